@@ -1,0 +1,17 @@
+#include "platform/services/Services.h"
+
+namespace drift {
+
+std::unique_ptr<Services> Services::Headless() {
+    auto s = std::make_unique<Services>();
+    s->saveStore = std::make_unique<MemorySaveStore>();
+    s->prefs = std::make_unique<MemoryPrefs>();
+    s->trustedClock = std::make_unique<ManualClock>();
+    s->localClock = std::make_unique<ManualClock>();
+    s->audio = std::make_unique<RecordingAudioOut>();
+    s->app = std::make_unique<FakeAppBridge>();
+    s->attribution = std::make_unique<RecordingAttribution>();
+    return s;
+}
+
+}  // namespace drift
