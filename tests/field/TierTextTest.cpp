@@ -2,6 +2,7 @@
 
 #include "field/TierText.h"
 #include "platform/engine/Scene.h"
+#include "platform/widgets/Text.h"
 
 namespace drift {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 TEST(TierText, ShowsWholePercentAndHidesAbsentTiers) {
     Scene scene;
     TierText bar;
-    bar.textObject = scene.CreateObject("Label");
+    bar.label = scene.CreateObject("Label")->AddComponent<Text>();
     struct Case {
         double share;
         const char* text;
@@ -19,9 +20,9 @@ TEST(TierText, ShowsWholePercentAndHidesAbsentTiers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.share);
         bar.Setup(c.share);
-        EXPECT_EQ(bar.text, c.text);
+        EXPECT_EQ(bar.label->text, c.text);
         EXPECT_NEAR(bar.flexibleWidth, c.width, 1e-4);
-        EXPECT_EQ(bar.textObject->activeSelf(), c.shown);
+        EXPECT_EQ(bar.label->gameObject().activeSelf(), c.shown);
     }
 }
 
