@@ -10,8 +10,10 @@ float Slider::Constrain(float v) const {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
     if (std::isnan(v)) v = lo;
     v = std::clamp(v, lo, hi);
-    if (wholeNumbers) v = std::clamp(std::round(v), std::ceil(lo), std::floor(hi));
-    return v;
+    if (!wholeNumbers) return v;
+    float first = std::ceil(lo), last = std::floor(hi);
+    if (first > last) return v;  // no whole number in the range: keep the clamped value
+    return std::clamp(std::round(v), first, last);
 }
 
 void Slider::SetValue(float v) {
