@@ -1,5 +1,6 @@
-// drift: the game. For now it runs headless: it loads the save from the data folder, runs in real
-// time, and saves and exits when standard input ends or on SIGINT/SIGTERM.
+// drift: the game. In a window by default (when built with the front-end); --headless runs it on the
+// console: it loads the save from the data folder, runs in real time, and saves and exits when
+// standard input ends or on SIGINT/SIGTERM. --screenshot and --frame-stats are the front-end's.
 #include <unistd.h>
 
 #include <csignal>
@@ -22,6 +23,10 @@
 #include "platform/services/FileSaveStore.h"
 #include "platform/services/Services.h"
 #include "scene/MainScene.h"
+
+#ifdef DRIFT_HAS_FRONTEND
+#include "app/desktop/DesktopPrograms.h"
+#endif
 
 namespace {
 
@@ -102,7 +107,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return RunHeadless(options);
+        switch (options.mode) {
+            case drift::CommandLine::Mode::Headless: return RunHeadless(options);
+#ifdef DRIFT_HAS_FRONTEND
+            case drift::CommandLine::Mode::Window: return drift::RunWindow(options);
+            case drift::CommandLine::Mode::Screenshot: return drift::RunScreenshot(options);
+            case drift::CommandLine::Mode::FrameStats: return drift::RunFrameStats(options);
+#else
+            case drift::CommandLine::Mode::Window: return RunHeadless(options);
+            default:
+                std::fprintf(stderr, "drift: this build has no front-end (DRIFT_FRONTEND=OFF)\n");
+                return 2;
+#endif
+        }
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "drift: %s\n", e.what());
         return 1;
