@@ -179,14 +179,20 @@ int HeadlessConsole::Run(std::istream& in, std::ostream& out) {
     std::string line;
     while (!quit_ && !Interrupted() && std::getline(in, line)) Execute(line, out);
     Quit();
-    return 0;
+    return quitProblem_.empty() ? 0 : 1;
+}
+
+std::string HeadlessConsole::QuitScene() {
+    scene_->MakeActive();
+    scene_->Quit();
+    return quitHook_ ? quitHook_(*scene_) : std::string();
 }
 
 void HeadlessConsole::Quit() {
     if (quit_) return;
     quit_ = true;
-    scene_->MakeActive();
-    scene_->Quit();
+    quitProblem_ = QuitScene();
+    if (!quitProblem_.empty()) scene_->log().Error("Quit: " + quitProblem_);
 }
 
 json HeadlessConsole::Step(const ConsoleArgs& args) {
@@ -213,7 +219,9 @@ json HeadlessConsole::Away(const ConsoleArgs& args) {
 json HeadlessConsole::Restart(const ConsoleArgs& args) {
     args.ExpectCount(0, 1, "seconds");
     double seconds = args.size() ? Seconds(args, 0, kMaxAwaySeconds) : 0.0;
-    scene_->Quit();
+    // A new scene would load the older file and lose what this one did: keep this one instead.
+    if (std::string problem = QuitScene(); !problem.empty())
+        args.Fail(problem + "; the scene goes on without restarting");
     // The services move to the new scene; the old one is torn down over harmless fakes.
     auto services = std::make_unique<Services>(std::move(scene_->services()));
     scene_->SetServices(Services::Headless());
@@ -305,6 +313,7 @@ json HeadlessConsole::LogCommand(const ConsoleArgs& args) {
 json HeadlessConsole::QuitCommand(const ConsoleArgs& args) {
     args.ExpectCount(0, 0, "");
     Quit();
+    if (!quitProblem_.empty()) args.Fail(quitProblem_);
     return nullptr;
 }
 

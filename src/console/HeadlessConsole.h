@@ -58,12 +58,20 @@ public:
     nlohmann::json Handle(std::string_view line);
     // One line, its reply printed on out (and flushed). Returns false once the console has quit.
     bool Execute(std::string_view line, std::ostream& out);
-    // Commands until `quit`, end of input or an interrupt, which take the quit path. Returns 0.
+    // Commands until `quit`, end of input or an interrupt, which take the quit path. Returns 0, or
+    // 1 when the quit path reported a problem (the game was not saved).
     int Run(std::istream& in, std::ostream& out);
 
-    // The quit path without a reply: the scene's quit (which saves). Only the first call acts.
+    // The quit path without a reply: the scene's quit (which saves), then the quit hook. Only the
+    // first call acts; a problem is logged as an error and kept in quitProblem().
     void Quit();
     bool hasQuit() const { return quit_; }
+    const std::string& quitProblem() const { return quitProblem_; }
+
+    // Runs after every quit of a scene (quit path and restart) and says what went wrong, empty when
+    // everything was saved. A restart whose save failed is refused and the scene goes on.
+    using QuitHook = std::function<std::string(Scene&)>;
+    void SetQuitHook(QuitHook hook) { quitHook_ = std::move(hook); }
 
     // Polled between commands and between frames; once it returns true the running step ends and
     // Run takes the quit path (the programs set it from SIGINT/SIGTERM).
@@ -80,6 +88,7 @@ private:
     };
 
     void AdoptScene(std::unique_ptr<Scene> scene);
+    std::string QuitScene();
     void Record(const LogLine& line);
     bool Interrupted() const { return interrupted_ && interrupted_(); }
     int64_t RunFrames(int64_t frames);
@@ -108,7 +117,9 @@ private:
     std::map<std::string, Command, std::less<>> commands_;
     std::deque<LogLine> log_;
     std::function<bool()> interrupted_;
+    QuitHook quitHook_;
     bool quit_ = false;
+    std::string quitProblem_;
 };
 
 }  // namespace drift

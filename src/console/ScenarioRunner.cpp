@@ -62,6 +62,7 @@ public:
     void Finish() {
         Settle();
         console_.Quit();
+        if (!console_.quitProblem().empty()) Fail("at the end of the script, the quit path: " + console_.quitProblem());
     }
     int commands = 0;
     int checks = 0;
