@@ -16,7 +16,9 @@ namespace {
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 
-extern "C" void OnStopSignal(int) { g_stopRequested = 1; }
+extern "C" void OnStopSignal(int) {
+    g_stopRequested = 1;
+}
 
 // No SA_RESTART: the signal also cuts a wait on standard input short.
 void InstallStopHandlers() {
@@ -28,7 +30,9 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &sa, nullptr);
 }
 
-bool StopRequested() { return g_stopRequested != 0; }
+bool StopRequested() {
+    return g_stopRequested != 0;
+}
 
 }  // namespace
 
@@ -46,7 +50,8 @@ int main(int argc, char** argv) {
     }
     InstallStopHandlers();
     try {
-        if (!options.scenario.empty()) return drift::HeadlessProgram::RunScenario(options, std::cout, std::cerr);
+        if (!options.scenario.empty())
+            return drift::HeadlessProgram::RunScenario(options, std::cout, std::cerr);
         if (options.headless)
             return drift::HeadlessProgram::RunConsole(options, std::cin, std::cout, std::cerr, StopRequested);
         return drift::RealtimeProgram::Run(options, StopRequested);

@@ -11,7 +11,8 @@ uint64_t ParseSeed(const std::string& text) {
     uint64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("--seed needs a whole number from 0 to 18446744073709551615, not \"" + text + "\"");
+        throw std::invalid_argument("--seed needs a whole number from 0 to 18446744073709551615, not \"" +
+                                    text + "\"");
     return value;
 }
 
@@ -22,7 +23,8 @@ const char* CommandLine::Usage() {
            "  (no mode)        run the game in real time; standard input ending or Ctrl-C saves and quits\n"
            "  --headless       the console: one command a line on standard input, one JSON reply a line\n"
            "  --script FILE    with --headless: read the commands from FILE\n"
-           "  --scenario FILE  run a console script with #expect lines on a fresh data folder; exit 0 if it passes\n"
+           "  --scenario FILE  run a console script with #expect lines on a fresh data folder; exit 0 if it "
+           "passes\n"
            "  --data-dir DIR   keep the save and preferences in DIR instead of $XDG_DATA_HOME/drift\n"
            "  --seed N         seed of the game's random numbers\n";
 }

@@ -79,14 +79,24 @@ bool ConsoleArgs::Bool(size_t i, std::string_view name) const {
     return b;
 }
 
-const std::string& ConsoleArgs::Text(size_t i, std::string_view name) const { return At(i, name).text; }
+const std::string& ConsoleArgs::Text(size_t i, std::string_view name) const {
+    return At(i, name).text;
+}
 
 void ConsoleArgs::Check(size_t i, ConsoleKind kind, std::string_view name) const {
     switch (kind) {
-        case ConsoleKind::Number: Number(i, name); return;
-        case ConsoleKind::Int: Int(i, name); return;
-        case ConsoleKind::Bool: Bool(i, name); return;
-        case ConsoleKind::Text: Text(i, name); return;
+        case ConsoleKind::Number:
+            Number(i, name);
+            return;
+        case ConsoleKind::Int:
+            Int(i, name);
+            return;
+        case ConsoleKind::Bool:
+            Bool(i, name);
+            return;
+        case ConsoleKind::Text:
+            Text(i, name);
+            return;
     }
 }
 

@@ -4,10 +4,14 @@ namespace drift {
 
 const char* ConsoleKindName(ConsoleKind kind) {
     switch (kind) {
-        case ConsoleKind::Number: return "number";
-        case ConsoleKind::Int: return "int";
-        case ConsoleKind::Bool: return "bool";
-        case ConsoleKind::Text: return "text";
+        case ConsoleKind::Number:
+            return "number";
+        case ConsoleKind::Int:
+            return "int";
+        case ConsoleKind::Bool:
+            return "bool";
+        case ConsoleKind::Text:
+            return "text";
     }
     return "text";
 }

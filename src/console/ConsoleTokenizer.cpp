@@ -6,9 +6,13 @@ namespace drift {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
-std::string Column(size_t index) { return "column " + std::to_string(index + 1); }
+std::string Column(size_t index) {
+    return "column " + std::to_string(index + 1);
+}
 
 // Reads the quoted word opening at line[i]; returns the index just past the closing quote.
 size_t ReadQuoted(std::string_view line, size_t open, std::string& out) {

@@ -91,7 +91,8 @@ struct ConsoleType<Vec3> {
 template <>
 struct ConsoleType<Color> {
     static nlohmann::json ToJson(Color c) {
-        return {JsonReply::Number(c.r), JsonReply::Number(c.g), JsonReply::Number(c.b), JsonReply::Number(c.a)};
+        return {JsonReply::Number(c.r), JsonReply::Number(c.g), JsonReply::Number(c.b),
+                JsonReply::Number(c.a)};
     }
 };
 

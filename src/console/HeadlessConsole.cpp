@@ -37,9 +37,17 @@ struct ClockMarks {
 };
 
 const std::pair<const char*, Key> kKeys[] = {
-    {"Escape", Key::Escape}, {"Space", Key::Space}, {"Q", Key::Q},           {"W", Key::W},
-    {"N", Key::N},           {"Left", Key::Left},   {"Right", Key::Right},   {"Up", Key::Up},
-    {"Down", Key::Down},     {"Return", Key::Return}, {"Backspace", Key::Backspace},
+    {"Escape", Key::Escape},
+    {"Space", Key::Space},
+    {"Q", Key::Q},
+    {"W", Key::W},
+    {"N", Key::N},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"Up", Key::Up},
+    {"Down", Key::Down},
+    {"Return", Key::Return},
+    {"Backspace", Key::Backspace},
 };
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -77,15 +85,23 @@ HeadlessConsole::HeadlessConsole(SceneFactory factory, std::unique_ptr<Services>
                                  std::ostream* logOut)
     : factory_(std::move(factory)), seed_(seed), logOut_(logOut) {
     commands_ = {
-        {"step", {"step S", "run S seconds of game time as 1/60 s frames; the clocks move with it", &HeadlessConsole::Step}},
-        {"away", {"away S", "pause, move the clocks S seconds with no frames, resume", &HeadlessConsole::Away}},
-        {"restart", {"restart [S]", "quit (saves), move the clocks S seconds, start a new scene from the same data",
-                     &HeadlessConsole::Restart}},
+        {"step",
+         {"step S", "run S seconds of game time as 1/60 s frames; the clocks move with it",
+          &HeadlessConsole::Step}},
+        {"away",
+         {"away S", "pause, move the clocks S seconds with no frames, resume", &HeadlessConsole::Away}},
+        {"restart",
+         {"restart [S]", "quit (saves), move the clocks S seconds, start a new scene from the same data",
+          &HeadlessConsole::Restart}},
         {"state", {"state", "snapshot of every registered state section", &HeadlessConsole::State}},
-        {"call", {"call Class.Operation ARGS...", "call a registered operation; reply result", &HeadlessConsole::Call}},
+        {"call",
+         {"call Class.Operation ARGS...", "call a registered operation; reply result",
+          &HeadlessConsole::Call}},
         {"ui", {"ui PATH", "the object at a /-joined path of names and its widgets", &HeadlessConsole::Ui}},
-        {"click", {"click PATH", "press the Button or Toggle at PATH as a player would", &HeadlessConsole::Click}},
-        {"key", {"key NAME", "press a key for one frame (Escape, Space, Q, W, N, ...)", &HeadlessConsole::Key}},
+        {"click",
+         {"click PATH", "press the Button or Toggle at PATH as a player would", &HeadlessConsole::Click}},
+        {"key",
+         {"key NAME", "press a key for one frame (Escape, Space, Q, W, N, ...)", &HeadlessConsole::Key}},
         {"seed", {"seed N", "reseed the scene's random source", &HeadlessConsole::Seed}},
         {"log", {"log [N]", "the last N log lines (default 20)", &HeadlessConsole::LogCommand}},
         {"quit", {"quit", "quit (the game saves) and stop", &HeadlessConsole::QuitCommand}},
@@ -156,7 +172,8 @@ json HeadlessConsole::Handle(std::string_view raw) {
     }
     std::string name = words.front().text;
     auto it = commands_.find(name);
-    if (it == commands_.end()) return JsonReply::Error("unknown command \"" + name + "\" (help lists the commands)");
+    if (it == commands_.end())
+        return JsonReply::Error("unknown command \"" + name + "\" (help lists the commands)");
     words.erase(words.begin());
     ConsoleArgs args(name, std::move(words));
     try {

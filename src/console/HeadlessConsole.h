@@ -37,8 +37,8 @@ using SceneFactory = std::function<std::unique_ptr<Scene>(std::unique_ptr<Servic
 class HeadlessConsole {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
-    static constexpr double kMaxStepSeconds = 1e6;   // about 11.6 days of frames
-    static constexpr double kMaxAwaySeconds = 1e9;   // about 31 years on the clocks
+    static constexpr double kMaxStepSeconds = 1e6;  // about 11.6 days of frames
+    static constexpr double kMaxAwaySeconds = 1e9;  // about 31 years on the clocks
     static constexpr size_t kLogKept = 10000;
 
     // Builds the first scene (throws what the factory throws). logOut, when given, receives every

@@ -26,7 +26,8 @@ class TemporaryFolder {
 public:
     TemporaryFolder() {
         std::string pattern = (fs::temp_directory_path() / "drift-scenario-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "temporary data folder");
+        if (!mkdtemp(pattern.data()))
+            throw std::system_error(errno, std::generic_category(), "temporary data folder");
         path_ = pattern;
     }
     ~TemporaryFolder() {
@@ -55,14 +56,15 @@ std::unique_ptr<HeadlessConsole> HeadlessProgram::MakeConsole(const fs::path& da
                                           std::make_unique<ManualClock>(clockStart), warning);
     if (log) *log << "[info] Drift console: data folder " << dataDir.string() << ", seed " << seed << '\n';
     if (log && !warning.empty()) *log << "[warning] " << warning << '\n';
-    auto console = std::make_unique<HeadlessConsole>(&HeadlessProgram::BuildScene, std::move(services), seed, log);
+    auto console =
+        std::make_unique<HeadlessConsole>(&HeadlessProgram::BuildScene, std::move(services), seed, log);
     console->SetQuitHook(&ProgramServices::SaveProblem);
     GameBindings::Register(console->operations(), console->snapshots());
     return console;
 }
 
-int HeadlessProgram::RunConsole(const CommandLine& options, std::istream& in, std::ostream& out, std::ostream& err,
-                                StopCheck stop) {
+int HeadlessProgram::RunConsole(const CommandLine& options, std::istream& in, std::ostream& out,
+                                std::ostream& err, StopCheck stop) {
     std::ifstream script;
     if (!options.script.empty()) {
         script.open(options.script);
@@ -94,7 +96,8 @@ int HeadlessProgram::RunScenario(const CommandLine& options, std::ostream& out, 
         err << "FAIL " << result.message << '\n';
         return 1;
     }
-    err << "PASS " << options.scenario << ": " << result.commands << " commands, " << result.checks << " checks\n";
+    err << "PASS " << options.scenario << ": " << result.commands << " commands, " << result.checks
+        << " checks\n";
     return 0;
 }
 

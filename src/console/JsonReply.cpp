@@ -18,7 +18,9 @@ json JsonReply::Ok(json fields) {
     return reply;
 }
 
-json JsonReply::Error(std::string_view message) { return json{{"ok", false}, {"error", std::string(message)}}; }
+json JsonReply::Error(std::string_view message) {
+    return json{{"ok", false}, {"error", std::string(message)}};
+}
 
 json JsonReply::Number(double v) {
     if (std::isnan(v)) return "NaN";

@@ -26,13 +26,16 @@ std::string OperationRegistry::Operation::Signature() const {
     return name + (params.empty() ? "" : " " + params) + " -> " + result;
 }
 
-void OperationRegistry::Register(std::string name, std::vector<ConsoleParam> params, Fn fn, std::string result) {
-    if (!WellFormedName(name)) throw std::logic_error("operation name \"" + name + "\" must read Class.Operation");
+void OperationRegistry::Register(std::string name, std::vector<ConsoleParam> params, Fn fn,
+                                 std::string result) {
+    if (!WellFormedName(name))
+        throw std::logic_error("operation name \"" + name + "\" must read Class.Operation");
     if (Has(name)) throw std::logic_error("operation " + name + " is registered twice");
     bool seenOptional = false;
     for (auto& p : params) {
         if (seenOptional && !p.optional)
-            throw std::logic_error("operation " + name + ": parameter " + p.name + " follows an optional one");
+            throw std::logic_error("operation " + name + ": parameter " + p.name +
+                                   " follows an optional one");
         seenOptional = seenOptional || p.optional;
     }
     Operation op{name, std::move(params), std::move(result), std::move(fn)};
@@ -58,7 +61,8 @@ nlohmann::json OperationRegistry::Call(std::string_view name, const ConsoleArgs&
         std::string cls(name.substr(0, name.find('.')));
         std::string known;
         for (auto& [n, o] : ops_)
-            if (n.compare(0, cls.size() + 1, cls + ".") == 0) known += (known.empty() ? "" : ", ") + n.substr(cls.size() + 1);
+            if (n.compare(0, cls.size() + 1, cls + ".") == 0)
+                known += (known.empty() ? "" : ", ") + n.substr(cls.size() + 1);
         if (!known.empty()) message += " (" + cls + " has " + known + ")";
         throw ConsoleError(message);
     }

@@ -93,15 +93,19 @@ private:
 
     template <typename R>
     static std::string ResultName() {
-        if constexpr (std::is_void_v<R>) return "null";
+        if constexpr (std::is_void_v<R>)
+            return "null";
         else if constexpr (requires { ConsoleType<Plain<R>>::kind; })
             return ConsoleKindName(ConsoleType<Plain<R>>::kind);
-        else return "json";
+        else
+            return "json";
     }
 
     template <typename T, typename R, typename... A, typename M>
     static std::function<R(A...)> BindInstance(const std::string& name, M method) {
-        return [name, method](A... args) -> R { return (InstanceFor<T>(name).*method)(std::forward<A>(args)...); };
+        return [name, method](A... args) -> R {
+            return (InstanceFor<T>(name).*method)(std::forward<A>(args)...);
+        };
     }
 
     template <typename F, typename C, typename R, typename... A>
@@ -115,7 +119,7 @@ private:
 
     template <typename R, typename... A>
     void RegisterTyped(std::string name, std::vector<std::string> names, std::function<R(A...)> fn) {
-        static_assert(((!std::is_lvalue_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>) && ...),
+        static_assert(((!std::is_lvalue_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>)&&...),
                       "console operations take their arguments by value or const reference");
         if (names.size() != sizeof...(A))
             throw std::logic_error("operation " + name + " takes " + std::to_string(sizeof...(A)) +

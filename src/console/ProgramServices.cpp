@@ -9,12 +9,15 @@
 
 namespace drift {
 
-std::unique_ptr<Services> ProgramServices::Make(const std::filesystem::path& dataDir, std::unique_ptr<IClock> trusted,
+std::unique_ptr<Services> ProgramServices::Make(const std::filesystem::path& dataDir,
+                                                std::unique_ptr<IClock> trusted,
                                                 std::unique_ptr<IClock> local, std::string& warning) {
     auto s = Services::Headless();
     s->saveStore = std::make_unique<FileSaveStore>(dataDir);
     auto prefs = std::make_unique<FilePrefs>(dataDir / "prefs.json");
-    warning = prefs->loadError().empty() ? "" : "Preferences could not be read, starting without them: " + prefs->loadError();
+    warning = prefs->loadError().empty()
+                  ? ""
+                  : "Preferences could not be read, starting without them: " + prefs->loadError();
     s->prefs = std::move(prefs);
     s->trustedClock = std::move(trusted);
     s->localClock = std::move(local);

@@ -16,8 +16,9 @@ class Scene;
 class ProgramServices {
 public:
     // warning receives why the preferences could not be read (empty when they could).
-    static std::unique_ptr<Services> Make(const std::filesystem::path& dataDir, std::unique_ptr<IClock> trusted,
-                                          std::unique_ptr<IClock> local, std::string& warning);
+    static std::unique_ptr<Services> Make(const std::filesystem::path& dataDir,
+                                          std::unique_ptr<IClock> trusted, std::unique_ptr<IClock> local,
+                                          std::string& warning);
 
     // After the scene's quit: writes the preferences and says what was not saved (empty when all was).
     static std::string SaveProblem(Scene& scene);

@@ -34,7 +34,9 @@ std::pair<std::string_view, std::string_view> Head(std::string_view s) {
     return {s.substr(0, end), Trim(s.substr(end))};
 }
 
-std::string Short(const std::string& text) { return text.size() <= 400 ? text : text.substr(0, 400) + "..."; }
+std::string Short(const std::string& text) {
+    return text.size() <= 400 ? text : text.substr(0, 400) + "...";
+}
 
 // The command a reply belongs to.
 struct LastReply {
@@ -49,7 +51,8 @@ struct LastReply {
 
 class ScriptRun {
 public:
-    ScriptRun(HeadlessConsole& console, std::ostream* transcript) : console_(console), transcript_(transcript) {}
+    ScriptRun(HeadlessConsole& console, std::ostream* transcript)
+        : console_(console), transcript_(transcript) {}
 
     void Line(std::string_view raw, int number) {
         number_ = number;
@@ -62,13 +65,16 @@ public:
     void Finish() {
         Settle();
         console_.Quit();
-        if (!console_.quitProblem().empty()) Fail("at the end of the script, the quit path: " + console_.quitProblem());
+        if (!console_.quitProblem().empty())
+            Fail("at the end of the script, the quit path: " + console_.quitProblem());
     }
     int commands = 0;
     int checks = 0;
 
 private:
-    [[noreturn]] void Fail(const std::string& problem) { throw Failure{std::to_string(number_) + ": " + problem}; }
+    [[noreturn]] void Fail(const std::string& problem) {
+        throw Failure{std::to_string(number_) + ": " + problem};
+    }
 
     void Command(std::string_view line) {
         if (console_.hasQuit()) Fail("\"" + std::string(line) + "\" comes after the console quit");
@@ -110,7 +116,8 @@ private:
     std::pair<const json*, std::string_view> Pointed(std::string_view directive, std::string_view rest) {
         const LastReply& last = Previous(directive);
         auto [pointerText, value] = Head(rest);
-        if (pointerText.empty() || value.empty()) Fail(std::string(directive) + " needs a JSON pointer and a value");
+        if (pointerText.empty() || value.empty())
+            Fail(std::string(directive) + " needs a JSON pointer and a value");
         json::json_pointer pointer;
         try {
             pointer = json::json_pointer(std::string(pointerText));
@@ -126,10 +133,11 @@ private:
     void ExpectValue(std::string_view rest) {
         auto [actual, valueText] = Pointed("#expect", rest);
         json expected = json::parse(valueText, nullptr, false);
-        if (expected.is_discarded()) Fail("bad JSON value " + std::string(valueText) + " (texts need quotes)");
+        if (expected.is_discarded())
+            Fail("bad JSON value " + std::string(valueText) + " (texts need quotes)");
         if (*actual != expected)
-            Fail(last_->After() + std::string(Head(rest).first) + " is " + Short(actual->dump()) + ", expected " +
-                 expected.dump());
+            Fail(last_->After() + std::string(Head(rest).first) + " is " + Short(actual->dump()) +
+                 ", expected " + expected.dump());
     }
 
     void ExpectNear(std::string_view rest) {
@@ -138,13 +146,16 @@ private:
         double want = 0, tol = 0;
         std::istringstream w{std::string(wantText)}, t{std::string(tolText)};
         if (!(w >> want) || !w.eof()) Fail("#expect-near needs a number, got " + std::string(wantText));
-        if (tolText.empty()) tol = 1e-6 * std::max(1.0, std::fabs(want));
-        else if (!(t >> tol) || !t.eof() || tol < 0) Fail("bad tolerance " + std::string(tolText));
+        if (tolText.empty())
+            tol = 1e-6 * std::max(1.0, std::fabs(want));
+        else if (!(t >> tol) || !t.eof() || tol < 0)
+            Fail("bad tolerance " + std::string(tolText));
         std::string where = last_->After() + std::string(Head(rest).first);
         if (!actual->is_number()) Fail(where + " is " + Short(actual->dump()) + ", not a number");
         double got = actual->get<double>();
         if (!(std::fabs(got - want) <= tol))
-            Fail(where + " is " + actual->dump() + ", expected " + std::string(wantText) + " within " + json(tol).dump());
+            Fail(where + " is " + actual->dump() + ", expected " + std::string(wantText) + " within " +
+                 json(tol).dump());
     }
 
     void ExpectError(std::string_view text) {
@@ -154,7 +165,8 @@ private:
         last.errorExpected = true;
         std::string error = last.reply.value("error", "");
         if (!text.empty() && error.find(text) == std::string::npos)
-            Fail(last.After() + "the error is \"" + error + "\", expected one containing \"" + std::string(text) + "\"");
+            Fail(last.After() + "the error is " + json(error).dump() + ", expected one containing " +
+                 json(std::string(text)).dump());
     }
 
     HeadlessConsole& console_;

@@ -7,9 +7,13 @@
 
 namespace drift {
 
-void SnapshotRegistry::Add(std::string name, Fn fn) { Insert(std::move(name), false, std::move(fn)); }
+void SnapshotRegistry::Add(std::string name, Fn fn) {
+    Insert(std::move(name), false, std::move(fn));
+}
 
-void SnapshotRegistry::AddFields(std::string name, Fn fn) { Insert(std::move(name), true, std::move(fn)); }
+void SnapshotRegistry::AddFields(std::string name, Fn fn) {
+    Insert(std::move(name), true, std::move(fn));
+}
 
 void SnapshotRegistry::Insert(std::string name, bool merge, Fn fn) {
     if (name.empty() || name == "ok") throw std::logic_error("state section needs a name other than \"ok\"");
@@ -40,7 +44,8 @@ nlohmann::json SnapshotRegistry::Snapshot() const {
             continue;
         }
         if (!value.is_object())
-            throw ConsoleError("state: section \"" + s.name + "\" gave " + value.type_name() + " instead of fields");
+            throw ConsoleError("state: section \"" + s.name + "\" gave " + value.type_name() +
+                               " instead of fields");
         for (auto& [key, v] : value.items()) put(s.name, key, v);
     }
     return out;

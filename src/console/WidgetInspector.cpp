@@ -14,7 +14,9 @@ namespace drift {
 
 namespace {
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 GameObject* Child(const GameObject& parent, std::string_view name) {
     for (auto& ch : parent.children())
@@ -39,7 +41,8 @@ GameObject& WidgetInspector::Resolve(Scene& scene, std::string_view command, std
     size_t start = 0;
     while (true) {
         size_t slash = path.find('/', start);
-        std::string_view name = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        std::string_view name =
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
         obj = obj ? Child(*obj, name) : Root(scene, name);
         if (!obj) {
             std::string where = walked.empty() ? "among the roots" : "under " + Quoted(walked);
@@ -81,8 +84,8 @@ nlohmann::json WidgetInspector::Click(GameObject& obj, std::string_view command,
     Toggle* toggle = button ? nullptr : obj.GetComponent<Toggle>();
     if (!button && !toggle) throw ConsoleError(prefix + " has no Button or Toggle");
     Selectable& widget = button ? static_cast<Selectable&>(*button) : *toggle;
-    if (!widget.isActiveAndEnabled()) throw ConsoleError(prefix + " has its " +
-                                                         std::string(button ? "Button" : "Toggle") + " disabled");
+    if (!widget.isActiveAndEnabled())
+        throw ConsoleError(prefix + " has its " + std::string(button ? "Button" : "Toggle") + " disabled");
     if (!widget.IsInteractable()) throw ConsoleError(prefix + " is not interactable");
     bool pressed = button ? button->Click() : toggle->Click();
     if (!pressed) throw ConsoleError(prefix + " refused the press");

@@ -9,7 +9,9 @@
 namespace drift {
 namespace {
 
-ConsoleArgs Args(const std::string& line) { return ConsoleArgs("cmd", ConsoleTokenizer::Split(line)); }
+ConsoleArgs Args(const std::string& line) {
+    return ConsoleArgs("cmd", ConsoleTokenizer::Split(line));
+}
 
 std::string ErrorOf(const std::function<void()>& fn) {
     try {
@@ -44,7 +46,8 @@ TEST(ConsoleArgs, ErrorsNameTheCommandTheArgumentAndTheProblem) {
         {[&] { a.Number(1, "amount"); }, "cmd: argument 2 (amount): expected a number, got text \"12\""},
         {[&] { a.Int(2, "index"); }, "cmd: argument 3 (index): expected an integer, got 1.5"},
         {[&] { a.Int(3, "index"); }, "cmd: argument 4 (index): out of the 32-bit range, got 3e9"},
-        {[&] { a.Bool(4, "visually"); }, "cmd: argument 5 (visually): expected true or false, got text \"yes\""},
+        {[&] { a.Bool(4, "visually"); },
+         "cmd: argument 5 (visually): expected true or false, got text \"yes\""},
         {[&] { a.Number(5, "amount"); }, "cmd: argument 6 (amount): expected a number, got text \"1e999\""},
         {[&] { a.Unsigned(6, "seed"); }, "cmd: argument 7 (seed): expected a whole number from 0 to"},
         {[&] { a.Text(7, "path"); }, "cmd: argument 8 (path): missing"},

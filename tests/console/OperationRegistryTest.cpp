@@ -74,8 +74,10 @@ TEST_F(OperationRegistryTest, RefusesUnknownNamesCountsAndKindsBeforeRunning) {
     const std::pair<std::string, std::string> cases[] = {
         {"Nope.Thing", "call: unknown operation \"Nope.Thing\""},
         {"Ledger.Ad 1", "call: unknown operation \"Ledger.Ad\" (Ledger has Add, Format, Get, Half, Label)"},
-        {"Ledger.Add 1 0", "call Ledger.Add: expected 3 arguments (amount:number coin:int visually:bool), got 2"},
-        {"Ledger.Add lots 0 true", "call Ledger.Add: argument 1 (amount): expected a number, got text \"lots\""},
+        {"Ledger.Add 1 0",
+         "call Ledger.Add: expected 3 arguments (amount:number coin:int visually:bool), got 2"},
+        {"Ledger.Add lots 0 true",
+         "call Ledger.Add: argument 1 (amount): expected a number, got text \"lots\""},
         {"Ledger.Add 1 0.5 true", "call Ledger.Add: argument 2 (coin): expected an integer, got 0.5"},
         {"Ledger.Add 1 0 1", "call Ledger.Add: argument 3 (visually): expected true or false, got 1"},
     };
@@ -107,11 +109,13 @@ TEST_F(OperationRegistryTest, RegistrationMistakesThrow) {
 }
 
 TEST_F(OperationRegistryTest, OptionalParametersMayBeLeftOut) {
-    ops.Register("Ledger.Count", {{"from", ConsoleKind::Int}, {"step", ConsoleKind::Int, true}},
-                 [](const ConsoleArgs& a) { return json(a.Int(0, "from") + (a.size() > 1 ? a.Int(1, "step") : 1)); });
+    ops.Register(
+        "Ledger.Count", {{"from", ConsoleKind::Int}, {"step", ConsoleKind::Int, true}},
+        [](const ConsoleArgs& a) { return json(a.Int(0, "from") + (a.size() > 1 ? a.Int(1, "step") : 1)); });
     EXPECT_EQ(Call("Ledger.Count 4"), json(5));
     EXPECT_EQ(Call("Ledger.Count 4 10"), json(14));
-    EXPECT_EQ(ErrorOf("Ledger.Count"), "call Ledger.Count: expected 1 to 2 arguments (from:int [step:int]), got 0");
+    EXPECT_EQ(ErrorOf("Ledger.Count"),
+              "call Ledger.Count: expected 1 to 2 arguments (from:int [step:int]), got 0");
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ TEST(SnapshotRegistry, FailingOrClashingSectionsAreNamed) {
     SnapshotRegistry clash;
     clash.Add("gold", [] { return json(1); });
     clash.AddFields("currency", [] { return json{{"gold", 2}}; });
-    EXPECT_EQ(errorOf(clash), "state: section \"currency\" sets \"gold\", which section \"gold\" already set");
+    EXPECT_EQ(errorOf(clash),
+              "state: section \"currency\" sets \"gold\", which section \"gold\" already set");
 
     SnapshotRegistry throws;
     throws.Add("fleet", []() -> json { throw std::runtime_error("no catalogue"); });
