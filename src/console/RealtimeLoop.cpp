@@ -4,8 +4,7 @@ namespace drift {
 
 int RealtimeLoop::Run() {
     using clock = std::chrono::steady_clock;
-    const auto frame =
-        std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(frameSeconds));
+    const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(frameSeconds));
     auto deadline = clock::now();
     int frames = 0;
     do {
