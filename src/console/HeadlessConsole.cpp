@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -248,12 +249,15 @@ json HeadlessConsole::Restart(const ConsoleArgs& args) {
     try {
         next = factory_(std::move(services), seed_);
     } catch (const std::exception& e) {
-        quit_ = true;  // nothing left to drive
-        throw ConsoleError(std::string("restart: the new scene could not be built: ") + e.what());
+        // Nothing is left to drive; the save was written before the build.
+        quit_ = true;
+        quitProblem_ = std::string("the new scene could not be built: ") + e.what();
+        throw ConsoleError("restart: " + quitProblem_);
     }
     if (!next) {
         quit_ = true;
-        throw ConsoleError("restart: the scene factory built no scene");
+        quitProblem_ = "the scene factory built no scene";
+        throw ConsoleError("restart: " + quitProblem_);
     }
     AdoptScene(std::move(next));
     json reply = TimeFields();

@@ -66,6 +66,7 @@ protected:
 
     std::unique_ptr<Scene> Build(std::unique_ptr<Services> services, uint64_t seed) {
         ++tally.builds;
+        if (failBuilds) throw std::runtime_error("data/ships.json: /ships/0/cost: expected a number");
         auto scene = std::make_unique<Scene>(seed);
         scene->SetServices(std::move(services));
         scene->Build([&] {
@@ -115,6 +116,7 @@ protected:
     int64_t ClockMicros() { return console->scene().services().trustedClock->Now().Micros() - kStartMicros; }
 
     Tally tally;
+    bool failBuilds = false;
     MemorySaveStore* store = nullptr;
     std::unique_ptr<HeadlessConsole> console;
 };
@@ -207,6 +209,18 @@ TEST_F(HeadlessConsoleTest, RestartIsRefusedWhenTheQuitCouldNotSave) {
     EXPECT_EQ(tally.builds, 1);
     EXPECT_EQ(ClockMicros(), 0);
     EXPECT_EQ(Do("step 1")["ok"], true);  // the game goes on
+}
+
+TEST_F(HeadlessConsoleTest, ARestartWhoseSceneCannotBeBuiltEndsTheConsoleAfterTheSave) {
+    failBuilds = true;
+    EXPECT_EQ(ErrorOf("restart"),
+              "restart: the new scene could not be built: data/ships.json: /ships/0/cost: expected a number");
+    EXPECT_EQ(store->commits, 1);  // the quit saved before the build failed
+    EXPECT_TRUE(console->hasQuit());
+    EXPECT_EQ(ErrorOf("step 1"), "step: the console has quit");
+    std::istringstream in("");
+    std::ostringstream out;
+    EXPECT_EQ(console->Run(in, out), 1);
 }
 
 TEST_F(HeadlessConsoleTest, BadCommandsNameTheCommandAndTheProblem) {
