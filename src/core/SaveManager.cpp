@@ -117,7 +117,8 @@ std::optional<SaveData> SaveManager::ReadFile() {
         saveRefused_ = true;
         log().Error("Save file " + filename + " could not be read: " + e.what());
         log().Error("Starting with default values; " + filename +
-                    " is kept as it is and nothing will be saved over it this session");
+                    " is kept as it is and nothing will be saved over it this session. Repair it or move it "
+                    "away to save again");
         return std::nullopt;
     }
 }
