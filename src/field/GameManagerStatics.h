@@ -2,9 +2,13 @@
 // The game manager's per-scene "static" fields, reachable before (and without) a game manager.
 #include <functional>
 
+#include "platform/engine/Event.h"
+
 namespace drift {
 
 struct GameManagerStatics {
+    // The game manager's once-per-second tick.
+    Event<> OnSecondUpdate;
     // Selects the scientific number form for every amount on screen; nothing in the game sets it.
     bool useScientific = false;
     // Pays the given hours of the field's gold per second. The game manager installs it when it wakes;
