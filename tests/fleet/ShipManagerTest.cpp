@@ -278,6 +278,23 @@ TEST_F(ShipManagerTest, PanelStatTextsShowTheGainOfTheNextUpgrade) {
     EXPECT_FLOAT_EQ(Panel(0).nextBoost->value, 0.0f);
 }
 
+TEST_F(ShipManagerTest, PrefabNamesItsPartsAndBindsTheButtonsToThePanel) {
+    Build();
+    GameObject& root = Panel(1).gameObject();
+    const char* paths[] = {"ShipIcon", "ShipName", "LevelText", "NextBoost", "Stats/SpeedText", "Stats/MineText",
+                           "Stats/CapacityText", "Stats/EfficiencyText", "CountText", "UpgradeButton/UpgradeCost",
+                           "BuyButton/BuyText", "BuyButton/BuyCost", "UnlockPanel/UnlockButton/UnlockCost"};
+    for (const char* path : paths) EXPECT_NE(root.Find(path), nullptr) << path;
+    ships->OpenMenu();
+    SetGold(100 + 1000);
+    ships->Refresh();
+    root.Find("UnlockPanel/UnlockButton")->GetComponent<Button>()->Click();
+    EXPECT_EQ(ships->Level(1), 0);
+    root.Find("BuyButton")->GetComponent<Button>()->Click();
+    EXPECT_EQ(ships->Count(1), 2);
+    EXPECT_EQ(Gold(), 0);
+}
+
 TEST(ShipUpgradeFormat, NumberFormKeepsUpToTwoDecimalsBelowAThousand) {
     const std::pair<double, const char*> cases[] = {
         {0, "0"}, {10, "10"}, {11.5714, "11.57"}, {0.125, "0.13"}, {10.2, "10.2"}, {999.994, "999.99"}, {1500, "1.5k"}};
