@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
 
 namespace drift {
 
@@ -14,6 +15,10 @@ struct GameManagerStatics {
     // Pays the given hours of the field's gold per second. The game manager installs it when it wakes;
     // while it is empty (no game manager in the scene) callers skip the payment.
     std::function<void(float hours)> addHoursOfGold;
+    // Raised through the camera when it moves or zooms; anchored interface, scan panels and route
+    // lines follow them.
+    Event<Vec3> OnCameraMove;
+    Event<float> OnZoomChange;
 };
 
 }  // namespace drift
