@@ -1,0 +1,257 @@
+#include "field/Asteroid.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "field/AsteroidNameHelper.h"
+#include "field/FieldText.h"
+#include "field/MineralLoad.h"
+#include "field/TierHelper.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+
+namespace drift {
+
+namespace {
+constexpr float kDegToRad = 0.017453292f;
+constexpr float kMinScale = 1.375f, kMaxScale = 1.625f;
+constexpr size_t kRequiredFields = 4;
+}  // namespace
+
+Event<AsteroidState>& Asteroid::OnAnyStateChange() {
+    return Scene::Active()->Statics<AsteroidStatics>().OnAnyStateChange;
+}
+
+GameObject* Asteroid::EnsureChild(GameObject* current, const char* name) {
+    if (current) return current;
+    if (GameObject* found = gameObject().Find(name)) return found;
+    return gameObject().CreateChild(name);
+}
+
+void Asteroid::Awake() {
+    asteroidObject = EnsureChild(asteroidObject, "Rock");
+    outpostAnchor = EnsureChild(outpostAnchor, "OutpostAnchor");
+    miningStationAnchor = EnsureChild(miningStationAnchor, "StationAnchor");
+    tutorialAnchor = EnsureChild(tutorialAnchor, "TutorialAnchor");
+}
+
+void Asteroid::Start() { debrisCooldown = random().Range(15.0f, 60.0f); }
+
+void Asteroid::Update() {
+    if (debrisCooldown > 0) debrisCooldown -= time().deltaTime;
+}
+
+void Asteroid::ApplyTemplate(const AsteroidTemplate& t, int index) {
+    templateIndex = index;
+    rockID = t.rockID;
+    asteroidSprite = t.spriteKey;
+    spriteIndex = t.spriteIndex;
+    debrisIndex = t.debrisIndex;
+    minMiningDist = t.minMiningDist;
+    maxMiningDist = t.maxMiningDist;
+    minLaserDist = t.minLaserDist;
+    maxLaserDist = t.maxLaserDist;
+    rotationalRandom = t.rotationalRandom;
+    look = t.look;
+}
+
+void Asteroid::SetState(AsteroidState state) {
+    state_ = state;
+    OnStateChange.Raise(state);
+    scene().Statics<AsteroidStatics>().OnAnyStateChange.Raise(state);
+}
+
+float Asteroid::Rotation() const { return asteroidObject ? asteroidObject->localRotation : 0.0f; }
+
+void Asteroid::ResetCooldown() { debrisCooldown = random().Range(60.0f, 300.0f); }
+
+void Asteroid::SetupAsteroidName() {
+    asteroidName_ = AsteroidNameHelper::GetName(scene());
+    AsteroidNameHelper::AddName(scene(), asteroidName_);
+}
+
+// --- Composition ---
+
+Asteroid::Shares Asteroid::RollComposition(const Shares& mineralTemplate, const Shares& randoms) {
+    Shares raw{};
+    double sum = 0;
+    for (size_t i = 0; i < 5; ++i) {
+        raw[i] = mineralTemplate[i] * randoms[i];
+        sum += raw[i];
+    }
+    if (sum == 0) {
+        raw[0] = 1;
+        sum = 1;
+    }
+    Shares cut{};
+    double cutSum = 0;
+    for (size_t i = 0; i < 5; ++i) {
+        cut[i] = std::floor(raw[i] / sum * 100) / 100;
+        cutSum += cut[i];
+    }
+    Shares shares{};
+    bool remainderGiven = false;
+    for (size_t i = 0; i < 5; ++i) {
+        if (cut[i] <= 0) continue;
+        shares[i] = cut[i];
+        if (!remainderGiven) {
+            shares[i] += 1 - cutSum;
+            remainderGiven = true;
+        }
+    }
+    return shares;
+}
+
+void Asteroid::SetupResourceYields(const Shares& mineralTemplate, int asteroidIndex) {
+    index_ = asteroidIndex;
+    Shares randoms{};
+    for (double& r : randoms) r = random().Value();
+    resourceYields = RollComposition(mineralTemplate, randoms);
+    RollRotationAndScale();
+}
+
+void Asteroid::RollRotationAndScale() {
+    float rotation = std::fmod(random().Range(0.0f, 360.0f), 360.0f);
+    scaleFactor = random().Range(kMinScale, kMaxScale);
+    ApplyRockTransform(rotation, scaleFactor);
+}
+
+void Asteroid::ApplyRockTransform(float rotation, float scale) {
+    if (!asteroidObject) return;
+    asteroidObject->localRotation = rotation;
+    asteroidObject->localScale = {scale, scale, 1};
+}
+
+// --- Mining ---
+
+Asteroid::Shares Asteroid::GetEfficiencyManifest(double e) {
+    auto above = [e](double threshold, double factor) {
+        double d = e - threshold;
+        return d > 0 ? (d * factor) * (d * factor) : 0.0;
+    };
+    return {e * e, above(5, 1.1), above(10, 1.2), above(15, 1.3), above(25, 1.5)};
+}
+
+Asteroid::Shares Asteroid::GetMinedSplit(double efficiency) const {
+    Shares manifest = GetEfficiencyManifest(efficiency);
+    Shares split{};
+    double sum = 0;
+    for (size_t i = 0; i < 5; ++i) {
+        split[i] = resourceYields[i] * manifest[i];
+        sum += split[i];
+    }
+    // Nothing findable at this efficiency: mine nothing rather than divide by zero.
+    if (!(sum > 0)) return {};
+    for (double& s : split) s /= sum;
+    return split;
+}
+
+void Asteroid::Mine(double speed, MineralLoad& load, double efficiency) const {
+    Shares split = GetMinedSplit(efficiency);
+    double total = 0;
+    for (double s : split) total += s;
+    if (total <= 0) return;
+    for (double& s : split) s *= speed;
+    load.AddMinerals(split);
+}
+
+double Asteroid::MineAmount(double tons, double efficiency) const {
+    Shares split = GetMinedSplit(efficiency);
+    double gold = 0;
+    for (int i = 0; i < 5; ++i) gold += split[size_t(i)] * tons * TierHelper::GetValue(i);
+    return gold;
+}
+
+double Asteroid::GetGoldEarnedPerSecond(double speed, double efficiency) const {
+    Shares split = GetMinedSplit(efficiency);
+    double gold = 0;
+    for (int i = 0; i < 5; ++i) gold += speed * 0.5 * split[size_t(i)] * TierHelper::GetValue(i);
+    return gold;
+}
+
+// --- Docking ---
+
+float Asteroid::GetMiningAngle() {
+    if (angles.empty()) {
+        for (int k = 0; k < maxShips; ++k)
+            angles.push_back(float(k) / maxShips * 360.0f + random().Range(-rotationalRandom, rotationalRandom));
+    }
+    size_t pick = size_t(random().Range(0, int(angles.size())));
+    float degrees = angles[pick];
+    angles.erase(angles.begin() + std::ptrdiff_t(pick));
+    return degrees * kDegToRad;
+}
+
+std::pair<float, float> Asteroid::GetMiningDistance() const {
+    float d = random().Range(minMiningDist, maxMiningDist);
+    float laser = random().Range(minLaserDist, maxLaserDist);
+    float k = scaleFactor / 1.5f;
+    return {d * k, (d - laser) * k};
+}
+
+// --- Save text ---
+
+std::string Asteroid::Save() const {
+    std::string yields;
+    for (size_t i = 0; i < 5; ++i) yields += (i ? "," : "") + FieldText::Double15(resourceYields[i]);
+    std::vector<std::string> fields = {
+        FieldText::Position(gameObject().WorldPosition()),
+        yields,
+        std::to_string(spriteIndex),
+        std::to_string(int(state_)),
+        std::to_string(index_),
+        asteroidName_,
+        FieldText::Float7(Rotation()),
+        std::to_string(templateIndex),
+        FieldText::Float3(scaleFactor),
+    };
+    std::string text;
+    for (size_t i = 0; i < fields.size(); ++i) text += (i ? "#" : "") + fields[i];
+    return text;
+}
+
+void Asteroid::Load(const std::string& text, int asteroidIndex) {
+    if (text.empty()) return;
+    std::vector<std::string> f = FieldText::Split(text, '#');
+    if (f.size() < kRequiredFields)
+        throw std::runtime_error("Asteroid record " + std::to_string(asteroidIndex) + " has " +
+                                 std::to_string(f.size()) + " fields, needs at least 4: \"" + text + "\"");
+
+    gameObject().SetWorldPosition(FieldText::ParsePosition(f[0]));
+
+    std::vector<std::string> yields = FieldText::Split(f[1], ',');
+    for (size_t i = 0; i < 5 && i < yields.size(); ++i) resourceYields[i] = FieldText::DoubleOrZero(yields[i]);
+
+    spriteIndex = FieldText::IntOrZero(f[2]);
+
+    int state = 0;
+    if (FieldText::TryParseInt(f[3], state)) {
+        if (state == int(AsteroidState::Scanning)) state = int(AsteroidState::Scanned);  // a scan is not resumed
+        if (state >= 0 && state <= int(AsteroidState::OutpostBuilt))
+            SetState(static_cast<AsteroidState>(state));
+        else
+            log().Warning("Asteroid record " + std::to_string(asteroidIndex) + " has unknown state " + f[3]);
+    }
+
+    index_ = asteroidIndex;
+
+    asteroidName_ = f.size() > 5 ? f[5] : AsteroidNameHelper::GetName(scene());
+    AsteroidNameHelper::AddName(scene(), asteroidName_);
+
+    float rotation = 0;
+    if (f.size() <= 6 || !FieldText::TryParseFloat(f[6], rotation))
+        rotation = std::fmod(random().Range(0.0f, 360.0f), 360.0f);
+
+    scaleFactor = random().Range(kMinScale, kMaxScale);
+    if (f.size() > 8) scaleFactor = FieldText::FloatOrZero(f[8]);
+    ApplyRockTransform(rotation, scaleFactor);
+}
+
+std::optional<int> Asteroid::SavedTemplateIndex(std::string_view text) {
+    std::vector<std::string> f = FieldText::Split(text, '#');
+    int index = 0;
+    if (f.size() > 7 && FieldText::TryParseInt(f[7], index)) return index;
+    return std::nullopt;
+}
+
+}  // namespace drift

@@ -1,0 +1,83 @@
+#include "field/MineralLoad.h"
+
+#include <algorithm>
+
+namespace drift {
+
+double& MineralLoad::Slot(int tier) {
+    switch (tier) {
+        case 1: return uncommonMinerals;
+        case 2: return rareMinerals;
+        case 3: return epicMinerals;
+        case 4: return legendaryMinerals;
+        default: return commonMinerals;
+    }
+}
+
+double MineralLoad::TotalMinerals() const {
+    return commonMinerals + uncommonMinerals + rareMinerals + epicMinerals + legendaryMinerals;
+}
+
+void MineralLoad::Reset() {
+    commonMinerals = uncommonMinerals = rareMinerals = epicMinerals = legendaryMinerals = 0;
+}
+
+void MineralLoad::AddMinerals(double common, double uncommon, double rare, double epic, double legendary) {
+    AddMinerals(Amounts{common, uncommon, rare, epic, legendary});
+}
+
+void MineralLoad::AddMinerals(const Amounts& amounts) {
+    if (Full()) return;
+    for (int tier = 4; tier >= 0; --tier) {
+        double& slot = Slot(tier);
+        slot += amounts[size_t(tier)];
+        double total = TotalMinerals();
+        if (total >= maxCapacity) {
+            // Set the slot from the others so the hold ends exactly at capacity.
+            slot = maxCapacity - (total - slot);
+            return;
+        }
+    }
+}
+
+void MineralLoad::Remove(const Amounts& amounts) {
+    for (int tier = 0; tier < 5; ++tier) {
+        double& slot = Slot(tier);
+        slot = std::max(0.0, slot - amounts[size_t(tier)]);
+    }
+}
+
+MineralLoad::Amounts MineralLoad::GetLoad() const {
+    return {commonMinerals, uncommonMinerals, rareMinerals, epicMinerals, legendaryMinerals};
+}
+
+MineralLoad::Amounts MineralLoad::DetermineComposition() const {
+    double total = TotalMinerals();
+    Amounts load = GetLoad();
+    if (total <= 0) return {};
+    for (double& v : load) v /= total;
+    return load;
+}
+
+MineralLoad::Amounts MineralLoad::GetPercentOfCapacity(double p) const {
+    double tons = std::min(p, 1.0) * maxCapacity;
+    Amounts share = DetermineComposition();
+    for (double& v : share) v *= tons;
+    return share;
+}
+
+std::array<float, 5> MineralLoad::GetFloatComposition() const {
+    std::array<float, 5> out{};
+    if (Empty() || maxCapacity <= 0) return out;
+    Amounts load = GetLoad();
+    for (size_t i = 0; i < 5; ++i) out[i] = float(load[i] / maxCapacity);
+    return out;
+}
+
+bool MineralLoad::Overflow(double& by) const {
+    double total = TotalMinerals();
+    by = total >= maxCapacity ? total - maxCapacity : 0;
+    return total >= maxCapacity;
+}
+
+}  // namespace drift

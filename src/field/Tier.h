@@ -1,0 +1,11 @@
+#pragma once
+// Rarity tiers of minerals, rarest last. The value doubles as an index into every five-tier array.
+#include <cstdint>
+
+namespace drift {
+
+enum class Tier : int32_t { Common = 0, Uncommon = 1, Rare = 2, Epic = 3, Legendary = 4 };
+
+inline constexpr int kTierCount = 5;
+
+}  // namespace drift
