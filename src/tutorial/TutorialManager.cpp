@@ -1,0 +1,24 @@
+#include "tutorial/TutorialManager.h"
+
+#include "platform/engine/Scene.h"
+
+namespace drift {
+
+TutorialManager* TutorialManager::Instance() { return Scene::Active()->Instance<TutorialManager>(); }
+
+TutorialManagerStatics& TutorialManager::Statics() { return Scene::Active()->Statics<TutorialManagerStatics>(); }
+
+void TutorialManager::OnTrigger(const std::string& id) { Statics().OnTriggerStage.Raise(id); }
+
+void TutorialManager::OnIncrementStage(const std::string& id, double newValue) {
+    Statics().OnIncrement.Raise(id, newValue);
+}
+
+void TutorialManager::OnCompleteCurrentStage() { Statics().OnComplete.Raise(); }
+
+void TutorialManager::Awake() {
+    scene().SetInstance(this);
+    if (allStages.empty()) tutorialCompleted = true;
+}
+
+}  // namespace drift

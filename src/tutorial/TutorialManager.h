@@ -1,0 +1,35 @@
+#pragma once
+// The staged tutorial. Features report progress through the static raisers below; readers ask
+// TutorialCompleted() whether the tutorial is over.
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "tutorial/TutorialManagerStatics.h"
+#include "tutorial/TutorialStage.h"
+
+namespace drift {
+
+class TutorialManager : public Component {
+public:
+    static TutorialManager* Instance();
+    static TutorialManagerStatics& Statics();
+
+    // Raisers: each raises its event when it has handlers, otherwise does nothing.
+    static void OnTrigger(const std::string& id);
+    static void OnIncrementStage(const std::string& id, double newValue);
+    static void OnCompleteCurrentStage();
+
+    // Scene data, in play order.
+    std::vector<TutorialStage> allStages;
+    int currentStage = 0;
+    bool tutorialCompleted = false;
+
+    bool TutorialCompleted() const { return tutorialCompleted; }
+
+protected:
+    // A tutorial without stages has nothing to teach: it starts finished.
+    void Awake() override;
+};
+
+}  // namespace drift
