@@ -31,6 +31,8 @@ void AsteroidNameHelper::AddName(Scene& scene, const std::string& name) { State(
 
 bool AsteroidNameHelper::IsUsed(Scene& scene, const std::string& name) { return State(scene).usedIDs.count(name) > 0; }
 
+std::string AsteroidNameHelper::GenerateString() { return GenerateString(*Scene::Active()); }
+
 std::string AsteroidNameHelper::GenerateString(Scene& scene) {
     State(scene);
     Random& r = scene.random();

@@ -23,6 +23,7 @@ public:
     static void AddName(Scene& scene, const std::string& name);
     static bool IsUsed(Scene& scene, const std::string& name);
     // One random candidate: year, digit, digit, half-month, numerator, digit, second letter.
+    static std::string GenerateString();
     static std::string GenerateString(Scene& scene);
 
     static constexpr const char* year = "NOPQ";

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/CurrencyController.h"
 #include "field/GameManagerStatics.h"
@@ -138,6 +142,85 @@ TEST(GetScientificFormat, FromTenThousandPrintsMantissaAndPowerOfTen) {
         {1.7976931348623157e308, "1.80e308"},
     };
     for (const Case& c : cases) EXPECT_EQ(CurrencyController::GetScientificFormat(c.value), c.text) << c.value;
+}
+
+// Straightforward forms to check the fast path against: the plain division loop, then the quotient's
+// exact decimal expansion (printf prints every digit of a double) rounded half up by hand.
+uint64_t ExactScaledHalfUp(double v, int decimals) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.70f", v);
+    const char* dot = std::strchr(buf, '.');
+    uint64_t n = std::strtoull(buf, nullptr, 10);
+    for (int d = 0; d < decimals; ++d) n = n * 10 + uint64_t(dot[1 + d] - '0');
+    return dot[1 + decimals] >= '5' ? n + 1 : n;
+}
+
+std::string LoopSuffixForm(double value) {
+    double v = value;
+    int i = 0;
+    while (v >= 1000) {
+        v /= 1000;
+        if (++i == 45) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.2e", value);
+            return buf;
+        }
+    }
+    const uint64_t q = ExactScaledHalfUp(v, 3);
+    std::string text = std::to_string(q / 1000);
+    if (q % 1000) {
+        char frac[8];
+        std::snprintf(frac, sizeof frac, ".%03d", int(q % 1000));
+        text += frac;
+        while (text.back() == '0') text.pop_back();
+        if (text.size() > 4) text.resize(4);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text + std::string(CurrencyController::suffix[size_t(i)]);
+}
+
+std::string LoopScientificForm(double value) {
+    double v = value;
+    int n = 0;
+    while (v >= 10) {
+        v /= 10;
+        ++n;
+    }
+    const uint64_t q = ExactScaledHalfUp(v, 2);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%d.%02de%d", int(q / 100), int(q % 100), n);
+    return buf;
+}
+
+double UlpsAway(double v, int64_t ulps) {
+    int64_t bits;
+    std::memcpy(&bits, &v, sizeof v);
+    bits += ulps;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+TEST(NumberFormat, LargeAmountsAgreeWithThePlainDivisionLoop) {
+    // Powers of ten and exact rounding steps, and their neighbours, are where a shortcut would slip.
+    std::vector<double> values;
+    std::mt19937_64 rng(2024);
+    for (int k = 4; k <= 308; ++k)
+        for (int d = -2; d <= 2; ++d) values.push_back(UlpsAway(std::pow(10.0, k), d));
+    for (int n = 0; n < 4000; ++n) {
+        const int group = 2 + int(rng() % 44);
+        const double step = (double(100 + rng() % 999900) + 0.5) / 1000;  // ties of "0.###"
+        const int power = 4 + int(rng() % 300);
+        const double mantissa = (double(100 + rng() % 900) + 0.5) / 100;  // ties of "0.00"
+        for (int d = -2; d <= 2; ++d) {
+            values.push_back(UlpsAway(step * std::pow(1000.0, group), d));
+            values.push_back(UlpsAway(mantissa * std::pow(10.0, power), d));
+        }
+    }
+    for (double v : values) {
+        if (!std::isfinite(v) || v < 10000) continue;
+        ASSERT_EQ(CurrencyController::CurrencyToString(v), LoopSuffixForm(v)) << v;
+        ASSERT_EQ(CurrencyController::GetScientificFormat(v), LoopScientificForm(v)) << v;
+    }
 }
 
 TEST(FormatToString, FollowsTheScenesScientificFlag) {
