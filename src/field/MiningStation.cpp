@@ -89,7 +89,7 @@ Routine MiningStation::Move(Asteroid* next, int index, bool hadTarget) {
 
     currentAsteroid = next;
     currentAsteroidTarget = index;
-    OnTargetAsteroid().Raise(index);
+    scene().Statics<MiningStationStatics>().OnTargetAsteroid.Raise(index);
     if (station) {
         station->SetParent(next->miningStationAnchor ? next->miningStationAnchor : &next->gameObject());
         station->localPosition = {0, 0, 0};
