@@ -1,43 +1,54 @@
 #include "console/CommandLine.h"
 
-#include <stdexcept>
-
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace drift {
 namespace {
 
-TEST(CommandLine, ReadsTheModesAndOptions) {
-    CommandLine plain = CommandLine::Parse({});
-    EXPECT_FALSE(plain.headless);
-    EXPECT_TRUE(plain.scenario.empty());
+TEST(CommandLine, ReadsTheOptions) {
+    CommandLine none = CommandLine::Parse({});
+    EXPECT_FALSE(none.headless);  // plain drift runs in real time
+    EXPECT_TRUE(none.dataDir.empty());
+    EXPECT_FALSE(none.seed);
+    EXPECT_TRUE(none.scenario.empty());
 
-    CommandLine console = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--seed", "42"});
-    EXPECT_TRUE(console.headless);
-    EXPECT_EQ(console.dataDir, "/tmp/d");
-    EXPECT_EQ(console.seed, 42u);
+    CommandLine all = CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "18446744073709551615"});
+    EXPECT_TRUE(all.headless);
+    EXPECT_EQ(all.dataDir, "/tmp/x");
+    EXPECT_EQ(all.seed, 18446744073709551615ull);
+    EXPECT_TRUE(CommandLine::Parse({"--help"}).help);
 
     CommandLine script = CommandLine::Parse({"--script", "cmds.txt"});
     EXPECT_TRUE(script.headless);  // a script is read by the console
     EXPECT_EQ(script.script, "cmds.txt");
-
     EXPECT_EQ(CommandLine::Parse({"--scenario", "a.txt"}).scenario, "a.txt");
 }
 
-TEST(CommandLine, RefusesBadOptionsNamingThem) {
-    const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"--fast"}, "unknown option \"--fast\""},
+TEST(CommandLine, RejectsBadOptionsNamingThem) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--sed", "4"}, "--sed"},
         {{"--seed"}, "--seed needs a value"},
-        {{"--seed", "-4"}, "--seed needs a whole number"},
+        {{"--seed", "-1"}, "\"-1\""},
+        {{"--seed", "12abc"}, "\"12abc\""},
+        {{"--seed", "18446744073709551616"}, "\"18446744073709551616\""},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--script", ""}, "--script needs a file"},
         {{"--scenario", "a.txt", "--headless"}, "--scenario runs on its own"},
     };
-    for (const auto& [args, message] : cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
         try {
-            CommandLine::Parse(args);
-            ADD_FAILURE() << message;
+            CommandLine::Parse(c.args);
+            ADD_FAILURE() << "accepted";
         } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message);
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
         }
     }
 }
