@@ -35,7 +35,8 @@ GameObject* Root(const Scene& scene, std::string_view name) {
 GameObject& WidgetInspector::Resolve(Scene& scene, std::string_view command, std::string_view path) {
     std::string prefix = std::string(command) + ": ";
     if (path.empty()) throw ConsoleError(prefix + "the path is empty");
-    // Names are unique enough in the interface; the first match at each level is taken, as Find does.
+    if (GameObject* found = scene.Find(path)) return *found;
+    // Not there: walk the path to name the first name that is missing.
     GameObject* obj = nullptr;
     std::string walked;
     size_t start = 0;

@@ -14,7 +14,8 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_FALSE(none.seed);
     EXPECT_TRUE(none.scenario.empty());
 
-    CommandLine all = CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "18446744073709551615"});
+    CommandLine all =
+        CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "18446744073709551615"});
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.dataDir, "/tmp/x");
     EXPECT_EQ(all.seed, 18446744073709551615ull);

@@ -66,7 +66,10 @@ protected:
 
     std::unique_ptr<Scene> Build(std::unique_ptr<Services> services, uint64_t seed) {
         ++tally.builds;
-        if (failBuilds) throw std::runtime_error("data/ships.json: /ships/0/cost: expected a number");
+        if (failBuilds) {
+            commitsAtFailedBuild = services->memoryStore()->commits;  // the store goes with the failed build
+            throw std::runtime_error("data/ships.json: /ships/0/cost: expected a number");
+        }
         auto scene = std::make_unique<Scene>(seed);
         scene->SetServices(std::move(services));
         scene->Build([&] {
@@ -117,6 +120,7 @@ protected:
 
     Tally tally;
     bool failBuilds = false;
+    int commitsAtFailedBuild = -1;
     MemorySaveStore* store = nullptr;
     std::unique_ptr<HeadlessConsole> console;
 };
@@ -215,7 +219,7 @@ TEST_F(HeadlessConsoleTest, ARestartWhoseSceneCannotBeBuiltEndsTheConsoleAfterTh
     failBuilds = true;
     EXPECT_EQ(ErrorOf("restart"),
               "restart: the new scene could not be built: data/ships.json: /ships/0/cost: expected a number");
-    EXPECT_EQ(store->commits, 1);  // the quit saved before the build failed
+    EXPECT_EQ(commitsAtFailedBuild, 1);  // the quit saved before the build
     EXPECT_TRUE(console->hasQuit());
     EXPECT_EQ(ErrorOf("step 1"), "step: the console has quit");
     std::istringstream in("");

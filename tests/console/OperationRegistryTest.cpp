@@ -68,6 +68,10 @@ TEST_F(OperationRegistryTest, TypedOperationsReachTheScenesInstance) {
     EXPECT_EQ(Call("Ledger.Label \"a b\" 2"), json("a ba b"));
     EXPECT_EQ(Call("Ledger.Format 41"), json("<41>"));
     EXPECT_EQ(Call("Ledger.Half 3"), json(1.5));
+    ops.RegisterFunction("Ledger.Point", [](float x) { return Vec2{x, -2}; }, {"x"});
+    EXPECT_EQ(Call("Ledger.Point 0.1"), (json{0.1, -2.0}));  // floats by their shortest text
+    ops.RegisterFunction("Ledger.Ratio", [](double a, double b) { return a / b; }, {"a", "b"});
+    EXPECT_EQ(Call("Ledger.Ratio 0 0"), json("NaN"));
 }
 
 TEST_F(OperationRegistryTest, RefusesUnknownNamesCountsAndKindsBeforeRunning) {
