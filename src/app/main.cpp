@@ -1,28 +1,17 @@
-// drift: the game. In a window by default (when built with the front-end); --headless runs it on the
-// console: it loads the save from the data folder, runs in real time, and saves and exits when
-// standard input ends or on SIGINT/SIGTERM. --screenshot and --frame-stats are the front-end's.
-#include <unistd.h>
-
+// drift: the game. Plain `drift` plays it in a window (in real time on the console when built
+// without the front-end); `drift --headless` runs the console on standard input; `drift --scenario
+// FILE` runs one console script; `--screenshot` and `--frame-stats` are the front-end's. SIGINT and
+// SIGTERM take the quit path, so the game saves.
 #include <csignal>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <iostream>
-#include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "console/CommandLine.h"
-#include "console/InputLines.h"
-#include "console/RealtimeLoop.h"
-#include "core/SaveManager.h"
-#include "platform/engine/Scene.h"
-#include "platform/services/DataFolder.h"
-#include "platform/services/FilePrefs.h"
-#include "platform/services/FileSaveStore.h"
-#include "platform/services/Services.h"
-#include "scene/MainScene.h"
+#include "console/HeadlessProgram.h"
+#include "console/RealtimeProgram.h"
 
 #ifdef DRIFT_HAS_FRONTEND
 #include "app/desktop/DesktopPrograms.h"
@@ -32,9 +21,11 @@ namespace {
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 
-extern "C" void OnStopSignal(int) { g_stopRequested = 1; }
+extern "C" void OnStopSignal(int) {
+    g_stopRequested = 1;
+}
 
-// No SA_RESTART: the signal also cuts the loop's wait on standard input short.
+// No SA_RESTART: the signal also cuts a wait on standard input short.
 void InstallStopHandlers() {
     struct sigaction sa {};
     sa.sa_handler = OnStopSignal;
@@ -44,52 +35,8 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &sa, nullptr);
 }
 
-void LogToStderr(const drift::LogLine& line) {
-    if (line.level == drift::LogLevel::Info)
-        std::fprintf(stderr, "%s\n", line.text.c_str());
-    else
-        std::fprintf(stderr, "%s: %s\n", drift::LogLevelName(line.level), line.text.c_str());
-}
-
-std::unique_ptr<drift::Services> RealServices(drift::Scene& scene, const std::filesystem::path& dataDir) {
-    auto s = drift::Services::Headless();
-    s->saveStore = std::make_unique<drift::FileSaveStore>(dataDir);
-    auto prefs = std::make_unique<drift::FilePrefs>(dataDir / "prefs.json");
-    if (!prefs->loadError().empty())
-        scene.log().Warning("Preferences could not be read, starting without them: " + prefs->loadError());
-    s->prefs = std::move(prefs);
-    s->trustedClock = std::make_unique<drift::SystemClock>();
-    s->localClock = std::make_unique<drift::SystemClock>();
-    return s;
-}
-
-int RunHeadless(const drift::CommandLine& options) {
-    const std::filesystem::path dataDir = drift::DataFolder::Find(options.dataDir);
-    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-    drift::Scene scene(seed);
-    scene.log().SetSink(LogToStderr);
-    scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(seed));
-    scene.SetServices(RealServices(scene, dataDir));
-    drift::BuildMainScene(scene);
-
-    InstallStopHandlers();
-    drift::InputLines input(STDIN_FILENO);
-    drift::RealtimeLoop loop(scene, input, [] { return g_stopRequested != 0; });
-    loop.Run();
-
-    scene.Quit();
-    int status = 0;
-    if (drift::SaveManager* saves = scene.Instance<drift::SaveManager>(); saves && saves->lastSaveFailed()) {
-        std::fprintf(stderr, "drift: the game was not saved (see the log above)\n");
-        status = 1;
-    }
-    try {
-        scene.services().prefs->Save();
-    } catch (const std::exception& e) {
-        scene.log().Error(std::string("Preferences not saved: ") + e.what());
-        status = 1;
-    }
-    return status;
+bool StopRequested() {
+    return g_stopRequested != 0;
 }
 
 }  // namespace
@@ -106,17 +53,22 @@ int main(int argc, char** argv) {
         std::fputs(drift::CommandLine::Usage(), stdout);
         return 0;
     }
+    InstallStopHandlers();
+    using Mode = drift::CommandLine::Mode;
     try {
-        switch (options.mode) {
-            case drift::CommandLine::Mode::Headless: return RunHeadless(options);
+        switch (options.mode()) {
+            case Mode::Scenario: return drift::HeadlessProgram::RunScenario(options, std::cout, std::cerr);
+            case Mode::Headless:
+                return drift::HeadlessProgram::RunConsole(options, std::cin, std::cout, std::cerr, StopRequested);
 #ifdef DRIFT_HAS_FRONTEND
-            case drift::CommandLine::Mode::Window: return drift::RunWindow(options);
-            case drift::CommandLine::Mode::Screenshot: return drift::RunScreenshot(options);
-            case drift::CommandLine::Mode::FrameStats: return drift::RunFrameStats(options);
+            case Mode::Game: return drift::RunWindow(options, StopRequested);
+            case Mode::Screenshot: return drift::RunScreenshot(options);
+            case Mode::FrameStats: return drift::RunFrameStats(options);
 #else
-            case drift::CommandLine::Mode::Window: return RunHeadless(options);
-            default:
-                std::fprintf(stderr, "drift: this build has no front-end (DRIFT_FRONTEND=OFF)\n");
+            case Mode::Game: return drift::RealtimeProgram::Run(options, StopRequested);
+            case Mode::Screenshot:
+            case Mode::FrameStats:
+                std::fprintf(stderr, "drift: this build has no front-end (built with DRIFT_FRONTEND=OFF)\n");
                 return 2;
 #endif
         }

@@ -11,7 +11,8 @@ uint64_t ParseSeed(const std::string& text) {
     uint64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("--seed needs a whole number from 0 to 18446744073709551615, not \"" + text + "\"");
+        throw std::invalid_argument("--seed needs a whole number from 0 to 18446744073709551615, not \"" +
+                                    text + "\"");
     return value;
 }
 
@@ -35,22 +36,34 @@ void ParseSize(const std::string& text, int& w, int& h) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: drift [--headless] [--data-dir DIR] [--seed N]\n"
-           "       drift --screenshot FILE --frames N [--script FILE] [--size WxH]\n"
-           "       drift --frame-stats N [--size WxH]\n"
-           "  (no option)         play in a window\n"
-           "  --headless          run without a window; standard input ends the game\n"
-           "  --data-dir DIR      keep the save and preferences in DIR instead of $XDG_DATA_HOME/drift\n"
-           "  --seed N            seed of the game's random numbers\n"
-           "  --screenshot FILE   run a fresh game headless (N frames, after the console script when\n"
-           "                      given) and write its last frame as a PNG; the player's save is not used\n"
-           "  --frame-stats N     draw N frames of the current game and print frame times\n"
-           "  --size WxH          picture or window size in pixels (default 540x960)\n";
+    return "usage: drift [--headless [--script FILE] | --scenario FILE] [--data-dir DIR] [--seed N]\n"
+           "       drift --screenshot FILE --frames N [--script FILE] [--size WxH] [--seed N]\n"
+           "       drift --frame-stats N [--size WxH] [--data-dir DIR]\n"
+           "  (no mode)          play the game (in a window); closing it or Ctrl-C saves and quits\n"
+           "  --headless         the console: one command a line on standard input, one JSON reply a line\n"
+           "  --script FILE      with --headless: read the commands from FILE; with --screenshot: run\n"
+           "                     them before the shot\n"
+           "  --scenario FILE    run a console script with #expect lines on a fresh data folder; exit 0 if "
+           "it passes\n"
+           "  --screenshot FILE  play a fresh game headless (the script, then N frames) and write its last\n"
+           "                     frame as a PNG; the player's save is not touched\n"
+           "  --frame-stats N    draw N frames of the current game and print its frame times\n"
+           "  --size WxH         window or picture size in pixels (default 540x960)\n"
+           "  --data-dir DIR     keep the save and preferences in DIR instead of $XDG_DATA_HOME/drift\n"
+           "  --seed N           seed of the game's random numbers\n";
+}
+
+CommandLine::Mode CommandLine::mode() const {
+    if (!scenario.empty()) return Mode::Scenario;
+    if (!screenshot.empty()) return Mode::Screenshot;
+    if (frameStats > 0) return Mode::FrameStats;
+    if (headless) return Mode::Headless;
+    return Mode::Game;
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine cl;
-    bool framesGiven = false, sizeGiven = false, scriptGiven = false;
+    bool headlessAsked = false, framesGiven = false, sizeGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -59,43 +72,50 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         };
         if (a == "--headless") {
             cl.headless = true;
-            cl.mode = Mode::Headless;
+            headlessAsked = true;
         } else if (a == "--data-dir") {
             cl.dataDir = value();
             if (cl.dataDir.empty()) throw std::invalid_argument("--data-dir needs a folder");
+        } else if (a == "--script") {
+            cl.script = value();
+            cl.headless = true;
+            if (cl.script.empty()) throw std::invalid_argument("--script needs a file");
+        } else if (a == "--scenario") {
+            cl.scenario = value();
+            if (cl.scenario.empty()) throw std::invalid_argument("--scenario needs a file");
         } else if (a == "--seed") {
             cl.seed = ParseSeed(value());
         } else if (a == "--screenshot") {
             cl.screenshot = value();
-            if (cl.screenshot.empty()) throw std::invalid_argument("--screenshot needs a file name");
-            cl.mode = Mode::Screenshot;
+            if (cl.screenshot.empty()) throw std::invalid_argument("--screenshot needs a file");
         } else if (a == "--frames") {
             cl.frames = ParseCount(a, value(), 0, 10000000);
             framesGiven = true;
-        } else if (a == "--script") {
-            cl.script = value();
-            if (cl.script.empty()) throw std::invalid_argument("--script needs a file name");
-            scriptGiven = true;
+        } else if (a == "--frame-stats") {
+            cl.frameStats = ParseCount(a, value(), 1, 1000000);
         } else if (a == "--size") {
             ParseSize(value(), cl.width, cl.height);
             sizeGiven = true;
-        } else if (a == "--frame-stats") {
-            cl.frames = ParseCount(a, value(), 1, 1000000);
-            cl.mode = Mode::FrameStats;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else {
             throw std::invalid_argument("unknown option \"" + a + "\"");
         }
     }
-    if (cl.headless && (cl.mode == Mode::Screenshot || cl.mode == Mode::FrameStats))
-        throw std::invalid_argument("--headless cannot be combined with --screenshot or --frame-stats");
-    if (!cl.screenshot.empty() && cl.mode == Mode::FrameStats)
-        throw std::invalid_argument("--screenshot and --frame-stats are separate runs");
-    if (cl.mode == Mode::Screenshot && !framesGiven) throw std::invalid_argument("--screenshot needs --frames N");
-    if (cl.mode != Mode::Screenshot && (framesGiven || scriptGiven))
-        throw std::invalid_argument(std::string(framesGiven ? "--frames" : "--script") + " belongs to --screenshot");
-    if (sizeGiven && (cl.mode == Mode::Headless)) throw std::invalid_argument("--size has no meaning with --headless");
+    if (!cl.scenario.empty() && (cl.headless || !cl.screenshot.empty() || cl.frameStats > 0))
+        throw std::invalid_argument("--scenario runs on its own; leave out --headless and --script");
+    if (!cl.screenshot.empty()) {
+        if (headlessAsked || cl.frameStats > 0)
+            throw std::invalid_argument("--screenshot runs on its own; leave out --headless and --frame-stats");
+        if (!framesGiven) throw std::invalid_argument("--screenshot needs --frames N");
+        cl.headless = false;  // its script is run by the screenshot, not by the console
+    } else if (framesGiven) {
+        throw std::invalid_argument("--frames belongs to --screenshot");
+    }
+    if (cl.frameStats > 0 && cl.headless)
+        throw std::invalid_argument("--frame-stats runs on its own; leave out --headless and --script");
+    if (sizeGiven && (cl.headless || !cl.scenario.empty()))
+        throw std::invalid_argument("--size has no meaning without a window or a picture");
     return cl;
 }
 

@@ -66,21 +66,21 @@ void Open(Surface& s, int w, int h) {
 
 int RunFrameStats(const CommandLine& options) {
     try {
-        auto session = GameSession::Player(DataFolder::Find(options.dataDir), options.seed, false);
-        Scene& scene = session->scene();
+        GameSession session(DataFolder::Find(options.dataDir), options.seed, false);
+        Scene& scene = session.scene();
         Surface surface;
         Open(surface, options.width, options.height);
         FrameRenderer frame(surface.renderer);
         std::vector<double> logic, draw, total;
         const float dt = 1.0f / 60.0f;
-        for (int i = 0; i < options.frames; ++i) {
+        for (int i = 0; i < options.frameStats; ++i) {
             if (surface.window) {
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) {
                 }
             }
             auto t0 = Clock::now();
-            session->Step(dt, dt);
+            scene.Step(dt, dt);
             auto t1 = Clock::now();
             int w = options.width, h = options.height;
             if (surface.window) SDL_GetRendererOutputSize(surface.renderer, &w, &h);
@@ -91,7 +91,7 @@ int RunFrameStats(const CommandLine& options) {
             draw.push_back(Ms(t2 - t1));
             total.push_back(Ms(t2 - t0));
         }
-        std::printf("drift: %d frames at %dx%d (%s)\n", options.frames, options.width, options.height, surface.kind);
+        std::printf("drift: %d frames at %dx%d (%s)\n", options.frameStats, options.width, options.height, surface.kind);
         std::printf("          median    p95  (ms)\n");
         std::printf("  logic  %7.2f %7.2f\n", Percentile(logic, 0.5), Percentile(logic, 0.95));
         std::printf("  draw   %7.2f %7.2f\n", Percentile(draw, 0.5), Percentile(draw, 0.95));

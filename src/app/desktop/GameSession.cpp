@@ -1,12 +1,12 @@
 #include "app/desktop/GameSession.h"
 
 #include <cstdio>
-#include <exception>
 #include <random>
 
-#include "app/desktop/DesktopServices.h"
-#include "core/SaveManager.h"
+#include "console/ProgramServices.h"
 #include "frontend/SceneSetup.h"
+#include "frontend/SdlAppBridge.h"
+#include "frontend/SdlAudioOut.h"
 #include "platform/services/Services.h"
 #include "scene/MainScene.h"
 
@@ -21,55 +21,30 @@ void LogToStderr(const LogLine& line) {
 }
 }  // namespace
 
-GameSession::GameSession(uint64_t seed) : scene_(std::make_unique<Scene>(seed)) {}
-
-std::unique_ptr<GameSession> GameSession::Player(const std::filesystem::path& dataDir, std::optional<uint64_t> seed,
-                                                 bool withSound) {
+GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uint64_t> seed, bool withSound) {
     const uint64_t s = seed ? *seed : std::random_device{}();
-    std::unique_ptr<GameSession> g(new GameSession(s));
-    g->scene().log().SetSink(LogToStderr);
-    g->scene().log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(s));
-    g->scene().SetServices(DesktopServices::Make(g->scene(), dataDir, withSound));
-    g->Build();
-    return g;
+    scene_ = std::make_unique<Scene>(s);
+    Scene& scene = *scene_;
+    scene.log().SetSink(LogToStderr);
+    scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(s));
+    std::string warning;
+    auto services =
+        ProgramServices::Make(dataDir, std::make_unique<SystemClock>(), std::make_unique<SystemClock>(), warning);
+    if (!warning.empty()) scene.log().Warning(warning);
+    services->app = std::make_unique<SdlAppBridge>();
+    if (withSound) {
+        auto audio = std::make_unique<SdlAudioOut>();
+        if (!audio->open()) scene.log().Warning("No sound: " + audio->lastError());
+        services->audio = std::move(audio);
+    }
+    scene.SetServices(std::move(services));
+    BuildMainScene(scene);
+    SceneSetup::EnsureCamera(scene);
 }
 
-std::unique_ptr<GameSession> GameSession::Fresh(uint64_t seed) {
-    std::unique_ptr<GameSession> g(new GameSession(seed));
-    g->scene().log().SetSink([](const LogLine& l) {
-        if (l.level != LogLevel::Info) LogToStderr(l);
-    });
-    g->scene().SetServices(Services::Headless());
-    g->Build();
-    return g;
-}
-
-void GameSession::Build() {
-    BuildMainScene(*scene_);
-    SceneSetup::EnsureCamera(*scene_);
-}
-
-void GameSession::Step(float dt, float realDt) {
-    Services& s = scene_->services();
-    if (ManualClock* c = s.manualTrustedClock()) c->Advance(dt);
-    if (ManualClock* c = s.manualLocalClock()) c->Advance(dt);
-    scene_->Step(dt, realDt);
-}
-
-int GameSession::Finish() {
+std::string GameSession::Finish() {
     scene_->Quit();
-    int status = 0;
-    if (SaveManager* saves = scene_->Instance<SaveManager>(); saves && saves->lastSaveFailed()) {
-        std::fprintf(stderr, "drift: the game was not saved (see the log above)\n");
-        status = 1;
-    }
-    try {
-        scene_->services().prefs->Save();
-    } catch (const std::exception& e) {
-        scene_->log().Error(std::string("Preferences not saved: ") + e.what());
-        status = 1;
-    }
-    return status;
+    return ProgramServices::SaveProblem(*scene_);
 }
 
 }  // namespace drift

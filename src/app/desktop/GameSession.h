@@ -1,10 +1,12 @@
 #pragma once
-// The game as the desktop programs run it: a scene with its services, built from the main scene and
-// given a camera, and the ending (quit, which saves; then the preferences).
+// The player's game as the window and the frame statistics run it: the main scene over the data
+// folder's save and preferences, the system clock, SDL sound, and a camera; and its ending (quit,
+// which saves, then the preferences).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/engine/Scene.h"
 
@@ -12,21 +14,12 @@ namespace drift {
 
 class GameSession {
 public:
-    // The player's game: the data folder's save and preferences, real clocks, sound when asked.
-    static std::unique_ptr<GameSession> Player(const std::filesystem::path& dataDir, std::optional<uint64_t> seed,
-                                               bool withSound);
-    // A fresh game with in-memory saves and hand-moved clocks, the same on every run for a seed.
-    static std::unique_ptr<GameSession> Fresh(uint64_t seed);
-
+    GameSession(const std::filesystem::path& dataDir, std::optional<uint64_t> seed, bool withSound);
     Scene& scene() { return *scene_; }
-    // One frame of the game; hand-moved clocks follow the game's time.
-    void Step(float dt, float realDt);
-    // Quits the game (it saves) and writes the preferences; returns 1 when either failed.
-    int Finish();
+    // Quits the game (it saves) and writes the preferences; what was not saved, empty when all was.
+    std::string Finish();
 
 private:
-    explicit GameSession(uint64_t seed);
-    void Build();
     std::unique_ptr<Scene> scene_;
 };
 

@@ -3,13 +3,13 @@
 // minimise or focus loss, quit (which saves) on close or SIGINT/SIGTERM.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
 #include "app/desktop/DesktopPrograms.h"
 #include "app/desktop/GameSession.h"
-#include "app/desktop/StopSignals.h"
 #include "console/CommandLine.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/PointerRouter.h"
@@ -56,7 +56,7 @@ void MatchVsync(Window& w, int target) {
 
 }  // namespace
 
-int RunWindow(const CommandLine& options) {
+int RunWindow(const CommandLine& options, const std::function<bool()>& stopRequested) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "drift: no window could be opened (%s); try drift --headless\n", SDL_GetError());
         return 1;
@@ -69,17 +69,16 @@ int RunWindow(const CommandLine& options) {
             SDL_Quit();
             return 1;
         }
-        auto session = GameSession::Player(DataFolder::Find(options.dataDir), options.seed, true);
-        Scene& scene = session->scene();
+        GameSession session(DataFolder::Find(options.dataDir), options.seed, true);
+        Scene& scene = session.scene();
         FrameRenderer frame(w.renderer);
         PointerRouter pointer(scene);
         SdlInput input(scene, pointer);
-        StopSignals::Install();
 
         const auto start = Clock::now();
         auto last = start;
         bool paused = false, minimised = false, running = true;
-        while (running && !StopSignals::Requested()) {
+        while (running && !(stopRequested && stopRequested())) {
             const auto now = Clock::now();
             const double realNow = std::chrono::duration<double>(now - start).count();
             int winW = 1, winH = 1, outW = 1, outH = 1;
@@ -118,14 +117,18 @@ int RunWindow(const CommandLine& options) {
             }
             pointer.SetView(ViewMapping(outW, outH));
             pointer.BeginFrame(realDt, realNow);
-            session->Step(realDt, realDt);
+            scene.Step(realDt, realDt);
             frame.Render(scene, outW, outH, realNow);
             const int target = std::clamp(scene.time().targetFrameRate, 10, 240);
             MatchVsync(w, target);
             SDL_RenderPresent(w.renderer);
             if (!w.vsync) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / target));
         }
-        status = session->Finish();
+        std::string problem = session.Finish();
+        if (!problem.empty()) {
+            std::fprintf(stderr, "drift: %s\n", problem.c_str());
+            status = 1;
+        }
     }
     SDL_Quit();
     return status;
