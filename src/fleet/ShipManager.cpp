@@ -359,13 +359,13 @@ void ShipManager::CreatePanels() {
             return;
         }
         // Stacked top to bottom; a layout group on the parent, when there is one, takes over.
-        if (auto* rect = root->GetComponent<RectTransform>()) rect->anchoredPosition = ShipUpgradePrefab::ListPosition(i);
+        if (auto* rect = root->GetComponent<RectTransform>()) rect->SetAnchoredPosition(ShipUpgradePrefab::ListPosition(i));
         panel->SetupFromShip(i);
         upgradePanels.push_back(panel);
     }
     if (upgradesParent)
         if (auto* rect = upgradesParent->GetComponent<RectTransform>())
-            rect->sizeDelta.y = ShipUpgradePrefab::ListHeight(TotalShips());
+            rect->size.y = ShipUpgradePrefab::ListHeight(TotalShips());
 }
 
 }  // namespace drift

@@ -76,7 +76,7 @@ void ShipUpgrade::RefreshLocked(double gold) {
 void ShipUpgrade::RefreshOwned(double gold) {
     ShipManager* m = ShipManager::Instance();
     if (unlockPanel) unlockPanel->SetActive(false);
-    if (nextBoost) nextBoost->value = m->GetBoundaryPoint(index);
+    if (nextBoost) nextBoost->SetValueWithoutNotify(m->GetBoundaryPoint(index));
     int32_t level = m->Level(index);
     SetText(levelText, "Level " + CurrencyController::FormatToString(double(level) + 1));
     double cost = 0;

@@ -14,8 +14,8 @@ namespace {
 GameObject* Node(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size) {
     GameObject* g = scene.CreateObject(name, parent);
     auto* rect = g->AddComponent<RectTransform>();
-    rect->anchoredPosition = centre;
-    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(centre);
+    rect->size = size;
     return g;
 }
 

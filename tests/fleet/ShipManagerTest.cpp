@@ -275,7 +275,7 @@ TEST_F(ShipManagerTest, PanelStatTextsShowTheGainOfTheNextUpgrade) {
     ships->Refresh();
     EXPECT_EQ(Panel(0).mineText->text, "10 t/s <color=#00aa11>+19.62</color>");
     EXPECT_EQ(Panel(0).efficiencyText->text, "10 % <color=#00aa11>+1</color>");
-    EXPECT_FLOAT_EQ(Panel(0).nextBoost->value, 0.0f);
+    EXPECT_FLOAT_EQ(Panel(0).nextBoost->value(), 0.0f);
 }
 
 TEST_F(ShipManagerTest, PrefabNamesItsPartsAndBindsTheButtonsToThePanel) {

@@ -1,18 +1,21 @@
 #pragma once
-// A clickable control. (Minimal form: the widget set replaces it with the full button.)
-#include "platform/engine/Component.h"
+// A pressable button. Click() is a press as a player makes it: refused (false, nothing runs) unless
+// IsInteractable(); otherwise the listeners run in the order they were added.
+#include <functional>
+
 #include "platform/engine/Event.h"
+#include "platform/widgets/Selectable.h"
 
 namespace drift {
 
-class Button : public Component {
+class Button : public Selectable {
 public:
-    bool interactable = true;
     Event<> onClick;
-    // Raises onClick when interactable.
-    void Click() {
-        if (interactable && isActiveAndEnabled()) onClick.Raise();
-    }
+
+    Subscription AddListener(std::function<void()> fn) { return onClick.Subscribe(std::move(fn)); }
+    void RemoveListener(Subscription id) { onClick.Unsubscribe(id); }
+    void RemoveAllListeners() { onClick.Clear(); }
+    bool Click();
 };
 
 }  // namespace drift
