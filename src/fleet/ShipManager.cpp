@@ -9,8 +9,6 @@
 #include "fleet/ShipRecord.h"
 #include "fleet/ShipStats.h"
 #include "fleet/ShipUpgrade.h"
-#include "fleet/ShipUpgradePrefab.h"
-#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "records/StatTracker.h"
 #include "rewards/AnalyticsManager.h"
@@ -358,14 +356,9 @@ void ShipManager::CreatePanels() {
             log().Error("ShipManager: the panel template has no ShipUpgrade");
             return;
         }
-        // Stacked top to bottom; a layout group on the parent, when there is one, takes over.
-        if (auto* rect = root->GetComponent<RectTransform>()) rect->SetAnchoredPosition(ShipUpgradePrefab::ListPosition(i));
         panel->SetupFromShip(i);
         upgradePanels.push_back(panel);
     }
-    if (upgradesParent)
-        if (auto* rect = upgradesParent->GetComponent<RectTransform>())
-            rect->size.y = ShipUpgradePrefab::ListHeight(TotalShips());
 }
 
 }  // namespace drift

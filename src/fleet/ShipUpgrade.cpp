@@ -52,7 +52,7 @@ void ShipUpgrade::SetupFromShip(int32_t shipIndex) {
     index = shipIndex;
     ShipManager* m = ShipManager::Instance();
     if (!m || !m->IsValid(index)) return;
-    if (shipSprite) shipSprite->sprite = m->GetUISprite(index);
+    if (shipSprite) shipSprite->SetSprite(m->GetUISprite(index));
     SetText(shipName, m->GetShip(index).shipName);
     Refresh();
 }
@@ -76,7 +76,7 @@ void ShipUpgrade::RefreshLocked(double gold) {
 void ShipUpgrade::RefreshOwned(double gold) {
     ShipManager* m = ShipManager::Instance();
     if (unlockPanel) unlockPanel->SetActive(false);
-    if (nextBoost) nextBoost->SetValueWithoutNotify(m->GetBoundaryPoint(index));
+    if (nextBoost) nextBoost->SetValue(m->GetBoundaryPoint(index));
     int32_t level = m->Level(index);
     SetText(levelText, "Level " + CurrencyController::FormatToString(double(level) + 1));
     double cost = 0;

@@ -13,6 +13,8 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/LayoutGroup.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "records/StatTracker.h"
@@ -67,7 +69,7 @@ protected:
             GameObject* ui = scene.CreateObject("UpgradesScreen");
             screen = ui->AddComponent<UIScreen>();
             ships->upgradesUI = screen;
-            ships->upgradesParent = ui->CreateChild("List");
+            ships->upgradesParent = ShipUpgradePrefab::BuildList(scene, ui);
             ships->buttonText = ui->CreateChild("FormatLabel")->AddComponent<Text>();
             ships->purchaseCountText = ui->CreateChild("CountLabel")->AddComponent<Text>();
             ships->selectNone = ui->CreateChild("SelectNone");
@@ -284,7 +286,13 @@ TEST_F(ShipManagerTest, PrefabNamesItsPartsAndBindsTheButtonsToThePanel) {
     const char* paths[] = {"ShipIcon", "ShipName", "LevelText", "NextBoost", "Stats/SpeedText", "Stats/MineText",
                            "Stats/CapacityText", "Stats/EfficiencyText", "CountText", "UpgradeButton/UpgradeCost",
                            "BuyButton/BuyText", "BuyButton/BuyCost", "UnlockPanel/UnlockButton/UnlockCost"};
-    for (const char* path : paths) EXPECT_NE(root.Find(path), nullptr) << path;
+    Rect bounds = root.GetComponent<RectTransform>()->WorldRect();
+    for (const char* path : paths) {
+        GameObject* part = root.Find(path);
+        ASSERT_NE(part, nullptr) << path;
+        Rect r = part->GetComponent<RectTransform>()->WorldRect();
+        EXPECT_TRUE(bounds.Contains(r.min()) && bounds.Contains(r.max())) << path << " leaves the panel";
+    }
     ships->OpenMenu();
     SetGold(100 + 1000);
     ships->Refresh();
@@ -293,6 +301,22 @@ TEST_F(ShipManagerTest, PrefabNamesItsPartsAndBindsTheButtonsToThePanel) {
     root.Find("BuyButton")->GetComponent<Button>()->Click();
     EXPECT_EQ(ships->Count(1), 2);
     EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(ShipManagerTest, PanelsStackTopToBottomInsideTheScreenWidth) {
+    Build();
+    ships->upgradesParent->GetComponent<LayoutGroup>()->Rebuild();
+    float spacing = ShipUpgradePrefab::kPanelSpacing;
+    EXPECT_FLOAT_EQ(ships->upgradesParent->GetComponent<RectTransform>()->Size().y,
+                    spacing + 3 * (ShipUpgradePrefab::kPanelHeight + spacing));
+    Rect list = ships->upgradesParent->GetComponent<RectTransform>()->WorldRect();
+    for (int i = 0; i < 3; ++i) {
+        Rect r = Panel(i).gameObject().GetComponent<RectTransform>()->WorldRect();
+        EXPECT_GE(r.x, list.x) << i;
+        EXPECT_LE(r.max().x, list.x + ShipUpgradePrefab::kScreenWidth) << i;
+        float expectedTop = list.max().y - spacing - float(i) * (ShipUpgradePrefab::kPanelHeight + spacing);
+        EXPECT_FLOAT_EQ(r.max().y, expectedTop) << i;
+    }
 }
 
 TEST(ShipUpgradeFormat, NumberFormKeepsUpToTwoDecimalsBelowAThousand) {
@@ -442,7 +466,7 @@ TEST_F(ShipManagerTest, SaveWritesOneRecordPerTypeAndLoadRestoresThem) {
     EXPECT_EQ(raised, (std::vector<int>{0, 1, 2}));
     scene.Step(1.0f / 60);  // the old panels go at the end of the frame
     EXPECT_EQ(ships->upgradePanels.size(), 3u);
-    EXPECT_EQ(scene.Find("UpgradesScreen/List")->childCount(), 3);
+    EXPECT_EQ(scene.Find("UpgradesScreen/UpgradeList")->childCount(), 3);
 }
 
 TEST_F(ShipManagerTest, DamagedRecordFailsTheLoadButTheOtherTypesStillLoad) {
