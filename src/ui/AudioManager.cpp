@@ -17,7 +17,9 @@ void AudioManager::Play(const std::string& key, float volume) {
 }
 
 void AudioManager::PlayClip(const std::string& key, float volume) {
-    if (auto& audio = services().audio) audio->PlayOneShot(key, volume);
+    auto& audio = services().audio;
+    if (!audio) return;
+    audio->PlayOneShot(key, volume);
 }
 
 }  // namespace drift

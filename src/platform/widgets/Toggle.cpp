@@ -32,5 +32,7 @@ void Toggle::SetGroup(ToggleGroup* g) {
 }
 
 void Toggle::OnDestroy() { SetGroup(nullptr); }
+// A toggle that never woke gets no OnDestroy; it must still leave its group.
+Toggle::~Toggle() { SetGroup(nullptr); }
 
 }  // namespace drift

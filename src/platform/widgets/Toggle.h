@@ -13,6 +13,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable {
 public:
+    ~Toggle() override;
     bool isOn = false;
     Event<bool> onValueChanged;
 

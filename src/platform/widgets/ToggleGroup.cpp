@@ -47,4 +47,6 @@ void ToggleGroup::OnDestroy() {
     for (Toggle* t : all) t->SetGroup(nullptr);
 }
 
+ToggleGroup::~ToggleGroup() { OnDestroy(); }
+
 }  // namespace drift

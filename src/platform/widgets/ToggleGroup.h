@@ -10,6 +10,7 @@ class Toggle;
 
 class ToggleGroup : public Component {
 public:
+    ~ToggleGroup() override;
     bool allowSwitchOff = false;
 
     const std::vector<Toggle*>& toggles() const { return toggles_; }

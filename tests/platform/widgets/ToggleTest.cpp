@@ -69,13 +69,17 @@ TEST(ToggleGroup, KeepsOneOnAndTheLastOneCannotBeClickedOff) {
     EXPECT_FALSE(group->AnyTogglesOn());
 }
 
-TEST(ToggleGroup, DestroyedToggleLeavesItsGroup) {
+TEST(ToggleGroup, DestroyedTogglesLeaveTheirGroupEvenIfTheyNeverWoke) {
     Scene scene;
     ToggleGroup* group = scene.CreateObject("Tabs")->AddComponent<ToggleGroup>();
     GameObject* tab = scene.CreateObject("Tab");
     tab->AddComponent<Toggle>()->SetGroup(group);
-    ASSERT_EQ(group->toggles().size(), 1u);
+    GameObject* asleep = scene.CreateObject("Hidden");
+    asleep->SetActive(false);
+    asleep->AddComponent<Toggle>()->SetGroup(group);
+    ASSERT_EQ(group->toggles().size(), 2u);
     scene.DestroyImmediate(tab);
+    scene.DestroyImmediate(asleep);
     EXPECT_TRUE(group->toggles().empty());
 }
 
