@@ -360,6 +360,7 @@ TEST_F(ShipManagerTest, SelectShipSwapsStockWithTheSlotAndClosesTheScreen) {
     ships->SetTarget(&outpost, 2);
     EXPECT_TRUE(ships->selectNone->activeSelf());
     ships->OpenMenu();
+    scene.Advance(UIScreen::kTransitionSeconds);  // a screen refuses to close while it opens
     Panel(0).SelectShip();
     EXPECT_EQ(outpost.slots[2], 0);
     EXPECT_EQ(ships->Count(0), 1);
