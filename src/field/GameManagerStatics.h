@@ -19,6 +19,10 @@ struct GameManagerStatics {
     // lines follow them.
     Event<Vec3> OnCameraMove;
     Event<float> OnZoomChange;
+    // Raised when research changes the cargo hold size or the cargo ship speed; outposts follow them
+    // while enabled.
+    Event<double> OnCargoCapacityChange;
+    Event<float> OnCargoSpeedChange;
 };
 
 }  // namespace drift

@@ -1,0 +1,26 @@
+#pragma once
+// Draws Dear ImGui's draw data with SDL_Renderer (SDL_RenderGeometryRaw). The Debian ImGui build has
+// no renderer backend for SDL_Renderer, so this is the project's own.
+struct SDL_Renderer;
+struct SDL_Texture;
+struct ImDrawData;
+
+namespace drift {
+
+class ImGuiSdlRenderer {
+public:
+    explicit ImGuiSdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~ImGuiSdlRenderer();
+    ImGuiSdlRenderer(const ImGuiSdlRenderer&) = delete;
+    ImGuiSdlRenderer& operator=(const ImGuiSdlRenderer&) = delete;
+
+    // Builds the font atlas texture; call after the fonts are added, before the first frame.
+    bool CreateFontTexture();
+    void Render(ImDrawData* data);
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* fontTexture_ = nullptr;
+};
+
+}  // namespace drift
