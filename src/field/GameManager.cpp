@@ -120,6 +120,7 @@ Asteroid* GameManager::GetScannedAsteroid() const {
 Vec3 GameManager::FogCentre() const { return fogCentre ? fogCentre->WorldPosition() : Vec3{}; }
 
 Asteroid* GameManager::CreateAsteroid(int templateIndex) {
+    if (!asteroidPrefab) throw std::runtime_error("GameManager: no asteroid prefab to create asteroids from");
     GameObject* root = scene().Instantiate(asteroidPrefab, asteroidParent);
     Asteroid* asteroid = root ? root->GetComponentInChildren<Asteroid>(true) : nullptr;
     if (!asteroid) throw std::runtime_error("GameManager: the asteroid prefab has no Asteroid");
@@ -192,6 +193,7 @@ Outpost* GameManager::GetOutpostFromAsteroid(int asteroidIndex) const {
 double GameManager::OutpostCost(int index, int level) { return Outpost::OutpostCost(index, level); }
 
 Outpost* GameManager::CreateOutpost(Asteroid* asteroid) {
+    if (!outpostTemplate) throw std::runtime_error("GameManager: no outpost template to build outposts from");
     GameObject* root = scene().Instantiate(outpostTemplate, asteroid->outpostAnchor);
     Outpost* outpost = root ? root->GetComponentInChildren<Outpost>(true) : nullptr;
     if (!outpost) throw std::runtime_error("GameManager: the outpost template has no Outpost");
@@ -229,7 +231,7 @@ void GameManager::RaiseOutpostCost() {
 
 void GameManager::BuildOutpost(int asteroidIndex) {
     Asteroid* asteroid = GetAsteroid(asteroidIndex);
-    if (!asteroid) return;
+    if (!asteroid || !outpostTemplate) return;
     const double cost = NextOutpostCost();
     CurrencyController* ledger = CurrencyController::Instance();
     if (!ledger || ledger->GetCurrency(CurrencyType::Gold) < cost) return;
