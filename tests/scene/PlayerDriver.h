@@ -66,16 +66,15 @@ struct PlayerDriver {
         }
         return Now() - start;
     }
-    // Taps the station at `rate` taps per second until pred holds; seconds taken, or -1.
+    // Taps the station at `rate` taps per second, whenever its button takes taps, until pred holds;
+    // seconds taken, or -1.
     double TapUntil(const std::function<bool()>& pred, double rate, double maxSeconds) {
+        Button* tap = Find("WorldCanvas/StationPanel/TapButton")->GetComponent<Button>();
         const double start = Now();
         double nextTap = start;
         while (!pred()) {
             if (Now() - start > maxSeconds) return -1;
-            if (Now() >= nextTap) {
-                Press("WorldCanvas/StationPanel/TapButton");
-                nextTap += 1.0 / rate;
-            }
+            if (Now() >= nextTap && tap->Click()) nextTap += 1.0 / rate;
             scene.Step(kFrame);
         }
         return Now() - start;
