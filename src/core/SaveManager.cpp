@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -124,30 +125,30 @@ std::optional<SaveData> SaveManager::ReadFile() {
 }
 
 void SaveManager::LoadDefaults(const std::vector<ISaveLoad*>& participants) {
-    for (ISaveLoad* p : participants) {
-        try {
-            p->LoadDefault();
-        } catch (const std::exception& e) {
-            log().Info("Exception caught whilst loading: " + ParticipantName(*p));
-            log().Error(FullTypeName(typeid(e)));
-            log().Error(e.what());
-            continue;
-        }
-        log().Info("Loading " + ParticipantName(*p) + " as default");
-    }
+    for (ISaveLoad* p : participants)
+        if (GuardedLoad(*p, [&] { p->LoadDefault(); })) log().Info("Loading " + ParticipantName(*p) + " as default");
 }
 
 void SaveManager::LoadOne(ISaveLoad& participant, const SaveData& data) {
+    GuardedLoad(participant, [&] { participant.Load(SaveDataWrapper(data)); });
+}
+
+bool SaveManager::GuardedLoad(const ISaveLoad& participant, const std::function<void()>& load) {
+    std::string type, message;
     try {
-        participant.Load(SaveDataWrapper(data));
+        load();
+        return true;
     } catch (const std::exception& e) {
-        log().Info("Exception caught whilst loading: " + ParticipantName(participant));
-        log().Error(FullTypeName(typeid(e)));
-        log().Error(e.what());
+        type = FullTypeName(typeid(e));
+        message = e.what();
     } catch (...) {
-        log().Info("Exception caught whilst loading: " + ParticipantName(participant));
-        log().Error("unknown exception");
+        type = "unknown exception";
     }
+    // No stack traces in C++: the message stands in for one.
+    log().Info("Exception caught whilst loading: " + ParticipantName(participant));
+    log().Error(type);
+    if (!message.empty()) log().Error(message);
+    return false;
 }
 
 void SaveManager::ReadTimeAway(const SaveData& data) {
@@ -203,6 +204,10 @@ std::optional<SaveDictionary> SaveManager::CollectEntries() {
     } catch (const std::exception& e) {
         log().Error("Save abandoned: " + who + " failed to save (" + FullTypeName(typeid(e)) + ": " + e.what() +
                     "); " + filename + " is left as it was");
+        return std::nullopt;
+    } catch (...) {
+        log().Error("Save abandoned: " + who + " failed to save (unknown exception); " + filename +
+                    " is left as it was");
         return std::nullopt;
     }
     return entries;

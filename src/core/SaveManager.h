@@ -7,6 +7,7 @@
 // A save is all or nothing: when a participant's Save throws or two of them claim one tag, nothing is
 // written and the previous file stays. A file that exists but cannot be read is never written over:
 // participants get their defaults and every save of this session is refused (saveRefused()).
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,8 @@ private:
     std::optional<SaveData> ReadFile();
     void LoadDefaults(const std::vector<ISaveLoad*>& participants);
     void LoadOne(ISaveLoad& participant, const SaveData& data);
+    // Runs one participant's load; a throw is logged and reported as false.
+    bool GuardedLoad(const ISaveLoad& participant, const std::function<void()>& load);
     void ReadTimeAway(const SaveData& data);
     void RaiseIfAway(double seconds);
     std::optional<SaveDictionary> CollectEntries();

@@ -28,6 +28,7 @@ public:
     double value = 0;
     bool throwOnLoad = false;
     bool throwOnSave = false;
+    bool throwOnDefault = false;
     int loads = 0;
     int defaults = 0;
 
@@ -45,6 +46,7 @@ public:
     }
     void LoadDefault() override {
         ++defaults;
+        if (throwOnDefault) throw std::logic_error("no defaults today");
         value = 42;
     }
 };
@@ -107,6 +109,18 @@ TEST_F(SaveManagerTest, FirstRunGivesEveryParticipantItsDefaultWithOneLineEach) 
     EXPECT_TRUE(manager->gameStarted);
     scene.Step(1 / 60.f);
     EXPECT_EQ(a->defaults, 1);  // loads once only
+}
+
+TEST_F(SaveManagerTest, ThrowingDefaultIsLoggedLikeAFailedLoadAndTheOthersStillStart) {
+    OtherParticipant* broken = Add<OtherParticipant>("broken");
+    broken->throwOnDefault = true;
+    FakeParticipant* fine = Add("fine");
+    Begin();
+    EXPECT_EQ(fine->value, 42);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Exception caught whilst loading: OtherParticipant",
+                                                 "std::logic_error", "no defaults today",
+                                                 "Loading FakeParticipant as default"}));
+    EXPECT_TRUE(manager->gameStarted);
 }
 
 TEST_F(SaveManagerTest, TimeAwayAtLoadRaisesTheEventOnlyAboveTwoMinutes) {

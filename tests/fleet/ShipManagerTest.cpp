@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/CurrencyController.h"
+#include "core/SaveManager.h"
 #include "core/SaveDataWrapper.h"
 #include "core/SaveDictionary.h"
 #include "field/GameManagerStatics.h"
@@ -487,6 +488,36 @@ TEST_F(ShipManagerTest, DamagedRecordFailsTheLoadButTheOtherTypesStillLoad) {
     EXPECT_EQ(ships->Level(1), -1);  // kept as it was
     EXPECT_EQ(ships->Level(2), 7);
     EXPECT_EQ(ships->upgradePanels.size(), 3u);
+}
+
+}  // namespace
+}  // namespace drift
+
+namespace drift {
+namespace {
+
+// Through the save frame: the catalogue is found as a participant, restored from the file, and a
+// damaged record is logged by its tag while the other types still load.
+TEST(ShipManagerSaving, SaveFrameRestoresRecordsAndLogsADamagedOne) {
+    Scene scene;
+    SaveData file;
+    file.Set("w0s0", std::string("1, 3, 1"));
+    file.Set("w0s1", std::string("4"));
+    scene.services().memoryStore()->Files()["Drift1/saveData.txt"] = file;
+    ShipManager* ships = nullptr;
+    scene.Build([&] {
+        GameObject* m = scene.CreateObject("Managers");
+        ships = m->AddComponent<ShipManager>();
+        ships->shipTemplates = {Type("Skiff", 100, 1000), Type("Hauler", 100, 1000)};
+        m->AddComponent<SaveManager>();
+    });
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(ships->Level(0), 3);
+    EXPECT_EQ(ships->Count(0), 1);
+    EXPECT_EQ(ships->Level(1), -1);
+    EXPECT_TRUE(scene.log().Contains("w0s1"));
+    scene.SetPaused(true);
+    EXPECT_EQ(scene.services().memoryStore()->Files()["Drift1/saveData.txt"].GetText("w0s0"), "1, 3, 1");
 }
 
 }  // namespace

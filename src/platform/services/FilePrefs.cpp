@@ -34,7 +34,9 @@ float FloatFromJson(const json& v, const std::string& key) {
 
 MemoryPrefs::Value ValueFromJson(const std::string& key, const json& v) {
     if (!v.is_object() || v.size() != 1) throw std::invalid_argument("\"" + key + "\" must be {kind: value}");
-    const auto& [kind, value] = *v.items().begin();
+    const auto entry = v.begin();
+    const std::string& kind = entry.key();
+    const json& value = entry.value();
     if (kind == "int" && value.is_number_integer()) return value.get<int>();
     if (kind == "float") return FloatFromJson(value, key);
     if (kind == "string" && value.is_string()) return value.get<std::string>();
