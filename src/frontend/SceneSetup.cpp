@@ -1,5 +1,6 @@
 #include "frontend/SceneSetup.h"
 
+#include "field/GameManagerStatics.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
 
@@ -7,14 +8,19 @@ namespace drift {
 
 Camera* SceneSetup::EnsureCamera(Scene& scene) {
     if (Camera* c = scene.Instance<Camera>()) return c;
+    // Where the field says its first view is.
+    FieldCameraHooks& hooks = scene.Statics<GameManagerStatics>().camera;
     Camera* camera = nullptr;
     scene.Build([&] {
         GameObject* g = scene.CreateObject("Main Camera");
-        g->localPosition = {0, 0, -10};
+        g->localPosition = {hooks.lastPosition.x, hooks.lastPosition.y, -10};
         camera = g->AddComponent<Camera>();
-        camera->orthographicSize = 6;
+        camera->orthographicSize = hooks.lastSize > 0 ? hooks.lastSize : 10;
     });
-    scene.log().Info("No camera in the scene: a default one looks at the field's centre");
+    if (!hooks.cameraSize) hooks.cameraSize = [camera] { return camera->orthographicSize; };
+    if (!hooks.worldToViewport) hooks.worldToViewport = [camera](Vec3 w) { return camera->WorldToViewport(w); };
+    if (!hooks.screenAspect) hooks.screenAspect = [camera] { return camera->Aspect(); };
+    scene.log().Info("No camera in the scene: a default one shows the field's first view");
     return camera;
 }
 
