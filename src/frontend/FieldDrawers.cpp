@@ -56,11 +56,12 @@ void LaserLineDrawer::DrawTyped(const LaserLine& laser, DrawContext& ctx) const 
     // The station's beam burns warm; the ships' beams are cool.
     const MiningStation* station = ctx.scene ? ctx.scene->Instance<MiningStation>() : nullptr;
     Color col = station && station->laser == &laser ? palette::kLaser : palette::kShipLaser;
+    // The beam's width is its glow; the hot core is a third of it.
     float w = std::max(1.0f, ctx.map.Length(laser.width));
     int n = int(pts.size());
-    ctx.list->AddPolyline(pts.data(), n, ToU32(WithAlpha(col, 0.22f), ctx.alpha), 0, w * 1.6f);
-    ctx.list->AddPolyline(pts.data(), n, ToU32(WithAlpha(col, 0.6f), ctx.alpha), 0, w * 0.7f);
-    ctx.list->AddPolyline(pts.data(), n, ToU32(Mix(col, Color::White(), 0.7f), ctx.alpha), 0, std::max(1.0f, w * 0.25f));
+    ctx.list->AddPolyline(pts.data(), n, ToU32(WithAlpha(col, 0.18f), ctx.alpha), 0, w);
+    ctx.list->AddPolyline(pts.data(), n, ToU32(WithAlpha(col, 0.55f), ctx.alpha), 0, w * 0.45f);
+    ctx.list->AddPolyline(pts.data(), n, ToU32(Mix(col, Color::White(), 0.7f), ctx.alpha), 0, std::max(1.0f, w * 0.16f));
 }
 
 void MiningShipDrawer::DrawTyped(const MiningShip& ship, DrawContext& ctx) const {

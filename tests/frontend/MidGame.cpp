@@ -44,7 +44,7 @@ std::unique_ptr<Scene> MidGame::Build(int outposts, int shipsPerOutpost, double 
             ++built;
         }
     }
-    if (!order.empty()) MiningStation::Instance()->SetTarget(order.back());
+    if (!order.empty()) MiningStation::Instance()->SetTarget(order.front());
     scene->Advance(seconds);
     return scene;
 }

@@ -3,6 +3,7 @@
 #include "MidGame.h"
 #include "RenderHarness.h"
 #include "field/GameManager.h"
+#include "field/MiningStation.h"
 #include "field/Outpost.h"
 #include "platform/engine/Camera.h"
 
@@ -22,6 +23,11 @@ TEST(MidGameRender, OutpostsShipsAndRoutesAreDrawnOverTheField) {
     Camera* camera = scene->Instance<Camera>();
     camera->gameObject().localPosition = GameManager::Instance()->GetOutpost(0)->gameObject().WorldPosition() + Vec3{0, 0, -10};
     camera->orthographicSize = 3;
+    // Heat up the station's laser, as a player tapping would.
+    for (int i = 0; i < 12; ++i) {
+        MiningStation::Instance()->Tap();
+        scene->Advance(0.1);
+    }
     harness.Render(*scene).Save("midgame_close.png");
 }
 
