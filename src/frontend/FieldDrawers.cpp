@@ -52,15 +52,26 @@ void LaserLineDrawer::DrawTyped(const LaserLine& laser, DrawContext& ctx) const 
     if (laser.points.size() < 2 || laser.width <= 0) return;
     const GameObject& g = laser.gameObject();
     std::vector<ImVec2> pts;
-    for (Vec3 p : laser.points) pts.push_back(ctx.map.Apply(g.TransformPoint(p)));
+    ImVec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (Vec3 p : laser.points) {
+        ImVec2 q = ctx.map.Apply(g.TransformPoint(p));
+        pts.push_back(q);
+        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+    }
+    ImVec2 mid{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
+    if (!ctx.OnScreen(mid, std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f + 8)) return;
     // The station's beam burns warm; the ships' beams are cool.
     const MiningStation* station = ctx.scene ? ctx.scene->Instance<MiningStation>() : nullptr;
     Color col = station && station->laser == &laser ? palette::kLaser : palette::kShipLaser;
     // The beam's width is its glow; the hot core is a third of it.
     float w = std::max(1.0f, ctx.map.Length(laser.width));
     int n = int(pts.size());
-    ctx.list->AddPolyline(pts.data(), n, ToU32(WithAlpha(col, 0.18f), ctx.alpha), 0, w);
-    ctx.list->AddPolyline(pts.data(), n, ToU32(WithAlpha(col, 0.55f), ctx.alpha), 0, w * 0.45f);
+    {
+        shapes::NoAntiAlias plain(ctx.list);
+        ctx.list->AddPolyline(pts.data(), n, ToU32(WithAlpha(col, 0.18f), ctx.alpha), 0, w);
+        ctx.list->AddPolyline(pts.data(), n, ToU32(WithAlpha(col, 0.5f), ctx.alpha), 0, w * 0.45f);
+    }
     ctx.list->AddPolyline(pts.data(), n, ToU32(Mix(col, Color::White(), 0.7f), ctx.alpha), 0, std::max(1.0f, w * 0.16f));
 }
 
@@ -96,8 +107,13 @@ void OutpostDrawer::DrawTyped(const Outpost& o, DrawContext& ctx) const {
             ImVec2 pc = ctx.map.Apply(p->WorldPosition());
             bool used = o.miningShips[i] >= 0;
             float pr = std::max(1.0f, r * 0.16f);
+            ImU32 pad = ToU32(used ? palette::kCool : Color{0.3f, 0.35f, 0.45f, 0.8f}, ctx.alpha);
+            if (r < 14) {  // far away: a dot per pad is all that shows
+                ctx.list->AddRectFilled({pc.x - pr, pc.y - pr}, {pc.x + pr, pc.y + pr}, pad);
+                continue;
+            }
             ctx.list->AddLine(c, pc, ToU32({0.35f, 0.42f, 0.55f, used ? 0.7f : 0.3f}, ctx.alpha), std::max(1.0f, r * 0.05f));
-            ctx.list->AddCircleFilled(pc, pr, ToU32(used ? palette::kCool : Color{0.3f, 0.35f, 0.45f, 0.8f}, ctx.alpha), 10);
+            ctx.list->AddCircleFilled(pc, pr, pad, 10);
         }
         StationArt::OutpostHub(ctx.list, c, r, hub.WorldRotation(), o.GetCurrentlyMining(), ctx.time, ctx.alpha);
         // Fitted augments circle the hub as small gems in their tier's colour.

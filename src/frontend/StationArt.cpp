@@ -78,6 +78,16 @@ void StationArt::Impact(ImDrawList* dl, ImVec2 c, float r, float spin, Color col
 void StationArt::OutpostHub(ImDrawList* dl, ImVec2 c, float r, float turn, bool working, double time, float alpha) {
     if (r < 1 || alpha <= 0.004f) return;
     const Color deck{0.48f, 0.55f, 0.68f, 1}, dark{0.2f, 0.24f, 0.33f, 1};
+    Color light = working ? palette::kCool : Color{0.5f, 0.55f, 0.65f, 1};
+    if (r < 14) {
+        // Seen from afar: the deck and its light.
+        shapes::NoAntiAlias plain(dl);
+        ImVec2 hex[6];
+        for (int i = 0; i < 6; ++i) hex[i] = Polar(c, r, turn + 30 + 60.0f * float(i));
+        dl->AddConvexPolyFilled(hex, 6, ToU32(deck, alpha));
+        dl->AddCircleFilled(c, r * 0.35f, ToU32(light, alpha), 8);
+        return;
+    }
     shapes::RadialDisc(dl, {c.x + r * 0.1f, c.y + r * 0.15f}, r * 1.4f, ToU32({0, 0, 0, 0.4f}, alpha), ToU32({0, 0, 0, 0}, alpha));
     std::vector<ImVec2> hex;
     std::vector<ImU32> cols;
@@ -93,7 +103,6 @@ void StationArt::OutpostHub(ImDrawList* dl, ImVec2 c, float r, float turn, bool 
     for (int i = 0; i < 3; ++i)
         Slab(dl, Polar(c, r * 0.62f, turn + 90 + 120.0f * float(i)), r * 0.16f, r * 0.1f, turn + 90 + 120.0f * float(i),
              ToU32(dark, alpha));
-    Color light = working ? palette::kCool : Color{0.5f, 0.55f, 0.65f, 1};
     float pulse = working ? 0.75f + 0.25f * float(std::sin(time * 3)) : 0.6f;
     shapes::RadialDisc(dl, c, r * 0.55f, ToU32(WithAlpha(light, 0.5f * pulse), alpha), ToU32(WithAlpha(light, 0), alpha));
     dl->AddCircleFilled(c, r * 0.3f, ToU32(dark, alpha), 20);

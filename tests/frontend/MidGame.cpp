@@ -9,6 +9,7 @@
 #include "field/GameManager.h"
 #include "field/MiningStation.h"
 #include "field/Outpost.h"
+#include "fleet/ResearchType.h"
 #include "fleet/ShipManager.h"
 #include "frontend/SceneSetup.h"
 #include "platform/services/Services.h"
@@ -16,14 +17,18 @@
 
 namespace drift {
 
-std::unique_ptr<Scene> MidGame::Build(int outposts, int shipsPerOutpost, double seconds, uint64_t seed) {
+std::unique_ptr<Scene> MidGame::Build(int outposts, int shipsPerOutpost, double seconds, uint64_t seed,
+                                      std::unique_ptr<Services> services) {
     auto scene = std::make_unique<Scene>(seed);
-    scene->SetServices(Services::Headless());
+    scene->SetServices(services ? std::move(services) : Services::Headless());
     BuildMainScene(*scene);
     SceneSetup::EnsureCamera(*scene);
     scene->Step(1.0f / 60);
     Scene::ActiveScope active(*scene);
     GameManager& gm = *GameManager::Instance();
+    // Widen the sensor range, tier by tier, until the field holds enough rocks for the outposts.
+    for (int tier = 1; gm.AsteroidCount() < outposts + 2 && tier < int(gm.SensorTiers().size()); ++tier)
+        gm.UpgradeResearch(ResearchType::SensorRange, 0, tier);
     std::vector<int> order(size_t(gm.AsteroidCount()));
     std::iota(order.begin(), order.end(), 0);
     auto distance = [&](int i) { return Vec3::Distance(gm.GetAsteroid(i)->gameObject().WorldPosition(), gm.FogCentre()); };

@@ -5,12 +5,15 @@
 #include <memory>
 
 #include "platform/engine/Scene.h"
+#include "platform/services/Services.h"
 
 namespace drift {
 
 struct MidGame {
     // outposts: how many to build (on the asteroids nearest the field's centre); ships per outpost.
-    static std::unique_ptr<Scene> Build(int outposts, int shipsPerOutpost, double seconds, uint64_t seed = 11);
+    // services: the headless fakes when not given.
+    static std::unique_ptr<Scene> Build(int outposts, int shipsPerOutpost, double seconds, uint64_t seed = 11,
+                                        std::unique_ptr<Services> services = nullptr);
 };
 
 }  // namespace drift

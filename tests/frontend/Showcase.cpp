@@ -81,7 +81,7 @@ void BuildField(Scene& scene, Showcase& s) {
 
     GameObject* fx = scene.CreateObject("Effects");
     EffectManager* effects = fx->AddComponent<EffectManager>();
-    effects->SetEffects(EffectDefinition::LoadFile(std::string(DRIFT_DATA_DIR) + "/effects.json"));
+    effects->allEffects = EffectDefinition::LoadFile(std::string(DRIFT_DATA_DIR) + "/effects.json");  // read at its Awake
 
     GameObject* dm = scene.CreateObject("Debris");
     DebrisManager* debris = dm->AddComponent<DebrisManager>();

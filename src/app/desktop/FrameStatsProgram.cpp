@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/desktop/DesktopPrograms.h"
@@ -44,8 +45,14 @@ struct Surface {
     }
 };
 
+// A window only on a real display; SDL's offscreen and dummy drivers draw nothing anyone sees.
+bool RealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
+}
+
 void Open(Surface& s, int w, int h) {
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+    if (SDL_Init(SDL_INIT_VIDEO) == 0 && RealDisplay()) {
         s.window = SDL_CreateWindow("Drift frame stats", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
         if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (s.window && !s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
