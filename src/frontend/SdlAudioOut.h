@@ -5,9 +5,8 @@
 #include <SDL.h>
 
 #include <string>
-#include <unordered_map>
-#include <vector>
 
+#include "frontend/AudioMixer.h"
 #include "platform/services/Audio.h"
 
 namespace drift {
@@ -29,27 +28,14 @@ public:
     const std::string& lastError() const { return error_; }
     int playing() const;
 
-    // Mixes frames of stereo float samples (what the audio thread calls).
-    void Mix(float* out, int frames);
-
 private:
-    struct Voice {
-        const std::vector<float>* clip;
-        size_t pos;
-        float volume;
-    };
     static void Callback(void* self, Uint8* stream, int bytes);
     void Lock() const;
     void Unlock() const;
 
     SDL_AudioDeviceID device_ = 0;
     std::string error_;
-    std::unordered_map<std::string, std::vector<float>> clips_;
-    std::vector<float> music_;
-    std::vector<Voice> voices_;
-    size_t musicPos_ = 0;
-    bool musicOn_ = false;
-    float musicGain_ = 1, musicVolume_ = 1, sfxVolume_ = 1;
+    AudioMixer mixer_;
     bool initedAudio_ = false;
 };
 
