@@ -40,7 +40,8 @@ TEST(ClipSynth, MusicLoopsWithoutAJump) {
 }
 
 TEST(SdlAudioOut, PlaysKnownKeysAndIgnoresTheRest) {
-    SdlAudioOut out;  // the tests run with SDL's dummy audio driver
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);  // whatever sound the machine has
+    SdlAudioOut out;
     ASSERT_TRUE(out.open()) << out.lastError();
     out.PlayOneShot("Milestone", 1);
     out.PlayOneShot("NoSuchSound", 1);
