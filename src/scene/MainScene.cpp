@@ -12,22 +12,22 @@ namespace {
 // frame: they see their loaded or default state there.
 void BuildSaveManager(Scene& scene) { scene.CreateObject("SaveManager")->AddComponent<SaveManager>(); }
 
-// After the save manager: the ledger's start rule (10 gold for a player with nothing loaded) must run
-// after the first-run default load, which would otherwise set gold back to 0. Its top-bar links (gem
-// label, gold counter, gain labels) are wired here once the top bar is built.
-void BuildLedger(Scene& scene) { scene.CreateObject("CurrencyController")->AddComponent<CurrencyController>(); }
-
 void BuildPersistentHolder(Scene& scene) {
     scene.CreateObject("DontDestroyDataHolder")->AddComponent<DontDestroyDataHolder>();
 }
+
+// After the save manager: the ledger's start rule (10 gold for a player with nothing loaded) must run
+// after the first-run default load, which would otherwise set gold back to 0. Its display links (gem
+// label, gold counter, gain labels) are set by the builder of the top bar, once there is one.
+void BuildLedger(Scene& scene) { scene.CreateObject("CurrencyController")->AddComponent<CurrencyController>(); }
 
 }  // namespace
 
 void BuildMainScene(Scene& scene) {
     scene.Build([&] {
         BuildSaveManager(scene);
-        BuildLedger(scene);
         BuildPersistentHolder(scene);
+        BuildLedger(scene);
     });
 }
 

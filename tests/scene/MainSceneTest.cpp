@@ -49,8 +49,8 @@ TEST(MainScene, NewPlayerStartsWithTenGoldAndAReturningOneKeepsTheirs) {
     Scene first;
     BuildMainScene(first);
     first.Step(1 / 60.f);
+    ASSERT_EQ(first.FindAllObjectsOfType<CurrencyController>().size(), 1u) << "one ledger, or every save fails";
     CurrencyController* ledger = CurrencyController::Instance();
-    ASSERT_NE(ledger, nullptr);
     EXPECT_EQ(ledger->CurrentGold(), 10);
     EXPECT_EQ(ledger->CurrentDiamonds(), 10);
     ledger->AddCurrency(-4, CurrencyType::Gold, false);
