@@ -1,35 +1,26 @@
-// drift: the game. For now it runs headless: it loads the save from the data folder, runs in real
-// time, and saves and exits when standard input ends or on SIGINT/SIGTERM.
-#include <unistd.h>
-
+// drift: the game. Plain `drift` runs it in real time; `drift --headless` runs the console on
+// standard input; `drift --scenario FILE` runs one console script. SIGINT and SIGTERM take the quit
+// path, so the game saves.
 #include <csignal>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <iostream>
-#include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "console/CommandLine.h"
-#include "console/InputLines.h"
-#include "console/RealtimeLoop.h"
-#include "core/SaveManager.h"
-#include "platform/engine/Scene.h"
-#include "platform/services/DataFolder.h"
-#include "platform/services/FilePrefs.h"
-#include "platform/services/FileSaveStore.h"
-#include "platform/services/Services.h"
-#include "scene/MainScene.h"
+#include "console/HeadlessProgram.h"
+#include "console/RealtimeProgram.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 
-extern "C" void OnStopSignal(int) { g_stopRequested = 1; }
+extern "C" void OnStopSignal(int) {
+    g_stopRequested = 1;
+}
 
-// No SA_RESTART: the signal also cuts the loop's wait on standard input short.
+// No SA_RESTART: the signal also cuts a wait on standard input short.
 void InstallStopHandlers() {
     struct sigaction sa {};
     sa.sa_handler = OnStopSignal;
@@ -39,52 +30,8 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &sa, nullptr);
 }
 
-void LogToStderr(const drift::LogLine& line) {
-    if (line.level == drift::LogLevel::Info)
-        std::fprintf(stderr, "%s\n", line.text.c_str());
-    else
-        std::fprintf(stderr, "%s: %s\n", drift::LogLevelName(line.level), line.text.c_str());
-}
-
-std::unique_ptr<drift::Services> RealServices(drift::Scene& scene, const std::filesystem::path& dataDir) {
-    auto s = drift::Services::Headless();
-    s->saveStore = std::make_unique<drift::FileSaveStore>(dataDir);
-    auto prefs = std::make_unique<drift::FilePrefs>(dataDir / "prefs.json");
-    if (!prefs->loadError().empty())
-        scene.log().Warning("Preferences could not be read, starting without them: " + prefs->loadError());
-    s->prefs = std::move(prefs);
-    s->trustedClock = std::make_unique<drift::SystemClock>();
-    s->localClock = std::make_unique<drift::SystemClock>();
-    return s;
-}
-
-int RunHeadless(const drift::CommandLine& options) {
-    const std::filesystem::path dataDir = drift::DataFolder::Find(options.dataDir);
-    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-    drift::Scene scene(seed);
-    scene.log().SetSink(LogToStderr);
-    scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(seed));
-    scene.SetServices(RealServices(scene, dataDir));
-    drift::BuildMainScene(scene);
-
-    InstallStopHandlers();
-    drift::InputLines input(STDIN_FILENO);
-    drift::RealtimeLoop loop(scene, input, [] { return g_stopRequested != 0; });
-    loop.Run();
-
-    scene.Quit();
-    int status = 0;
-    if (drift::SaveManager* saves = scene.Instance<drift::SaveManager>(); saves && saves->lastSaveFailed()) {
-        std::fprintf(stderr, "drift: the game was not saved (see the log above)\n");
-        status = 1;
-    }
-    try {
-        scene.services().prefs->Save();
-    } catch (const std::exception& e) {
-        scene.log().Error(std::string("Preferences not saved: ") + e.what());
-        status = 1;
-    }
-    return status;
+bool StopRequested() {
+    return g_stopRequested != 0;
 }
 
 }  // namespace
@@ -101,8 +48,13 @@ int main(int argc, char** argv) {
         std::fputs(drift::CommandLine::Usage(), stdout);
         return 0;
     }
+    InstallStopHandlers();
     try {
-        return RunHeadless(options);
+        if (!options.scenario.empty())
+            return drift::HeadlessProgram::RunScenario(options, std::cout, std::cerr);
+        if (options.headless)
+            return drift::HeadlessProgram::RunConsole(options, std::cin, std::cout, std::cerr, StopRequested);
+        return drift::RealtimeProgram::Run(options, StopRequested);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "drift: %s\n", e.what());
         return 1;

@@ -11,17 +11,22 @@ uint64_t ParseSeed(const std::string& text) {
     uint64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("--seed needs a whole number from 0 to 18446744073709551615, not \"" + text + "\"");
+        throw std::invalid_argument("--seed needs a whole number from 0 to 18446744073709551615, not \"" +
+                                    text + "\"");
     return value;
 }
 
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: drift [--headless] [--data-dir DIR] [--seed N]\n"
-           "  --headless      run without a window; standard input ends the game (the default for now)\n"
-           "  --data-dir DIR  keep the save and preferences in DIR instead of $XDG_DATA_HOME/drift\n"
-           "  --seed N        seed of the game's random numbers\n";
+    return "usage: drift [--headless [--script FILE] | --scenario FILE] [--data-dir DIR] [--seed N]\n"
+           "  (no mode)        run the game in real time; standard input ending or Ctrl-C saves and quits\n"
+           "  --headless       the console: one command a line on standard input, one JSON reply a line\n"
+           "  --script FILE    with --headless: read the commands from FILE\n"
+           "  --scenario FILE  run a console script with #expect lines on a fresh data folder; exit 0 if it "
+           "passes\n"
+           "  --data-dir DIR   keep the save and preferences in DIR instead of $XDG_DATA_HOME/drift\n"
+           "  --seed N         seed of the game's random numbers\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -37,6 +42,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--data-dir") {
             cl.dataDir = value();
             if (cl.dataDir.empty()) throw std::invalid_argument("--data-dir needs a folder");
+        } else if (a == "--script") {
+            cl.script = value();
+            cl.headless = true;
+            if (cl.script.empty()) throw std::invalid_argument("--script needs a file");
+        } else if (a == "--scenario") {
+            cl.scenario = value();
+            if (cl.scenario.empty()) throw std::invalid_argument("--scenario needs a file");
         } else if (a == "--seed")
             cl.seed = ParseSeed(value());
         else if (a == "--help" || a == "-h")
@@ -44,6 +56,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else
             throw std::invalid_argument("unknown option \"" + a + "\"");
     }
+    if (!cl.scenario.empty() && cl.headless)
+        throw std::invalid_argument("--scenario runs on its own; leave out --headless and --script");
     return cl;
 }
 

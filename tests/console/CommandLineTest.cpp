@@ -9,14 +9,22 @@ namespace {
 
 TEST(CommandLine, ReadsTheOptions) {
     CommandLine none = CommandLine::Parse({});
-    EXPECT_TRUE(none.headless);
+    EXPECT_FALSE(none.headless);  // plain drift runs in real time
     EXPECT_TRUE(none.dataDir.empty());
     EXPECT_FALSE(none.seed);
+    EXPECT_TRUE(none.scenario.empty());
 
-    CommandLine all = CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "18446744073709551615"});
+    CommandLine all =
+        CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "18446744073709551615"});
+    EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.dataDir, "/tmp/x");
     EXPECT_EQ(all.seed, 18446744073709551615ull);
     EXPECT_TRUE(CommandLine::Parse({"--help"}).help);
+
+    CommandLine script = CommandLine::Parse({"--script", "cmds.txt"});
+    EXPECT_TRUE(script.headless);  // a script is read by the console
+    EXPECT_EQ(script.script, "cmds.txt");
+    EXPECT_EQ(CommandLine::Parse({"--scenario", "a.txt"}).scenario, "a.txt");
 }
 
 TEST(CommandLine, RejectsBadOptionsNamingThem) {
@@ -32,6 +40,8 @@ TEST(CommandLine, RejectsBadOptionsNamingThem) {
         {{"--seed", "18446744073709551616"}, "\"18446744073709551616\""},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--script", ""}, "--script needs a file"},
+        {{"--scenario", "a.txt", "--headless"}, "--scenario runs on its own"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);

@@ -1,0 +1,350 @@
+#include "console/HeadlessConsole.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+
+#include "console/ConsoleError.h"
+#include "console/ConsoleTokenizer.h"
+#include "console/JsonReply.h"
+#include "console/WidgetInspector.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/Services.h"
+
+namespace drift {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// The headless clocks of a scene and where they stood when a move began.
+struct ClockMarks {
+    std::vector<std::pair<ManualClock*, DateTime>> clocks;
+
+    explicit ClockMarks(Services& s) {
+        for (ManualClock* c : {s.manualTrustedClock(), s.manualLocalClock()})
+            if (c && std::none_of(clocks.begin(), clocks.end(), [&](auto& m) { return m.first == c; }))
+                clocks.emplace_back(c, c->Now());
+    }
+    void SetElapsed(double seconds) {
+        for (auto& [clock, start] : clocks) clock->Set(start.AddSeconds(seconds));
+    }
+};
+
+const std::pair<const char*, Key> kKeys[] = {
+    {"Escape", Key::Escape},
+    {"Space", Key::Space},
+    {"Q", Key::Q},
+    {"W", Key::W},
+    {"N", Key::N},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"Up", Key::Up},
+    {"Down", Key::Down},
+    {"Return", Key::Return},
+    {"Backspace", Key::Backspace},
+};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+           });
+}
+
+// A finite, non-negative number of seconds no larger than max.
+double Seconds(const ConsoleArgs& args, size_t i, double max) {
+    double s = args.Number(i, "seconds");
+    if (!(s >= 0 && s <= max)) {
+        char bound[32];
+        std::snprintf(bound, sizeof bound, "%.0f", max);
+        args.Fail(i, "seconds", "must be from 0 to " + std::string(bound) + ", got " + args.word(i).text);
+    }
+    return s;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace((unsigned char)s.front())) s.remove_prefix(1);
+    while (!s.empty() && std::isspace((unsigned char)s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// The command word of a line that did not split, for naming it in the error.
+std::string FirstWord(std::string_view line) {
+    size_t end = line.find_first_of(" \t\"");
+    return std::string(line.substr(0, end));
+}
+
+}  // namespace
+
+HeadlessConsole::HeadlessConsole(SceneFactory factory, std::unique_ptr<Services> services, uint64_t seed,
+                                 std::ostream* logOut)
+    : factory_(std::move(factory)), seed_(seed), logOut_(logOut) {
+    commands_ = {
+        {"step",
+         {"step S", "run S seconds of game time as 1/60 s frames; the clocks move with it",
+          &HeadlessConsole::Step}},
+        {"away",
+         {"away S", "pause, move the clocks S seconds with no frames, resume", &HeadlessConsole::Away}},
+        {"restart",
+         {"restart [S]", "quit (saves), move the clocks S seconds, start a new scene from the same data",
+          &HeadlessConsole::Restart}},
+        {"state", {"state", "snapshot of every registered state section", &HeadlessConsole::State}},
+        {"call",
+         {"call Class.Operation ARGS...", "call a registered operation; reply result",
+          &HeadlessConsole::Call}},
+        {"ui", {"ui PATH", "the object at a /-joined path of names and its widgets", &HeadlessConsole::Ui}},
+        {"click",
+         {"click PATH", "press the Button or Toggle at PATH as a player would", &HeadlessConsole::Click}},
+        {"key",
+         {"key NAME", "press a key for one frame (Escape, Space, Q, W, N, ...)", &HeadlessConsole::Key}},
+        {"seed", {"seed N", "reseed the scene's random source", &HeadlessConsole::Seed}},
+        {"log", {"log [N]", "the last N log lines (default 20)", &HeadlessConsole::LogCommand}},
+        {"quit", {"quit", "quit (the game saves) and stop", &HeadlessConsole::QuitCommand}},
+        {"help", {"help", "commands, operations and state sections", &HeadlessConsole::Help}},
+    };
+    snapshots_.Add("scene", [this] { return SceneSection(); });
+    if (!services) throw std::invalid_argument("HeadlessConsole needs services");
+    std::unique_ptr<Scene> first = factory_(std::move(services), seed_);
+    if (!first) throw std::runtime_error("the scene factory built no scene");
+    AdoptScene(std::move(first));
+}
+
+HeadlessConsole::~HeadlessConsole() = default;
+
+void HeadlessConsole::Record(const LogLine& line) {
+    log_.push_back(line);
+    while (log_.size() > kLogKept) log_.pop_front();
+    if (logOut_) *logOut_ << '[' << LogLevelName(line.level) << "] " << line.text << '\n' << std::flush;
+}
+
+void HeadlessConsole::AdoptScene(std::unique_ptr<Scene> scene) {
+    scene_ = std::move(scene);
+    // What the scene logged while it was built, then everything from now on.
+    for (const LogLine& line : scene_->log().Lines()) Record(line);
+    scene_->log().SetSink([this](const LogLine& line) { Record(line); });
+    scene_->MakeActive();
+    scene_->Step(0.0f, 0.0f);
+}
+
+int64_t HeadlessConsole::RunFrames(int64_t frames) {
+    ClockMarks clocks(scene_->services());
+    int64_t run = 0;
+    while (run < frames && !Interrupted()) {
+        ++run;
+        clocks.SetElapsed(double(run) * kFrameSeconds);
+        scene_->Step(kFrame);
+    }
+    return run;
+}
+
+json HeadlessConsole::TimeFields() const {
+    Services& s = scene_->services();
+    json fields = {{"frame", scene_->time().frameCount}, {"time", scene_->time().time}};
+    if (s.trustedClock) fields["clock"] = s.trustedClock->Now().ToString();
+    return fields;
+}
+
+json HeadlessConsole::SceneSection() const {
+    json section = TimeFields();
+    section["paused"] = scene_->paused();
+    Services& s = scene_->services();
+    if (s.localClock) section["localClock"] = s.localClock->Now().ToString();
+    return section;
+}
+
+json HeadlessConsole::Handle(std::string_view raw) {
+    std::string_view line = Trim(raw);
+    if (line.empty() || line.front() == '#') return nullptr;
+    if (quit_) return JsonReply::Error(FirstWord(line) + ": the console has quit");
+    scene_->MakeActive();
+
+    std::vector<ConsoleWord> words;
+    try {
+        words = ConsoleTokenizer::Split(line);
+    } catch (const ConsoleError& e) {
+        std::string name = FirstWord(line);
+        return JsonReply::Error(name.empty() ? e.what() : name + ": " + e.what());
+    }
+    std::string name = words.front().text;
+    auto it = commands_.find(name);
+    if (it == commands_.end())
+        return JsonReply::Error("unknown command \"" + name + "\" (help lists the commands)");
+    words.erase(words.begin());
+    ConsoleArgs args(name, std::move(words));
+    try {
+        return JsonReply::Ok((this->*(it->second.run))(args));
+    } catch (const ConsoleError& e) {
+        return JsonReply::Error(e.what());
+    } catch (const std::exception& e) {
+        // The game threw: report it against the command and go on.
+        return JsonReply::Error(name + ": " + e.what());
+    }
+}
+
+bool HeadlessConsole::Execute(std::string_view line, std::ostream& out) {
+    json reply = Handle(line);
+    if (!reply.is_null()) out << JsonReply::Line(reply) << '\n' << std::flush;
+    return !quit_;
+}
+
+int HeadlessConsole::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!quit_ && !Interrupted() && std::getline(in, line)) Execute(line, out);
+    Quit();
+    return quitProblem_.empty() ? 0 : 1;
+}
+
+std::string HeadlessConsole::QuitScene() {
+    scene_->MakeActive();
+    scene_->Quit();
+    return quitHook_ ? quitHook_(*scene_) : std::string();
+}
+
+void HeadlessConsole::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    quitProblem_ = QuitScene();
+    if (!quitProblem_.empty()) scene_->log().Error("Quit: " + quitProblem_);
+}
+
+json HeadlessConsole::Step(const ConsoleArgs& args) {
+    args.ExpectCount(1, 1, "seconds");
+    double seconds = Seconds(args, 0, kMaxStepSeconds);
+    int64_t frames = RunFrames(std::llround(seconds / kFrameSeconds));
+    json reply = TimeFields();
+    reply["frames"] = frames;
+    if (Interrupted()) reply["interrupted"] = true;
+    return reply;
+}
+
+json HeadlessConsole::Away(const ConsoleArgs& args) {
+    args.ExpectCount(1, 1, "seconds");
+    double seconds = Seconds(args, 0, kMaxAwaySeconds);
+    scene_->SetPaused(true);
+    ClockMarks(scene_->services()).SetElapsed(seconds);
+    scene_->SetPaused(false);
+    json reply = TimeFields();
+    reply["seconds"] = seconds;
+    return reply;
+}
+
+json HeadlessConsole::Restart(const ConsoleArgs& args) {
+    args.ExpectCount(0, 1, "seconds");
+    double seconds = args.size() ? Seconds(args, 0, kMaxAwaySeconds) : 0.0;
+    // A new scene would load the older file and lose what this one did: keep this one instead.
+    if (std::string problem = QuitScene(); !problem.empty())
+        args.Fail(problem + "; the scene goes on without restarting");
+    // The services move to the new scene; the old one is torn down over harmless fakes.
+    auto services = std::make_unique<Services>(std::move(scene_->services()));
+    scene_->SetServices(Services::Headless());
+    scene_.reset();
+    ClockMarks(*services).SetElapsed(seconds);
+    std::unique_ptr<Scene> next;
+    try {
+        next = factory_(std::move(services), seed_);
+    } catch (const std::exception& e) {
+        // Nothing is left to drive; the save was written before the build.
+        quit_ = true;
+        quitProblem_ = std::string("the new scene could not be built: ") + e.what();
+        throw ConsoleError("restart: " + quitProblem_);
+    }
+    if (!next) {
+        quit_ = true;
+        quitProblem_ = "the scene factory built no scene";
+        throw ConsoleError("restart: " + quitProblem_);
+    }
+    AdoptScene(std::move(next));
+    json reply = TimeFields();
+    reply["seconds"] = seconds;
+    return reply;
+}
+
+json HeadlessConsole::State(const ConsoleArgs& args) {
+    args.ExpectCount(0, 0, "");
+    return snapshots_.Snapshot();
+}
+
+json HeadlessConsole::Call(const ConsoleArgs& args) {
+    if (args.size() == 0) args.Fail("name an operation (call Class.Operation ARGS...)");
+    const std::string& op = args.Text(0, "operation");
+    std::vector<ConsoleWord> rest;
+    for (size_t i = 1; i < args.size(); ++i) rest.push_back(args.word(i));
+    ConsoleArgs opArgs("call " + op, std::move(rest));
+    return {{"result", operations_.Call(op, opArgs)}};
+}
+
+json HeadlessConsole::Ui(const ConsoleArgs& args) {
+    args.ExpectCount(1, 1, "PATH");
+    const std::string& path = args.Text(0, "path");
+    json reply = WidgetInspector::Describe(WidgetInspector::Resolve(*scene_, "ui", path));
+    reply["path"] = path;
+    return reply;
+}
+
+json HeadlessConsole::Click(const ConsoleArgs& args) {
+    args.ExpectCount(1, 1, "PATH");
+    const std::string& path = args.Text(0, "path");
+    json reply = WidgetInspector::Click(WidgetInspector::Resolve(*scene_, "click", path), "click", path);
+    reply["path"] = path;
+    return reply;
+}
+
+json HeadlessConsole::Key(const ConsoleArgs& args) {
+    args.ExpectCount(1, 1, "NAME");
+    const std::string& name = args.Text(0, "key");
+    const drift::Key* key = nullptr;
+    std::string known;
+    for (auto& [n, k] : kKeys) {
+        if (SameLetters(n, name)) key = &k;
+        known += (known.empty() ? "" : ", ") + std::string(n);
+    }
+    if (!key) args.Fail(0, "key", "unknown key \"" + name + "\" (keys: " + known + ")");
+    scene_->input().PressKey(*key);
+    int64_t frames = RunFrames(1);
+    scene_->input().ReleaseKey(*key);
+    json reply = TimeFields();
+    reply["frames"] = frames;
+    return reply;
+}
+
+json HeadlessConsole::Seed(const ConsoleArgs& args) {
+    args.ExpectCount(1, 1, "N");
+    uint64_t seed = args.Unsigned(0, "seed");
+    scene_->random().Seed(seed);
+    return {{"seed", seed}};
+}
+
+json HeadlessConsole::LogCommand(const ConsoleArgs& args) {
+    args.ExpectCount(0, 1, "N");
+    int32_t n = args.size() ? args.Int(0, "count") : 20;
+    if (n < 0) args.Fail(0, "count", "must not be negative, got " + args.word(0).text);
+    json lines = json::array();
+    size_t first = log_.size() > size_t(n) ? log_.size() - size_t(n) : 0;
+    for (size_t i = first; i < log_.size(); ++i)
+        lines.push_back({{"level", LogLevelName(log_[i].level)}, {"text", log_[i].text}});
+    return {{"lines", lines}};
+}
+
+json HeadlessConsole::QuitCommand(const ConsoleArgs& args) {
+    args.ExpectCount(0, 0, "");
+    Quit();
+    if (!quitProblem_.empty()) args.Fail(quitProblem_);
+    return nullptr;
+}
+
+json HeadlessConsole::Help(const ConsoleArgs& args) {
+    args.ExpectCount(0, 0, "");
+    json commands = json::array();
+    for (auto& [name, c] : commands_) commands.push_back(c.usage + " - " + c.about);
+    json ops = json::array();
+    for (auto* op : operations_.List()) ops.push_back(op->Signature());
+    return {{"commands", commands}, {"operations", ops}, {"sections", snapshots_.Names()}};
+}
+
+}  // namespace drift

@@ -1,0 +1,104 @@
+#include "console/HeadlessProgram.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <ostream>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "console/GameBindings.h"
+#include "console/ProgramServices.h"
+#include "console/ScenarioRunner.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/DataFolder.h"
+#include "scene/MainScene.h"
+
+namespace drift {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A new empty folder under the system's temporary folder, removed when this goes away.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "drift-scenario-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::system_error(errno, std::generic_category(), "temporary data folder");
+        path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> HeadlessProgram::BuildScene(std::unique_ptr<Services> services, uint64_t seed) {
+    auto scene = std::make_unique<Scene>(seed);
+    scene->SetServices(std::move(services));
+    BuildMainScene(*scene);
+    return scene;
+}
+
+std::unique_ptr<HeadlessConsole> HeadlessProgram::MakeConsole(const fs::path& dataDir, uint64_t seed,
+                                                              DateTime clockStart, std::ostream* log) {
+    std::string warning;
+    auto services = ProgramServices::Make(dataDir, std::make_unique<ManualClock>(clockStart),
+                                          std::make_unique<ManualClock>(clockStart), warning);
+    if (log) *log << "[info] Drift console: data folder " << dataDir.string() << ", seed " << seed << '\n';
+    if (log && !warning.empty()) *log << "[warning] " << warning << '\n';
+    auto console =
+        std::make_unique<HeadlessConsole>(&HeadlessProgram::BuildScene, std::move(services), seed, log);
+    console->SetQuitHook(&ProgramServices::SaveProblem);
+    GameBindings::Register(console->operations(), console->snapshots());
+    return console;
+}
+
+int HeadlessProgram::RunConsole(const CommandLine& options, std::istream& in, std::ostream& out,
+                                std::ostream& err, StopCheck stop) {
+    std::ifstream script;
+    if (!options.script.empty()) {
+        script.open(options.script);
+        if (!script) {
+            err << "drift: cannot read the script " << options.script << '\n';
+            return 2;
+        }
+    }
+    const fs::path dataDir = DataFolder::Find(options.dataDir);
+    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    auto console = MakeConsole(dataDir, seed, SystemClock().Now(), &err);
+    console->SetInterrupt(std::move(stop));
+    return console->Run(options.script.empty() ? in : script, out);
+}
+
+int HeadlessProgram::RunScenario(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    std::ifstream script(options.scenario);
+    if (!script) {
+        err << "drift: cannot read the scenario " << options.scenario << '\n';
+        return 2;
+    }
+    std::unique_ptr<TemporaryFolder> fresh;
+    if (options.dataDir.empty()) fresh = std::make_unique<TemporaryFolder>();
+    const fs::path dataDir = fresh ? fresh->path() : fs::path(options.dataDir);
+    auto console = MakeConsole(dataDir, options.seed.value_or(kScenarioSeed), ScenarioClockStart(), &err);
+    ScenarioResult result = ScenarioRunner::Run(script, options.scenario, *console, &out);
+    out << std::flush;
+    if (!result.passed) {
+        err << "FAIL " << result.message << '\n';
+        return 1;
+    }
+    err << "PASS " << options.scenario << ": " << result.commands << " commands, " << result.checks
+        << " checks\n";
+    return 0;
+}
+
+}  // namespace drift

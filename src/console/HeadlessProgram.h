@@ -1,0 +1,39 @@
+#pragma once
+// `drift --headless` and `drift --scenario`: the console over the main scene and the data folder.
+// The clocks are ManualClocks: from the system time for the console, from a fixed moment for
+// scenarios (so their expectations may name dates); `step`, `away` and `restart` move them.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+
+#include "console/CommandLine.h"
+#include "console/HeadlessConsole.h"
+#include "platform/services/DateTime.h"
+
+namespace drift {
+
+class HeadlessProgram {
+public:
+    using StopCheck = std::function<bool()>;
+
+    // Commands from in (or the --script file) until quit, end of input or stop(); replies on out,
+    // log lines on err. Returns 0, 1 when the game could not be saved, 2 for an unreadable script.
+    static int RunConsole(const CommandLine& options, std::istream& in, std::ostream& out, std::ostream& err,
+                          StopCheck stop);
+    // The --scenario file on a fresh temporary data folder (or --data-dir). The transcript goes to
+    // out, the verdict and log lines to err. Returns 0 when it passed, 1 when not, 2 when unreadable.
+    static int RunScenario(const CommandLine& options, std::ostream& out, std::ostream& err);
+
+    // A console over dataDir with the game's bindings, clocks starting at clockStart.
+    static std::unique_ptr<HeadlessConsole> MakeConsole(const std::filesystem::path& dataDir, uint64_t seed,
+                                                        DateTime clockStart, std::ostream* log);
+    // The factory of the console: the main scene over the given services.
+    static std::unique_ptr<Scene> BuildScene(std::unique_ptr<Services> services, uint64_t seed);
+
+    static constexpr uint64_t kScenarioSeed = 12345;
+    static DateTime ScenarioClockStart() { return DateTime::FromParts(2026, 1, 1, 12, 0, 0); }
+};
+
+}  // namespace drift

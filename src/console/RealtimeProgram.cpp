@@ -1,0 +1,52 @@
+#include "console/RealtimeProgram.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "console/InputLines.h"
+#include "console/ProgramServices.h"
+#include "console/RealtimeLoop.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/DataFolder.h"
+#include "scene/MainScene.h"
+
+namespace drift {
+
+namespace {
+
+void LogToStderr(const LogLine& line) {
+    if (line.level == LogLevel::Info)
+        std::fprintf(stderr, "%s\n", line.text.c_str());
+    else
+        std::fprintf(stderr, "%s: %s\n", LogLevelName(line.level), line.text.c_str());
+}
+
+}  // namespace
+
+int RealtimeProgram::Run(const CommandLine& options, std::function<bool()> stopRequested) {
+    const std::filesystem::path dataDir = DataFolder::Find(options.dataDir);
+    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    Scene scene(seed);
+    scene.log().SetSink(LogToStderr);
+    scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(seed));
+    std::string warning;
+    scene.SetServices(ProgramServices::Make(dataDir, std::make_unique<SystemClock>(),
+                                            std::make_unique<SystemClock>(), warning));
+    if (!warning.empty()) scene.log().Warning(warning);
+    BuildMainScene(scene);
+
+    InputLines input(STDIN_FILENO);
+    RealtimeLoop loop(scene, input, std::move(stopRequested));
+    loop.Run();
+
+    scene.Quit();
+    std::string problem = ProgramServices::SaveProblem(scene);
+    if (problem.empty()) return 0;
+    std::fprintf(stderr, "drift: %s\n", problem.c_str());
+    return 1;
+}
+
+}  // namespace drift
