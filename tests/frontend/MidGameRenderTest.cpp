@@ -19,6 +19,12 @@ TEST(MidGameRender, OutpostsShipsAndRoutesAreDrawnOverTheField) {
     ASSERT_GE(GameManager::Instance()->GetOutpostCount(), 1);
     EXPECT_GT(harness.renderer().scene().field().itemCount(), 20u);
 
+    // Zoomed out past the sensor range: the fog closes the field in.
+    Camera* wide = scene->Instance<Camera>();
+    wide->orthographicSize = 34;
+    wide->gameObject().localPosition = GameManager::Instance()->FogCentre() + Vec3{0, 0, -10};
+    harness.Render(*scene).Save("midgame_wide.png");
+
     // Close to the first outpost.
     Camera* camera = scene->Instance<Camera>();
     camera->gameObject().localPosition = GameManager::Instance()->GetOutpost(0)->gameObject().WorldPosition() + Vec3{0, 0, -10};
