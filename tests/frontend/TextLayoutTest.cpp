@@ -32,8 +32,9 @@ TEST_F(TextLayoutFixture, LongTextWrapsAtWordsWithinTheWidth) {
     EXPECT_FLOAT_EQ(t.scale, 1);
     EXPECT_GT(t.size.y, 18 * 1.18f * 2.5f);  // three lines or more at 18 px
     EXPECT_LE(Right(t), 200.5f);
-    for (const TextFragment& f : t.fragments)
+    for (const TextFragment& f : t.fragments) {
         if (f.offset.x == 0) EXPECT_NE(f.text.front(), ' ') << "a line starts with a space";
+    }
 }
 
 TEST_F(TextLayoutFixture, TextTooBigForItsBoxShrinksToFit) {
