@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "field/Debris.h"
+#include "field/GameManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Button.h"
@@ -253,8 +254,21 @@ void PointerRouter::PanCamera(Vec2 delta) {
     if (!cam) return;
     float ppu = ViewMapping::kReference.y / (2 * std::max(cam->orthographicSize, 0.01f));
     GameObject& g = cam->gameObject();
-    g.localPosition.x -= delta.x / ppu;
-    g.localPosition.y -= delta.y / ppu;
+    Vec3 p = g.WorldPosition();
+    p.x -= delta.x / ppu;
+    p.y -= delta.y / ppu;
+    // Never past the explored disc, as the camera controller would keep it.
+    if (GameManager* gm = scene_.Instance<GameManager>()) {
+        Vec3 c = gm->FogCentre();
+        Vec2 off = (p - c).xy();
+        float r = std::max(gm->FogRadius(), 0.0f);
+        if (off.Length() > r) {
+            off = off.Normalized() * r;
+            p.x = c.x + off.x, p.y = c.y + off.y;
+            fling_ = {};
+        }
+    }
+    g.SetWorldPosition(p);
 }
 
 void PointerRouter::Wheel(float steps) {

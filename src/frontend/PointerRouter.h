@@ -5,7 +5,8 @@
 // a slider follows the pointer; an input field takes the focus; drags go to the nearest drag handler
 // or scroll view under the press. Over the field, a tap claims the debris under it, and a drag goes
 // to the scene's world drag handler (the camera controller), or, while the scene has none, pans the
-// camera directly with a fling. Every frame the pointer is also the scene's single touch.
+// camera directly with a fling, kept inside the explored disc. Every frame the pointer is also the
+// scene's single touch.
 //
 // Positions are output pixels (y down); the router maps them through the frame's view.
 #include <optional>

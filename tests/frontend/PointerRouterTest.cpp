@@ -3,7 +3,11 @@
 #include "Showcase.h"
 #include "field/Debris.h"
 #include "field/DebrisManager.h"
+#include "field/GameManager.h"
 #include "frontend/PointerRouter.h"
+#include "frontend/SceneSetup.h"
+#include "platform/services/Services.h"
+#include "scene/MainScene.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Button.h"
@@ -192,6 +196,31 @@ TEST_F(PointerFixture, WheelZoomsTheCameraWithoutAController) {
     router.Wheel(1);
     EXPECT_LT(cam->orthographicSize, before);
     EXPECT_FLOAT_EQ(scene.input().MouseScrollDelta(), 1);
+}
+
+TEST(PointerRouterField, DirectPanStopsAtTheEdgeOfTheExploredDisc) {
+    Scene scene(5);
+    scene.SetServices(Services::Headless());
+    BuildMainScene(scene);
+    SceneSetup::EnsureCamera(scene);
+    scene.Step(1.0f / 60);
+    PointerRouter router(scene);
+    router.SetView(ViewMapping(540, 960));
+    Scene::ActiveScope active(scene);
+    GameManager* gm = GameManager::Instance();
+    ASSERT_NE(gm, nullptr);
+    // Drag the field far to the right, frame by frame, in the empty strip above the bottom buttons.
+    double now = 0;
+    router.Press(270, 700, now);
+    for (int i = 1; i <= 100; ++i) {
+        router.Move(270 + float(i) * 20, 700, now += 1.0 / 60);
+        router.BeginFrame(1.0f / 60, now);
+        scene.Step(1.0f / 60);
+    }
+    router.Release(2270, 700, now);
+    Vec3 off = scene.Instance<Camera>()->Position() - gm->FogCentre();
+    EXPECT_LE(off.xy().Length(), gm->FogRadius() + 1e-3f);
+    EXPECT_GT(off.xy().Length(), gm->FogRadius() * 0.9f);  // it got there
 }
 
 }  // namespace
