@@ -16,7 +16,8 @@ void CoinBurster::NewBurst(CurrencyType type, Vec2 from, int count, double toAdd
         log().Warning("Coin burst without a currency controller: nothing paid");
         return;
     }
-    ledger->AddCurrency(toAdd, type, true);
+    // The burst is the effect: no gain label from the ledger on top.
+    ledger->AddCurrency(toAdd, type, false);
 }
 
 }  // namespace drift

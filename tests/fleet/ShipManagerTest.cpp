@@ -321,8 +321,11 @@ TEST_F(ShipManagerTest, PanelsStackTopToBottomInsideTheScreenWidth) {
 }
 
 TEST(ShipUpgradeFormat, NumberFormKeepsUpToTwoDecimalsBelowAThousand) {
+    // Rounded on the double's own value: 0.125 is an exact half and goes up, while the doubles nearest
+    // 1.115 and 2.675 lie just below their halves (their product by 100 would round onto the half).
     const std::pair<double, const char*> cases[] = {
-        {0, "0"}, {10, "10"}, {11.5714, "11.57"}, {0.125, "0.13"}, {10.2, "10.2"}, {999.994, "999.99"}, {1500, "1.5k"}};
+        {0, "0"},          {10, "10"},       {11.5714, "11.57"}, {0.125, "0.13"}, {10.2, "10.2"},
+        {999.994, "999.99"}, {1.115, "1.11"}, {2.675, "2.67"},   {0.285, "0.28"}, {1500, "1.5k"}};
     for (auto [value, text] : cases) EXPECT_EQ(ShipUpgrade::FormatNumber(value), text) << value;
 }
 
