@@ -4,6 +4,7 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
 #include "ui/AudioManager.h"
+#include "ui/SoundCatalogue.h"
 #include "ui/MultitabWindow.h"
 
 namespace drift {
@@ -11,7 +12,8 @@ namespace {
 
 struct TabRig {
     TabRig() {
-        scene.CreateObject("Audio")->AddComponent<AudioManager>();
+        scene.CreateObject("Audio")->AddComponent<AudioManager>()->UseCatalogue(
+            SoundCatalogue::LoadFile(std::string(DRIFT_DATA_DIR) + "/sounds.json"));
         GameObject* go = scene.CreateObject("Window");
         window = go->AddComponent<MultitabWindow>();
         for (int i = 0; i < 3; ++i) {

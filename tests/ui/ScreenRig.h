@@ -11,6 +11,7 @@
 #include "platform/widgets/Image.h"
 #include "ui/AudioManager.h"
 #include "ui/GaussianTest.h"
+#include "ui/SoundCatalogue.h"
 #include "ui/UIManager.h"
 #include "ui/UIScreen.h"
 
@@ -20,7 +21,9 @@ struct ScreenRig {
     explicit ScreenRig(const std::string& platform = "Linux") {
         scene.services().fakeApp()->SetPlatform(platform);
         scene.Build([&] {
-            scene.CreateObject("Audio")->AddComponent<AudioManager>();
+            // The game's own sound table: its clips are named after their keys.
+            scene.CreateObject("Audio")->AddComponent<AudioManager>()->UseCatalogue(
+                SoundCatalogue::LoadFile(std::string(DRIFT_DATA_DIR) + "/sounds.json"));
             GameObject* blurObject = scene.CreateObject("Camera");
             blur = blurObject->AddComponent<GaussianTest>();
             canvas = scene.CreateObject("Canvas");
