@@ -1,6 +1,9 @@
 #pragma once
-// Read view over the loaded save data, handed by value to every participant's Load.
+// Read view over the loaded save data, handed by value to every participant's Load. The data belongs
+// to the save manager and outlives the Load call; do not keep the wrapper.
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "platform/services/SaveStore.h"
@@ -17,11 +20,16 @@ public:
     // Throws SaveFormatError naming the tag when it holds another kind of value.
     template <typename T>
     T LoadData(const std::string& tag, T def) const {
+        static_assert(std::is_same_v<T, double> || std::is_same_v<T, int32_t> || std::is_same_v<T, bool> ||
+                          std::is_same_v<T, std::string>,
+                      "save values are double, int32_t, bool or std::string");
         const SaveValue* v = data_->Find(tag);
         if (!v) return def;
         if (const T* typed = std::get_if<T>(v)) return *typed;
         throw SaveFormatError("save tag \"" + tag + "\" holds a value of another kind");
     }
+    // LoadData("name", "default") reads text.
+    std::string LoadData(const std::string& tag, const char* def) const { return LoadData<std::string>(tag, def); }
 
 private:
     const SaveData* data_;

@@ -8,6 +8,8 @@
 namespace drift {
 
 struct GameManagerStatics {
+    // The game manager's once-per-second tick.
+    Event<> OnSecondUpdate;
     // Selects the scientific number form for every amount on screen; nothing in the game sets it.
     bool useScientific = false;
     // Pays the given hours of the field's gold per second. The game manager installs it when it wakes;
@@ -17,6 +19,10 @@ struct GameManagerStatics {
     // lines follow them.
     Event<Vec3> OnCameraMove;
     Event<float> OnZoomChange;
+    // Raised when research changes the cargo hold size or the cargo ship speed; outposts follow them
+    // while enabled.
+    Event<double> OnCargoCapacityChange;
+    Event<float> OnCargoSpeedChange;
 };
 
 }  // namespace drift

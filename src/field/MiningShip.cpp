@@ -1,0 +1,290 @@
+#include "field/MiningShip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "field/Asteroid.h"
+#include "field/Bearing.h"
+#include "field/DebrisManager.h"
+#include "field/EffectManager.h"
+#include "field/FieldMultipliers.h"
+#include "field/LaserLine.h"
+#include "field/Outpost.h"
+#include "fleet/ShipManager.h"
+#include "platform/engine/Scene.h"
+#include "rewards/VIPManager.h"
+
+namespace drift {
+
+namespace {
+constexpr float kTurnDegreesPerSecond = 180;
+constexpr float kImpactSpin = 360;          // degrees per second
+constexpr float kMiningEffectSeconds = 0.2f;
+constexpr float kShipScale = 0.15f;         // laser distances are in world units; the ship is scaled
+constexpr float kDebrisCheckSeconds = 1;
+constexpr float kDebrisChance = 0.01f;
+constexpr double kDebrisMinutes = 60;
+constexpr int kMaxDebrisGems = 5;
+}  // namespace
+
+// ---- Slot and stats -------------------------------------------------------------------------------
+
+void MiningShip::Setup(int newIndex, GameObject* dockPoint, GameObject* minePoint, Outpost* outpost, Asteroid* asteroid) {
+    dockPos = dockPoint;
+    miningPos = minePoint;
+    dock = outpost;
+    target = asteroid;
+    Setup(newIndex);
+}
+
+void MiningShip::Setup(int newIndex) {
+    index = newIndex;
+    StopTrip();
+    currentLoad.Reset();
+    PlaceAtDock();
+    state = ShipState::Docked;
+    ShowLaser(false);
+    if (newIndex < 0) {
+        gameObject().SetActive(false);
+        return;
+    }
+    gameObject().SetActive(true);
+    ReadStats();
+    if (dock && target && miningPos) trip_ = StartRoutine(TripLoop());
+}
+
+void MiningShip::ReadStats() {
+    ShipManager* catalogue = ShipManager::Instance();
+    if (!catalogue || !catalogue->IsValid(index)) {
+        log().Error("MiningShip: ship " + std::to_string(index) + " is not in the catalogue");
+        return;
+    }
+    shipSprite = catalogue->GetShipSprite(index);
+    speed = catalogue->GetFlySpeed(index);
+    efficiency = catalogue->GetEfficiency(index);
+    miningSpeed = catalogue->GetMiningSpeed(index);
+    RefreshCapacity();
+}
+
+void MiningShip::CheckUpgrades(int shipIndex) {
+    if (shipIndex == index) ReadStats();
+}
+
+void MiningShip::RefreshCapacity() {
+    if (index < 0) return;
+    ShipManager* catalogue = ShipManager::Instance();
+    if (!catalogue || !catalogue->IsValid(index)) return;
+    currentLoad.SetCapacity(catalogue->GetCapacity(index) * (dock ? dock->capacityMult : 1.0));
+}
+
+double MiningShip::MiningRate() const {
+    return miningSpeed * (dock ? dock->mineSpeedMult : 1.0) * FieldMultipliers::Of(scene()).globalMineSpeedMult;
+}
+
+double MiningShip::EffectiveEfficiency() const {
+    return efficiency * FieldMultipliers::Of(scene()).efficiencyMult * (dock ? dock->efficiencyMult : 1.0);
+}
+
+double MiningShip::FlyRate() const { return speed * (dock ? dock->speedMult : 1.0); }
+
+double MiningShip::GetGPS() const {
+    if (!target) return miningSpeed;
+    return target->GetGoldEarnedPerSecond(MiningRate(), EffectiveEfficiency());
+}
+
+double MiningShip::GetMiningPercent() const {
+    double x = currentLoad.maxCapacity / miningSpeed;
+    return x / (x + 1);
+}
+
+bool MiningShip::Running() const { return scene().routines().IsRunning(trip_); }
+
+// ---- Lifecycle ------------------------------------------------------------------------------------
+
+void MiningShip::OnEnable() {
+    // Hiding the ship already stopped its routines; a trip started by Setup before the ship woke
+    // (inside a scene build) must keep running.
+    upgradeSubscription_.Bind(scene().Statics<ShipManagerStatics>().OnShipUpgrade,
+                              [this](int shipIndex) { CheckUpgrades(shipIndex); });
+}
+
+void MiningShip::OnDisable() { upgradeSubscription_.Reset(); }
+void MiningShip::OnDestroy() { upgradeSubscription_.Reset(); }
+
+void MiningShip::Update() {
+    nextCheck -= time().deltaTime;
+    if (nextCheck > 0) return;
+    nextCheck = kDebrisCheckSeconds;
+    CheckDebris();
+}
+
+void MiningShip::CheckDebris() {
+    if (state != ShipState::Mining || !target || !target->DebrisReady()) return;
+    if (!(random().Value() < kDebrisChance)) return;
+    VIPManager* vip = VIPManager::Instance();
+    double gold = GetGPS() * (vip ? vip->GetValue(VIPCategory::Debris) : 0.0) * kDebrisMinutes;
+    int gems = random().Range(0, kMaxDebrisGems + 1);
+    Vec3 at = laserImpact ? laserImpact->WorldPosition() : Position();
+    if (DebrisManager* debris = DebrisManager::Instance()) debris->CreateDebris(gold, gems, at, target->DebrisIndex());
+    target->ResetCooldown();
+}
+
+void MiningShip::StopTrip() {
+    StopRoutine(trip_);
+    StopRoutine(effect_);
+    trip_ = {};
+    effect_ = {};
+}
+
+void MiningShip::PlaceAtDock() {
+    if (!dockPos) return;
+    gameObject().SetWorldPosition(dockPos->WorldPosition());
+    SetHeading(dockPos->WorldRotation());
+}
+
+void MiningShip::ShowLaser(bool shown) {
+    if (laser) laser->gameObject().SetActive(shown);
+    if (laserImpact) laserImpact->SetActive(shown);
+}
+
+// ---- Trip steps -----------------------------------------------------------------------------------
+
+void MiningShip::ChooseSpot() {
+    auto [distance, laserDistance] = target->GetMiningDistance();
+    float angle = target->GetMiningAngle();
+    Vec3 centre = target->gameObject().WorldPosition();
+    Vec3 spot = centre + Vec3{std::sin(angle), std::cos(angle), 0} * distance;
+    spot.z = 1;
+    miningPos->SetWorldPosition(spot);
+    miningPos->SetWorldRotation(BearingDegrees(spot, centre));
+    Vec3 impact{0, laserDistance / kShipScale, 0};
+    if (laserImpact) laserImpact->localPosition = impact;
+    Vec3 from{0, 0.25f, 0};
+    if (laser) laser->points = {from, (from + impact) * 0.5f, impact};
+    state = ShipState::ToMine;
+}
+
+MiningShip::Turn MiningShip::BeginTurn(Vec3 towards) const {
+    Turn t;
+    t.from = Heading();
+    t.delta = mathf::DeltaAngle(t.from, BearingDegrees(Position(), towards));
+    t.duration = std::fabs(t.delta) / kTurnDegreesPerSecond;
+    return t;
+}
+
+bool MiningShip::StepTurn(Turn& turn, float driftSpeed, float dt) {
+    turn.elapsed += dt;
+    float k = turn.duration > 0 ? rotationCurve.Evaluate(std::min(turn.elapsed / turn.duration, 1.0f)) : 1.0f;
+    SetHeading(turn.from + turn.delta * k);
+    Drift(driftSpeed, dt);
+    return turn.elapsed >= turn.duration;
+}
+
+MiningShip::Flight MiningShip::BeginFlight(Vec3 to, float toHeading) const {
+    Flight f;
+    f.from = Position();
+    f.to = to;
+    f.fromHeading = Heading();
+    f.toHeading = toHeading;
+    f.distance = Vec3::Distance(f.from, to);
+    return f;
+}
+
+bool MiningShip::StepFlight(Flight& flight, float dt) {
+    // A flight of no length (or with nothing to fly on) arrives at once.
+    double rate = FlyRate();
+    if (flight.distance <= 0) {
+        flight.progress = 1;
+    } else if (rate > 0) {
+        flight.progress += float(dt * rate / flight.distance);
+    }
+    float f = std::min(flight.progress, 1.0f);
+    gameObject().SetWorldPosition(mathf::Lerp(flight.from, flight.to, speedCurve.Evaluate(f)));
+    SetHeading(mathf::LerpAngle(flight.fromHeading, flight.toHeading, rotationCurve.Evaluate(f)));
+    return flight.progress >= 1;
+}
+
+void MiningShip::StepMining(float driftSpeed, float dt) {
+    target->Mine(MiningRate() * dt, currentLoad, EffectiveEfficiency());
+    if (laser) laser->width = 0.2f + 0.05f * std::sin(float(time().time) * 30);
+    SetHeading(BearingDegrees(Position(), target->gameObject().WorldPosition()));
+    Drift(driftSpeed, dt);
+    if (laserImpact) laserImpact->localRotation += kImpactSpin * dt;
+}
+
+void MiningShip::Drift(float driftSpeed, float dt) {
+    if (driftSpeed == 0) return;
+    gameObject().SetWorldPosition(Position() + gameObject().Right() * -(dt * driftSpeed));
+}
+
+bool MiningShip::StepUnload(float dt) {
+    if (currentLoad.Empty()) return true;
+    MineralLoad& hold = dock->cargo;
+    if (hold.Full()) return false;  // wait docked until the cargo ship has taken the load
+    // The last portion is cut to what is left, so unloading never adds minerals the ship did not have.
+    double portion = std::min(double(dt) * currentLoad.maxCapacity, currentLoad.TotalMinerals());
+    MineralLoad::Amounts amounts = currentLoad.GetPercentOfCapacity(
+        currentLoad.maxCapacity > 0 ? portion / currentLoad.maxCapacity : 1.0);
+    hold.AddMinerals(amounts);
+    currentLoad.Remove(amounts);
+    return currentLoad.Empty();
+}
+
+// ---- Trip loop ------------------------------------------------------------------------------------
+
+Routine MiningShip::TripLoop() {
+    for (;;) {
+        // Out to a docking angle on the asteroid.
+        ChooseSpot();
+        Turn turn = BeginTurn(miningPos->WorldPosition());
+        if (turn.duration > 0)
+            do co_await NextFrame{};
+            while (!StepTurn(turn, 0, time().deltaTime));
+        Flight out = BeginFlight(miningPos->WorldPosition(), miningPos->WorldRotation());
+        do co_await NextFrame{};
+        while (!StepFlight(out, time().deltaTime));
+
+        // Mine until the hold is full.
+        state = ShipState::Mining;
+        ShowLaser(true);
+        effect_ = StartRoutine(MiningEffect());
+        float driftSpeed = lateralSpeeds[size_t(random().Range(0, int(lateralSpeeds.size())))];
+        while (!currentLoad.Full()) {
+            co_await NextFrame{};
+            StepMining(driftSpeed, time().deltaTime);
+        }
+
+        // Back to the docking point.
+        state = ShipState::ToDock;
+        ShowLaser(false);
+        Vec3 home = dockPos ? dockPos->WorldPosition() : dock->gameObject().WorldPosition();
+        float homeHeading = dockPos ? dockPos->WorldRotation() : 0.0f;
+        Turn back = BeginTurn(home);
+        if (back.duration > 0)
+            do co_await NextFrame{};
+            while (!StepTurn(back, driftSpeed, time().deltaTime));
+        Flight in = BeginFlight(home, homeHeading);
+        do co_await NextFrame{};
+        while (!StepFlight(in, time().deltaTime));
+        SetHeading(homeHeading);
+        state = ShipState::Docked;
+
+        // Unload into the outpost's hold, then start the next trip.
+        while (!currentLoad.Empty()) {
+            co_await NextFrame{};
+            StepUnload(time().deltaTime);
+        }
+    }
+}
+
+Routine MiningShip::MiningEffect() {
+    while (state == ShipState::Mining) {
+        if (EffectManager* effects = EffectManager::Instance()) {
+            Vec3 at = laserImpact ? laserImpact->WorldPosition() : Position();
+            effects->EmitAt(target->RockID(), at, 1);
+        }
+        co_await WaitSeconds{kMiningEffectSeconds};
+    }
+}
+
+}  // namespace drift

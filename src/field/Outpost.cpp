@@ -1,0 +1,316 @@
+#include "field/Outpost.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/CurrencyController.h"
+#include "field/Asteroid.h"
+#include "field/Bearing.h"
+#include "field/BezierPoint.h"
+#include "field/FieldMultipliers.h"
+#include "field/FieldText.h"
+#include "field/GameManagerStatics.h"
+#include "field/IAsteroidField.h"
+#include "field/MiningShip.h"
+#include "field/Path.h"
+#include "field/PathLine.h"
+#include "field/TierHelper.h"
+#include "fleet/ShipManager.h"
+#include "platform/engine/GameObject.h"
+#include "rewards/AugmentManager.h"
+#include "ui/AudioManager.h"
+
+namespace drift {
+
+namespace {
+constexpr size_t kRequiredFields = 4;
+
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+}  // namespace
+
+// ---- Build and restore ----------------------------------------------------------------------------
+
+void Outpost::Setup(int asteroidNumber, Asteroid* onAsteroid, int outpostIndex, double cargoCapacity,
+                    BezierPoint* mainShipPoint) {
+    asteroid = onAsteroid;
+    asteroidIndex = asteroidNumber;
+    index = outpostIndex;
+    outpostName = "Outpost #" + std::to_string(index + 1);
+    FinishSetup(cargoCapacity, mainShipPoint);
+}
+
+void Outpost::Load(const std::string& text, int outpostIndex, double cargoCapacity, BezierPoint* mainShipPoint) {
+    const std::string where = "Outpost record " + std::to_string(outpostIndex);
+    std::vector<std::string> f = FieldText::Split(text, '^');
+    if (f.size() < kRequiredFields)
+        throw std::runtime_error(where + " has " + std::to_string(f.size()) + " fields, needs at least 4: " + Quote(text));
+
+    int savedAsteroid = 0, savedLevel = 0;
+    if (!FieldText::TryParseInt(f[0], savedAsteroid))
+        throw std::runtime_error(where + ": asteroid index " + Quote(f[0]) + " is not a number");
+    if (!FieldText::TryParseInt(f[1], savedLevel))
+        throw std::runtime_error(where + ": level " + Quote(f[1]) + " is not a number");
+
+    // More values than slots would write past the ship array.
+    std::vector<std::string> slots = FieldText::Split(f[3], ',');
+    if (slots.size() > size_t(kShipSlots))
+        throw std::runtime_error(where + " lists " + std::to_string(slots.size()) + " ships, an outpost has " +
+                                 std::to_string(kShipSlots) + " slots: " + Quote(f[3]));
+    std::array<int, kShipSlots> savedShips;
+    savedShips.fill(-1);
+    for (size_t i = 0; i < slots.size(); ++i) savedShips[i] = FieldText::IntOrZero(slots[i]);
+    if (ShipManager* catalogue = ShipManager::Instance())
+        for (int ship : savedShips)
+            if (ship >= 0 && !catalogue->IsValid(ship))
+                throw std::runtime_error(where + ": ship " + std::to_string(ship) + " is not in the catalogue");
+
+    IAsteroidField* field = IAsteroidField::Find(scene());
+    Asteroid* onAsteroid = field ? field->GetAsteroid(savedAsteroid) : nullptr;
+    if (!onAsteroid)
+        throw std::runtime_error(where + ": asteroid " + std::to_string(savedAsteroid) + " is not in the field");
+
+    asteroidIndex = savedAsteroid;
+    asteroid = onAsteroid;
+    currentLevel = savedLevel;
+    outpostName = f[2];
+    miningShips = savedShips;
+    index = outpostIndex;
+    FinishSetup(cargoCapacity, mainShipPoint);
+    if (f.size() > kRequiredFields) LoadAugments(f[4]);
+}
+
+void Outpost::FinishSetup(double cargoCapacity, BezierPoint* mainShipPoint) {
+    mainShip = mainShipPoint;
+    cargo = MineralLoad(cargoCapacity);
+    if (hub && hub->WorldPosition().x > 0) hub->localRotation = 90;
+    if (cargoPath && cargoBay && mainShip) {
+        cargoPath->Setup(*cargoBay, *mainShip);
+        totalDistance = PathLine::GetTotalDistance(*cargoBay, *mainShip);
+    }
+    RefreshAugmentDisplay();
+}
+
+void Outpost::SetupMiningShips(const Prefab& shipTemplate) {
+    if (!asteroid) {
+        log().Error("Outpost " + outpostName + ": no asteroid to set its ships up on");
+        return;
+    }
+    for (int i = 0; i < kShipSlots; ++i) {
+        GameObject* made = scene().Instantiate(shipTemplate, &gameObject());
+        MiningShip* ship = made ? made->GetComponentInChildren<MiningShip>(true) : nullptr;
+        if (!ship) {
+            log().Error("Outpost: the mining ship template has no MiningShip");
+            continue;
+        }
+        GameObject* marker = asteroid->gameObject().CreateChild("MiningPoint" + std::to_string(i + 1));
+        GameObject* dockPoint = size_t(i) < dockingPoints.size() && dockingPoints[size_t(i)]
+                                    ? dockingPoints[size_t(i)]
+                                    : &gameObject();
+        ship->Setup(miningShips[size_t(i)], dockPoint, marker, this, asteroid);
+        ships[size_t(i)] = ship;
+    }
+}
+
+std::string Outpost::Save() const {
+    std::string shipList;
+    for (int i = 0; i < kShipSlots; ++i) shipList += (i ? "," : "") + std::to_string(miningShips[size_t(i)]);
+    return std::to_string(asteroidIndex) + "^" + std::to_string(currentLevel) + "^" + outpostName + "^" + shipList +
+           "^" + SaveAugments();
+}
+
+// ---- Ship slots -----------------------------------------------------------------------------------
+
+int Outpost::GetShipAtIndex(int slot) const {
+    if (slot < 0 || slot >= kShipSlots) return -1;
+    return miningShips[size_t(slot)];
+}
+
+void Outpost::SetShip(int slot, int shipIndex) {
+    if (slot < 0 || slot >= kShipSlots) return;
+    miningShips[size_t(slot)] = shipIndex;
+    if (MiningShip* ship = ships[size_t(slot)]) ship->Setup(shipIndex);
+}
+
+// ---- Augments -------------------------------------------------------------------------------------
+
+const Augment* Outpost::GetAugment(int slot) const {
+    if (slot < 0 || slot >= kAugmentSlots || !augments[size_t(slot)]) return nullptr;
+    return &*augments[size_t(slot)];
+}
+
+void Outpost::SetAugment(int slot, const Augment& augment) {
+    if (slot < 0 || slot >= kAugmentSlots) return;
+    augments[size_t(slot)] = augment;
+    SetupAugments();
+}
+
+void Outpost::RemoveAugment(int slot) {
+    if (slot < 0 || slot >= kAugmentSlots) return;
+    augments[size_t(slot)].reset();
+    SetupAugments();
+}
+
+void Outpost::SetupAugments() {
+    double oldCapacityMult = capacityMult;
+    mineSpeedMult = speedMult = capacityMult = efficiencyMult = 1;
+    AugmentManager* kinds = AugmentManager::Instance();
+    for (const auto& augment : augments) {
+        if (!augment) continue;
+        double magnitude = kinds ? kinds->GetMagnitude(augment->augmentEffect, augment->augmentTier) : 0.0;
+        switch (augment->augmentEffect) {
+            case AugmentEffect::MineSpeed: mineSpeedMult += magnitude / 100; break;
+            case AugmentEffect::FlySpeed: speedMult += magnitude / 100; break;
+            case AugmentEffect::Capacity: capacityMult += magnitude / 100; break;
+            case AugmentEffect::Efficiency: efficiencyMult += magnitude / 100; break;
+        }
+    }
+    if (capacityMult != oldCapacityMult)
+        for (MiningShip* ship : ships)
+            if (ship) ship->RefreshCapacity();
+    RefreshAugmentDisplay();
+}
+
+std::string Outpost::SaveAugments() const {
+    std::string text;
+    for (int i = 0; i < kAugmentSlots; ++i) {
+        if (i) text += "#";
+        if (augments[size_t(i)]) text += augments[size_t(i)]->SaveAugment();
+    }
+    return text;
+}
+
+void Outpost::LoadAugments(const std::string& text) {
+    for (auto& a : augments) a.reset();
+    if (!text.empty()) {
+        std::vector<std::string> parts = FieldText::Split(text, '#');
+        for (size_t i = 0; i < parts.size() && i < size_t(kAugmentSlots); ++i)
+            if (!parts[i].empty()) augments[i] = Augment::FromText(parts[i]);
+    }
+    SetupAugments();
+}
+
+int Outpost::AugmentsAvailable() const {
+    return std::min(kAugmentSlots, int(std::ceil((currentLevel + 1) * 0.5)));
+}
+
+void Outpost::RefreshAugmentDisplay() {
+    if (!augmentDisplay) return;
+    for (int i = 0; i < augmentDisplay->childCount() && i < kAugmentSlots; ++i)
+        augmentDisplay->GetChild(i)->SetActive(augments[size_t(i)].has_value());
+}
+
+// ---- Upgrades -------------------------------------------------------------------------------------
+
+double Outpost::OutpostCost(int outpostIndex, int level) {
+    if (outpostIndex <= 0 && level <= 0) return 100;
+    return 100 * std::pow(3.0, outpostIndex) * std::pow(2.0, level);
+}
+
+void Outpost::Upgrade() {
+    CurrencyController* ledger = CurrencyController::Instance();
+    if (!ledger) return;
+    double cost = GetUpgradeCost();
+    if (cost > ledger->GetCurrency(CurrencyType::Gold)) return;
+    AudioManager::Play("Upgrade", 1);
+    ledger->AddCurrency(-cost, CurrencyType::Gold, false);
+    currentLevel += 1;
+}
+
+// ---- Estimates ------------------------------------------------------------------------------------
+
+double Outpost::GetGoldPerSecond() const {
+    double total = 0;
+    for (int i = 0; i < kShipSlots; ++i)
+        if (miningShips[size_t(i)] >= 0 && ships[size_t(i)]) total += ships[size_t(i)]->GetGPS();
+    return total * FieldMultipliers::Of(scene()).GlobalMultiplier();
+}
+
+double Outpost::GetTotalMinedPerSecond() const {
+    ShipManager* catalogue = ShipManager::Instance();
+    if (!catalogue) return 0;
+    double total = 0;
+    for (int ship : miningShips)
+        if (catalogue->IsValid(ship)) total += catalogue->GetMiningSpeed(ship) * mineSpeedMult;
+    return 0.5 * total;
+}
+
+double Outpost::GetTotalGoldPerSecond() const {
+    double gold = GetGoldPerSecond();
+    double fill = cargo.maxCapacity / GetTotalMinedPerSecond();
+    double travel = totalDistance / cargoSpeed;
+    if (fill >= travel) return gold;
+    return gold * (1 - (travel - fill) / travel);
+}
+
+bool Outpost::GetCurrentlyMining() const {
+    for (int ship : miningShips)
+        if (ship >= 0) return true;
+    return false;
+}
+
+float Outpost::GetPercentageFull() const { return float(cargo.TotalMinerals() / cargo.maxCapacity); }
+
+// ---- Lifecycle and cargo run ----------------------------------------------------------------------
+
+void Outpost::OnEnable() {
+    auto& statics = scene().Statics<GameManagerStatics>();
+    capacitySubscription_.Bind(statics.OnCargoCapacityChange, [this](double tons) { SetCargoCapacity(tons); });
+    speedSubscription_.Bind(statics.OnCargoSpeedChange, [this](float s) { SetCargoSpeed(s); });
+}
+
+void Outpost::OnDisable() {
+    capacitySubscription_.Reset();
+    speedSubscription_.Reset();
+}
+
+void Outpost::OnDestroy() { OnDisable(); }
+
+void Outpost::Start() { StartCargoRun(); }
+
+void Outpost::StartCargoRun() {
+    if (!cargoBay || !mainShip) {
+        log().Error("Outpost " + outpostName + ": no cargo route (bay or station bay missing)");
+        return;
+    }
+    if (cargoShip) cargoShip->SetActive(false);
+    cargoRun_ = StartRoutine(CargoRun());
+}
+
+Routine Outpost::CargoRun() {
+    for (;;) {
+        // At least one frame between deliveries, so an empty hold of no capacity cannot spin.
+        do co_await NextFrame{};
+        while (!cargo.Full());
+
+        MineralLoad::Amounts load = cargo.GetLoad();
+        cargo.Reset();
+        delivering_ = true;
+        Path path(*cargoBay, *mainShip);
+        Vec3 at = cargoBay->Point();
+        if (cargoShip) {
+            cargoShip->SetActive(true);
+            cargoShip->SetWorldPosition(at);
+        }
+        for (;;) {
+            Vec3 next;
+            bool arrived = path.TraversePath(
+                float(cargoSpeed * time().deltaTime * FieldMultipliers::Of(scene()).cargoShipSpeedMult), next);
+            if (cargoShip && path.SegmentCount() > 0) {
+                if (next != at) cargoShip->SetWorldRotation(BearingDegrees(at, next));
+                cargoShip->SetWorldPosition(next);
+                at = next;
+            }
+            if (arrived) break;
+            co_await NextFrame{};
+        }
+        if (cargoShip) cargoShip->SetActive(false);
+        delivering_ = false;
+
+        double gold = 0;
+        for (int tier = 0; tier < 5; ++tier) gold += load[size_t(tier)] * TierHelper::GetValue(tier);
+        if (CurrencyController* ledger = CurrencyController::Instance())
+            ledger->AddCurrency(gold * FieldMultipliers::Of(scene()).IncomeMultiplier(), CurrencyType::Gold, true);
+    }
+}
+
+}  // namespace drift

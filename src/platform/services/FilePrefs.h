@@ -1,0 +1,43 @@
+#pragma once
+// Player preferences in a small JSON file in the data folder:
+//   {"format": "drift-prefs", "version": 1, "values": {"muted": {"int": 1}, "name": {"string": "x"}}}
+// Save() writes the file atomically (temporary file, flush, rename), and only when something was set
+// or deleted since the last load or save. A file that cannot be read leaves the values empty and is
+// not written over until something is set; loadError() tells why, for the caller to report.
+#include <filesystem>
+#include <string>
+
+#include "platform/services/Prefs.h"
+
+namespace drift {
+
+class FilePrefs : public IPrefs {
+public:
+    explicit FilePrefs(std::filesystem::path file);
+
+    bool HasKey(const std::string& key) const override { return values_.HasKey(key); }
+    int GetInt(const std::string& key, int def = 0) const override { return values_.GetInt(key, def); }
+    float GetFloat(const std::string& key, float def = 0) const override { return values_.GetFloat(key, def); }
+    std::string GetString(const std::string& key, const std::string& def = "") const override {
+        return values_.GetString(key, def);
+    }
+    void SetInt(const std::string& key, int v) override;
+    void SetFloat(const std::string& key, float v) override;
+    void SetString(const std::string& key, const std::string& v) override;
+    void DeleteKey(const std::string& key) override;
+    // Throws std::system_error naming the file when it cannot be written; the old file then stays.
+    void Save() override;
+
+    const std::string& loadError() const { return loadError_; }
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void LoadFile();
+
+    std::filesystem::path file_;
+    MemoryPrefs values_;
+    bool dirty_ = false;
+    std::string loadError_;
+};
+
+}  // namespace drift

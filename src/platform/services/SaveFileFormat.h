@@ -1,0 +1,33 @@
+#pragma once
+// The byte format of a save file: one JSON document, one entry per line, in the order written.
+//
+//   {"format": "drift-save", "version": 1, "entries": [
+//     {"tag": "gold", "kind": "double", "value": "40c3880000000000"},
+//     {"tag": "timesReset", "kind": "int", "value": 3},
+//     {"tag": "devMode", "kind": "bool", "value": false},
+//     {"tag": "timeLeft", "kind": "text", "value": "2026:1:1:12:0:0"}
+//   ]}
+//
+// A double is stored as the 16 lowercase hex digits of its IEEE-754 bit pattern, so every value comes
+// back bit for bit: -0.0, denormals, infinities and NaN payloads included. Texts are UTF-8 JSON strings.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/services/SaveStore.h"
+
+namespace drift {
+
+using SaveEntries = std::vector<std::pair<std::string, SaveValue>>;
+
+class SaveFileFormat {
+public:
+    // Throws std::invalid_argument naming the tag when a text is not valid UTF-8.
+    static std::string Encode(const SaveEntries& entries);
+    // fileName goes into the messages. Throws SaveFormatError naming the file and what is wrong: not
+    // JSON (damaged or cut short), another format or version, an entry of unknown kind, a value that
+    // does not fit its kind, a tag given twice.
+    static SaveData Decode(const std::string& text, const std::string& fileName);
+};
+
+}  // namespace drift

@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "rewards/VIPManager.h"
+
+namespace drift {
+namespace {
+
+TEST(VIPManagerValue, LevelPicksTheValueAndACategoryWithoutTemplateIsZero) {
+    Scene scene;
+    VIPManager* vip = scene.CreateObject("VIP")->AddComponent<VIPManager>();
+    VIPCategoryTemplate debris{VIPCategory::Debris, {}, {1, 2, 3}, 1};
+    VIPCategoryTemplate repeated{VIPCategory::Debris, {}, {50}, 0};
+    vip->SetTemplates({debris, repeated});
+    EXPECT_EQ(vip->GetValue(VIPCategory::Debris), 2);  // the first template of a category wins
+    EXPECT_EQ(vip->GetValue(VIPCategory::OfflineEarnings), 0);
+    vip->categoryTemplates[0].currentLevel = 9;  // past the table: the highest level's value
+    EXPECT_EQ(vip->GetValue(VIPCategory::Debris), 3);
+    EXPECT_EQ(VIPManager::Instance(), vip);
+}
+
+}  // namespace
+}  // namespace drift

@@ -1,0 +1,46 @@
+#include "scene/MainScene.h"
+
+#include <gtest/gtest.h>
+
+#include "core/DontDestroyDataHolder.h"
+#include "core/SaveManager.h"
+#include "platform/services/Services.h"
+
+namespace drift {
+namespace {
+
+class LateParticipant : public Component, public ISaveLoad {
+public:
+    void Save(SaveDictionary& d) override { d.Add("late", 1.0); }
+    void Load(SaveDataWrapper) override { ++loads; }
+    void LoadDefault() override { ++defaults; }
+    int loads = 0, defaults = 0;
+};
+
+TEST(MainScene, ManagersExistAndLoadAfterEverythingBuiltBeforeTheFirstFrame) {
+    Scene scene;
+    BuildMainScene(scene);
+    // Something the lead's later builders add after the managers: it still takes part in the load.
+    LateParticipant* late = scene.CreateObject("Late")->AddComponent<LateParticipant>();
+
+    ASSERT_NE(scene.Find("SaveManager"), nullptr);
+    SaveManager* saves = scene.Find("SaveManager")->GetComponent<SaveManager>();
+    ASSERT_NE(saves, nullptr);
+    EXPECT_EQ(SaveManager::Instance(), saves);
+    EXPECT_FALSE(saves->gameStarted);
+    EXPECT_EQ(late->defaults, 0);
+
+    scene.Step(1 / 60.f);
+
+    EXPECT_TRUE(saves->gameStarted);
+    EXPECT_EQ(late->defaults, 1);
+    EXPECT_TRUE(DontDestroyDataHolder::Instance()->GetIsAround());
+    EXPECT_FALSE(scene.log().Contains("(singleton)"));  // the scene's own holder is used
+    scene.Quit();
+    const SaveData& file = scene.services().memoryStore()->Files().at("Drift1/saveData.txt");
+    EXPECT_TRUE(file.HasTag("late"));
+    EXPECT_TRUE(file.HasTag("timeLeft"));
+}
+
+}  // namespace
+}  // namespace drift
