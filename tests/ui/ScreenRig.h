@@ -11,7 +11,7 @@
 #include "platform/widgets/Image.h"
 #include "ui/AudioManager.h"
 #include "ui/GaussianTest.h"
-#include "ui/SoundCatalogue.h"
+#include "support/GameSounds.h"
 #include "ui/UIManager.h"
 #include "ui/UIScreen.h"
 
@@ -21,9 +21,7 @@ struct ScreenRig {
     explicit ScreenRig(const std::string& platform = "Linux") {
         scene.services().fakeApp()->SetPlatform(platform);
         scene.Build([&] {
-            // The game's own sound table: its clips are named after their keys.
-            scene.CreateObject("Audio")->AddComponent<AudioManager>()->UseCatalogue(
-                SoundCatalogue::LoadFile(std::string(DRIFT_DATA_DIR) + "/sounds.json"));
+            UseGameSounds(*scene.CreateObject("Audio")->AddComponent<AudioManager>());
             GameObject* blurObject = scene.CreateObject("Camera");
             blur = blurObject->AddComponent<GaussianTest>();
             canvas = scene.CreateObject("Canvas");
