@@ -45,6 +45,7 @@ void BasicCameraController::Awake() {
     scene().SetInstance<BasicCameraController>(this);
     if (!mainCamera) mainCamera = gameObject().GetComponent<Camera>();
     if (!mainCamera) mainCamera = gameObject().AddComponent<Camera>();
+    scene().SetInstance<Camera>(mainCamera);
 }
 
 void BasicCameraController::Start() {
@@ -57,8 +58,6 @@ void BasicCameraController::Start() {
 float BasicCameraController::Size() const { return mainCamera->orthographicSize; }
 
 Vec3 BasicCameraController::Position() const { return mainCamera->gameObject().WorldPosition(); }
-
-Vec2 BasicCameraController::WorldToScreenPoint(Vec3 world) const { return mainCamera->WorldToScreen(world); }
 
 bool BasicCameraController::InMenu() const {
     const UIManager* ui = scene().Instance<UIManager>();

@@ -16,7 +16,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "ui/CurrentView.h"
-#include "ui/ICameraView.h"
 
 namespace drift {
 
@@ -25,14 +24,13 @@ class Camera;
 class GameObject;
 class GaussianTest;
 
-class BasicCameraController : public Component, public ICameraView {
+class BasicCameraController : public Component {
 public:
     static BasicCameraController* Instance();
 
     bool InSystemView() const { return currentView == CurrentView::System; }
     float Size() const;
     Vec3 Position() const;
-    Vec2 WorldToScreenPoint(Vec3 world) const override;
 
     // --- Gestures (from CameraDraggable), in pointer pixels. MoveBy is ignored while following,
     // panning, transitioning, with more than one touch down, or with a screen open.
@@ -65,7 +63,8 @@ public:
     std::string TypeName() const override { return "BasicCameraController"; }
 
     // Scene data and links.
-    Camera* mainCamera = nullptr;  // a Camera on this object when not set
+    // A Camera on this object when not set; registered as the scene's camera.
+    Camera* mainCamera = nullptr;
     float cameraZoomSpeed = 0.05f;
     float drag = 1;                // inertia damping per second
     Vec3 inertia{};                // world units per frame

@@ -1,47 +1,50 @@
-#include "console/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "console/CommandLine.h"
+
 namespace drift {
 namespace {
 
-TEST(CommandLine, ReadsTheOptions) {
-    CommandLine none = CommandLine::Parse({});
-    EXPECT_TRUE(none.headless);
-    EXPECT_TRUE(none.dataDir.empty());
-    EXPECT_FALSE(none.seed);
-
-    CommandLine all = CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "18446744073709551615"});
-    EXPECT_EQ(all.dataDir, "/tmp/x");
-    EXPECT_EQ(all.seed, 18446744073709551615ull);
-    EXPECT_TRUE(CommandLine::Parse({"--help"}).help);
+TEST(CommandLine, NoOptionsPlaysInAWindow) {
+    CommandLine cl = CommandLine::Parse({});
+    EXPECT_EQ(cl.mode, CommandLine::Mode::Window);
+    EXPECT_FALSE(cl.headless);
 }
 
-TEST(CommandLine, RejectsBadOptionsNamingThem) {
-    struct Case {
-        std::vector<std::string> args;
-        const char* named;
+TEST(CommandLine, ScreenshotTakesFramesScriptAndSize) {
+    CommandLine cl = CommandLine::Parse({"--screenshot", "out.png", "--frames", "120", "--script", "s.txt", "--size",
+                                         "720x1280", "--seed", "7"});
+    EXPECT_EQ(cl.mode, CommandLine::Mode::Screenshot);
+    EXPECT_EQ(cl.screenshot, "out.png");
+    EXPECT_EQ(cl.frames, 120);
+    EXPECT_EQ(cl.script, "s.txt");
+    EXPECT_EQ(cl.width, 720);
+    EXPECT_EQ(cl.height, 1280);
+    EXPECT_EQ(cl.seed, 7u);
+}
+
+TEST(CommandLine, FrameStatsTakesACount) {
+    CommandLine cl = CommandLine::Parse({"--frame-stats", "300"});
+    EXPECT_EQ(cl.mode, CommandLine::Mode::FrameStats);
+    EXPECT_EQ(cl.frames, 300);
+    EXPECT_EQ(cl.width, 540);
+}
+
+TEST(CommandLine, RefusesWhatCannotBeMeant) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--screenshot", "a.png"},                                  // no frame count
+        {"--frames", "10"},                                         // frames without a shot
+        {"--screenshot", "a.png", "--frames", "-1"},                // negative count
+        {"--screenshot", "a.png", "--frames", "10", "--size", "540"},  // no height
+        {"--screenshot", "a.png", "--frames", "10", "--size", "10x960"},  // too small
+        {"--headless", "--screenshot", "a.png", "--frames", "1"},   // two modes
+        {"--frame-stats", "0"},                                     // nothing to measure
+        {"--headless", "--size", "540x960"},
+        {"--bogus"},
     };
-    const Case cases[] = {
-        {{"--sed", "4"}, "--sed"},
-        {{"--seed"}, "--seed needs a value"},
-        {{"--seed", "-1"}, "\"-1\""},
-        {{"--seed", "12abc"}, "\"12abc\""},
-        {{"--seed", "18446744073709551616"}, "\"18446744073709551616\""},
-        {{"--data-dir"}, "--data-dir needs a value"},
-        {{"--data-dir", ""}, "--data-dir needs a folder"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.named);
-        try {
-            CommandLine::Parse(c.args);
-            ADD_FAILURE() << "accepted";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
-        }
-    }
+    for (const auto& args : bad) EXPECT_THROW(CommandLine::Parse(args), std::invalid_argument) << args[0];
 }
 
 }  // namespace

@@ -13,14 +13,16 @@ namespace {
 using testing::CameraRig;
 constexpr float kFrame = 1.0f / 60.0f;
 
-TEST(BasicCameraController, ReportsItsViewAtStartAndMapsWorldToScreen) {
+TEST(BasicCameraController, ReportsItsViewAtStartAndIsTheScenesCamera) {
     CameraRig rig;
     // The start frame reported the view; the zoom bar and anything else may report more.
     ASSERT_FALSE(rig.zooms.empty());
     ASSERT_FALSE(rig.moves.empty());
     EXPECT_EQ(rig.zooms.front(), 10);
     EXPECT_EQ(rig.moves.front(), (Vec3{0, 0, -10}));
-    EXPECT_EQ(ICameraView::WorldToScreen(rig.screens.scene, {0, 0, 0}), (Vec2{540, 960}));
+    EXPECT_EQ(Camera::Instance(), rig.camera) << "not the transition's camera, which woke first";
+    rig.screens.scene.CreateObject("Late Camera")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Instance(), rig.camera) << "nor one that wakes later";
     EXPECT_TRUE(rig.controller->InSystemView());
 }
 

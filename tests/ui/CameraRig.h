@@ -62,7 +62,6 @@ struct CameraRig {
             cameraObject->localPosition = {0, 0, -10};
             camera = cameraObject->AddComponent<Camera>();
             camera->orthographicSize = 10;
-            camera->SetPixelSize(1080, 1920);
             effect = cameraObject->AddComponent<GaussianTest>();
             effect->mainCamera = camera;
             effect->secondaryCamera = secondary;

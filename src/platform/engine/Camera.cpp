@@ -1,42 +1,45 @@
 #include "platform/engine/Camera.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 
 namespace drift {
 
-void Camera::SetPixelSize(int width, int height) {
-    pixelWidth = width;
-    pixelHeight = height;
-}
+namespace {
+// A size of zero or less would divide by zero; such a camera shows a tiny area instead.
+constexpr float kMinSize = 1e-4f;
+}  // namespace
 
-float Camera::Aspect() const {
-    if (pixelWidth <= 0 || pixelHeight <= 0) return 1;
-    return float(pixelWidth) / float(pixelHeight);
+Camera* Camera::Instance() { return Scene::Active() ? Scene::Active()->Instance<Camera>() : nullptr; }
+
+void Camera::Awake() {
+    if (!scene().StoredInstance<Camera>()) scene().SetInstance<Camera>(this);
 }
 
 Vec3 Camera::Position() const { return gameObject().WorldPosition(); }
 
-Vec2 Camera::WorldToViewport(Vec3 world) const {
-    Vec3 offset = world - Position();
-    float halfHeight = orthographicSize;
-    float halfWidth = orthographicSize * Aspect();
-    // A zero size would divide by zero; everything then sits at the centre.
-    if (halfHeight == 0) return {0.5f, 0.5f};
-    return {0.5f + offset.x / (2 * halfWidth), 0.5f + offset.y / (2 * halfHeight)};
+float Camera::PixelsPerUnit() const { return viewport.y / (2 * std::max(orthographicSize, kMinSize)); }
+
+Vec2 Camera::HalfExtents() const {
+    float h = std::max(orthographicSize, kMinSize);
+    return {h * Aspect(), h};
 }
 
 Vec2 Camera::WorldToScreen(Vec3 world) const {
-    Vec2 v = WorldToViewport(world);
-    return {v.x * float(pixelWidth), v.y * float(pixelHeight)};
+    Vec3 p = Position();
+    float ppu = PixelsPerUnit();
+    return {viewport.x * 0.5f + (world.x - p.x) * ppu, viewport.y * 0.5f + (world.y - p.y) * ppu};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 screen) const {
-    Vec3 centre = Position();
-    float w = pixelWidth > 0 ? float(pixelWidth) : 1.0f;
-    float h = pixelHeight > 0 ? float(pixelHeight) : 1.0f;
-    float vx = screen.x / w - 0.5f;
-    float vy = screen.y / h - 0.5f;
-    return {centre.x + vx * 2 * orthographicSize * Aspect(), centre.y + vy * 2 * orthographicSize, 0};
+    Vec3 p = Position();
+    float ppu = PixelsPerUnit();
+    return {p.x + (screen.x - viewport.x * 0.5f) / ppu, p.y + (screen.y - viewport.y * 0.5f) / ppu, 0};
+}
+
+Vec2 Camera::WorldToViewport(Vec3 world) const {
+    Vec2 s = WorldToScreen(world);
+    return {viewport.x > 0 ? s.x / viewport.x : 0.0f, viewport.y > 0 ? s.y / viewport.y : 0.0f};
 }
 
 }  // namespace drift

@@ -1,37 +1,44 @@
 #pragma once
-// An orthographic camera looking down the view axis from its object's position. The size is half the
-// visible height in world units; the visible width follows the pixel aspect. Screen points are pixels
-// with the origin at the bottom-left; viewport points run 0..1 across the same area. Rotation of the
-// camera object is ignored (the field is always seen upright).
+// The orthographic camera that looks down on the field. Its position is its object's world position;
+// orthographicSize is half the visible height in world units (larger shows more). Screen positions
+// are in the pixels of its viewport (the canvas reference pixels, 1080x1920 unless the scene says
+// otherwise), origin bottom-left, so game code and the interface share one screen space whatever the
+// window's size; the front-end scales that viewport to the window.
+//
+// One main camera per scene: Instance() is the stored camera, else the first found by scene search.
+// The first camera to wake registers itself; a second one (the galaxy transition's) does not take
+// the place over, and the camera controller registers its own main camera.
 #include <cstdint>
-#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "ui/ICameraView.h"
 
 namespace drift {
 
-class Camera : public Component {
+class Camera : public Component, public ICameraView {
 public:
-    // Half the visible height in world units; larger shows more.
+    static Camera* Instance();
+
     float orthographicSize = 5;
-    // The pixel area the camera draws into; the front-end sets it from the window.
-    int pixelWidth = 1080;
-    int pixelHeight = 1920;
-    // Layers drawn by this camera, one bit per layer.
-    uint32_t cullingMask = ~0u;
+    Vec2 viewport{1080, 1920};  // pixels, width and height
+    uint32_t cullingMask = ~0u;  // layers drawn, one bit per layer
 
-    void SetPixelSize(int width, int height);
-    // width / height; 1 for an empty pixel area.
-    float Aspect() const;
     Vec3 Position() const;
+    float Aspect() const { return viewport.y > 0 ? viewport.x / viewport.y : 1.0f; }
+    // Screen pixels per world unit at the current size.
+    float PixelsPerUnit() const;
+    // Half the visible width and height in world units.
+    Vec2 HalfExtents() const;
 
-    // Mappings between world, viewport and screen. ScreenToWorld lands on the plane z = 0.
-    Vec2 WorldToViewport(Vec3 world) const;
+    // Mappings between the world (z ignored) and the viewport: screen pixels, and 0..1 fractions.
     Vec2 WorldToScreen(Vec3 world) const;
-    Vec3 ScreenToWorld(Vec2 screen) const;
+    Vec3 ScreenToWorld(Vec2 screen) const;  // z = 0
+    Vec2 WorldToViewport(Vec3 world) const;
+    Vec2 WorldToScreenPoint(Vec3 world) const override { return WorldToScreen(world); }
 
-    std::string TypeName() const override { return "Camera"; }
+protected:
+    void Awake() override;
 };
 
 }  // namespace drift
