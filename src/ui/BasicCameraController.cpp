@@ -79,7 +79,7 @@ void BasicCameraController::SetPosition(Vec3 position) { mainCamera->gameObject(
 
 void BasicCameraController::ClampPosition() {
     if (currentView == CurrentView::Transitioning) return;
-    const IFogArea* fog = scene().FindObjectOfType<IFogArea>();
+    const IFogArea* fog = FogArea();
     if (!fog) return;
     float radius = currentView == CurrentView::System ? fog->FogRadius() : kGalaxyRadius;
     Vec3 position = Position();
@@ -89,8 +89,14 @@ void BasicCameraController::ClampPosition() {
     SetPosition({onCircle.x, onCircle.y, position.z});
 }
 
+const IFogArea* BasicCameraController::FogArea() const {
+    // Moves come every frame; the field lives as long as the scene, so one search is enough.
+    if (!fogArea) fogArea = scene().FindObjectOfType<IFogArea>();
+    return fogArea;
+}
+
 Vec3 BasicCameraController::FogCentreAtCameraDepth() const {
-    const IFogArea* fog = scene().FindObjectOfType<IFogArea>();
+    const IFogArea* fog = FogArea();
     Vec3 centre = fog ? fog->FogCentre() : Vec3{};
     return {centre.x, centre.y, Position().z};
 }
@@ -180,7 +186,7 @@ Routine BasicCameraController::PanRoutine(Vec3 goal) {
 }
 
 void BasicCameraController::Follow() {
-    if (!lockedTarget || lockedTarget->destroyed()) return;
+    if (!lockedTarget) return;
     float dt = time().deltaTime;
     SetPosition(LerpXY(Position(), lockedTarget->WorldPosition(), dt * kFollowMoveRate));
     SetSize(mathf::Lerp(Size(), kFollowSize, dt * kFollowZoomRate));

@@ -23,6 +23,7 @@ class Animator;
 class Camera;
 class GameObject;
 class GaussianTest;
+class IFogArea;
 
 class BasicCameraController : public Component {
 public:
@@ -32,7 +33,7 @@ public:
     float Size() const;
     Vec3 Position() const;
 
-    // --- Gestures (from CameraDraggable), in pointer pixels. MoveBy is ignored while following,
+    // --- Gestures (from CameraDraggable), in reference pixels. MoveBy is ignored while following,
     // panning, transitioning, with more than one touch down, or with a screen open.
     void MoveBy(Vec2 delta);
     void SetInertia(Vec2 delta);
@@ -47,7 +48,8 @@ public:
     // --- Pan: glides to the target's x, y over 0.5 s; ignored while a pan runs.
     void Pan(GameObject* target);
 
-    // --- Follow mode and the tutorial's hooks.
+    // --- Follow mode and the tutorial's hooks. A followed target must outlive the follow (field
+    // objects are never removed).
     void LockOnTarget(GameObject* target);
     void LockTutorialTarget();
     // Follows the tutorial anchor of the first scanned asteroid, if any.
@@ -119,11 +121,14 @@ private:
     void RefreshZoomBar();
     void ReadKeys();
     void ApplyInertia();
+    const IFogArea* FogArea() const;
     Vec3 FogCentreAtCameraDepth() const;
     Routine PanRoutine(Vec3 goal);
     Routine PinchRoutine();
     Routine ZoomOut();
     Routine ZoomIn();
+
+    mutable const IFogArea* fogArea = nullptr;
 };
 
 }  // namespace drift

@@ -47,6 +47,9 @@ TEST(BasicCameraController, WithAScreenOpenNothingMoves) {
         rig.ClearReports();
         for (int i = 0; i < 10; ++i) rig.Frame();
         rig.controller->MoveBy({300, 0});
+        const Vec3 inertia = rig.controller->inertia;
+        rig.controller->SetInertia({900, 0});
+        EXPECT_EQ(rig.controller->inertia, inertia) << "no fling waiting for the screen to close";
         EXPECT_EQ(rig.Position(), (Vec3{0, 0, -10}));
         EXPECT_EQ(rig.Size(), 10);
         EXPECT_TRUE(rig.moves.empty());
