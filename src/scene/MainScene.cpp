@@ -2,6 +2,12 @@
 
 #include "core/DontDestroyDataHolder.h"
 #include "core/SaveManager.h"
+#include "scene/FieldBuilder.h"
+#include "scene/HudBuilder.h"
+#include "scene/MainSceneParts.h"
+#include "scene/ManagersBuilder.h"
+#include "scene/SceneContent.h"
+#include "scene/ScreensBuilder.h"
 
 namespace drift {
 
@@ -17,11 +23,21 @@ void BuildPersistentHolder(Scene& scene) {
 
 }  // namespace
 
-void BuildMainScene(Scene& scene) {
+void BuildMainScene(Scene& scene, const std::string& dataDir) {
+    const SceneContent content = SceneContent::Load(dataDir);
+    MainSceneParts parts;
     scene.Build([&] {
         BuildSaveManager(scene);
         BuildPersistentHolder(scene);
+        ManagersBuilder::Build(scene, content, parts);
+        FieldBuilder::Build(scene, content, parts);
+        HudBuilder::BuildCanvas(scene, parts);
+        HudBuilder::BuildHud(scene, parts);
+        ScreensBuilder::Build(scene, parts);
+        HudBuilder::BuildNotification(scene, parts);
     });
 }
+
+void BuildMainScene(Scene& scene) { BuildMainScene(scene, SceneContent::DefaultDataDir()); }
 
 }  // namespace drift
