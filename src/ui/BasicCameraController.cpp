@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "field/Asteroid.h"
-#include "field/IAsteroidField.h"
-#include "field/IFogArea.h"
+#include "field/GameManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -13,7 +12,6 @@
 #include "platform/widgets/Animator.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AudioManager.h"
-#include "ui/CameraBroadcast.h"
 #include "ui/GaussianTest.h"
 #include "ui/UIManager.h"
 
@@ -46,6 +44,25 @@ void BasicCameraController::Awake() {
     if (!mainCamera) mainCamera = gameObject().GetComponent<Camera>();
     if (!mainCamera) mainCamera = gameObject().AddComponent<Camera>();
     scene().SetInstance<Camera>(mainCamera);
+    InstallFieldHooks();
+}
+
+void BasicCameraController::InstallFieldHooks() {
+    FieldCameraHooks& hooks = scene().Statics<GameManagerStatics>().camera;
+    hooks.cameraSize = [this] { return Size(); };
+    hooks.worldToViewport = [this](Vec3 world) { return mainCamera->WorldToViewport(world); };
+    hooks.screenAspect = [this] { return mainCamera->Aspect(); };
+    hooks.inCloseSystemView = [this] { return InSystemView(); };
+}
+
+void BasicCameraController::OnDestroy() {
+    // The hooks point at this controller; the field falls back to its last known view.
+    if (scene().StoredInstance<BasicCameraController>() != this) return;
+    FieldCameraHooks& hooks = scene().Statics<GameManagerStatics>().camera;
+    hooks.cameraSize = nullptr;
+    hooks.worldToViewport = nullptr;
+    hooks.screenAspect = nullptr;
+    hooks.inCloseSystemView = nullptr;
 }
 
 void BasicCameraController::Start() {
@@ -64,9 +81,9 @@ bool BasicCameraController::InMenu() const {
     return ui && ui->InMenu();
 }
 
-void BasicCameraController::ReportMove() const { CameraBroadcast::MoveCamera(Position()); }
+void BasicCameraController::ReportMove() const { GameManager::MoveCamera(Position()); }
 
-void BasicCameraController::ReportZoom() const { CameraBroadcast::ChangeZoom(Size()); }
+void BasicCameraController::ReportZoom() const { GameManager::ChangeZoom(Size()); }
 
 void BasicCameraController::SetSize(float size) { mainCamera->orthographicSize = size; }
 
@@ -79,7 +96,7 @@ void BasicCameraController::SetPosition(Vec3 position) { mainCamera->gameObject(
 
 void BasicCameraController::ClampPosition() {
     if (currentView == CurrentView::Transitioning) return;
-    const IFogArea* fog = FogArea();
+    const GameManager* fog = GameManager::Instance();
     if (!fog) return;
     float radius = currentView == CurrentView::System ? fog->FogRadius() : kGalaxyRadius;
     Vec3 position = Position();
@@ -89,14 +106,8 @@ void BasicCameraController::ClampPosition() {
     SetPosition({onCircle.x, onCircle.y, position.z});
 }
 
-const IFogArea* BasicCameraController::FogArea() const {
-    // Moves come every frame; the field lives as long as the scene, so one search is enough.
-    if (!fogArea) fogArea = scene().FindObjectOfType<IFogArea>();
-    return fogArea;
-}
-
 Vec3 BasicCameraController::FogCentreAtCameraDepth() const {
-    const IFogArea* fog = FogArea();
+    const GameManager* fog = GameManager::Instance();
     Vec3 centre = fog ? fog->FogCentre() : Vec3{};
     return {centre.x, centre.y, Position().z};
 }
@@ -150,15 +161,9 @@ void BasicCameraController::LockOnTarget(GameObject* target) {
 void BasicCameraController::LockTutorialTarget() { LockOnTarget(tutorialTarget); }
 
 void BasicCameraController::HighlightScannedAsteroid() {
-    IAsteroidField* field = IAsteroidField::Find(scene());
+    const GameManager* field = GameManager::Instance();
     if (!field) return;
-    for (int i = 0; i < field->AsteroidCount(); ++i) {
-        Asteroid* asteroid = field->GetAsteroid(i);
-        if (asteroid && asteroid->State() == AsteroidState::Scanned) {
-            LockOnTarget(asteroid->tutorialAnchor);
-            return;
-        }
-    }
+    if (Asteroid* asteroid = field->GetScannedAsteroid()) LockOnTarget(asteroid->tutorialAnchor);
 }
 
 void BasicCameraController::UnlockTarget() { lockedOn = false; }
@@ -197,7 +202,7 @@ void BasicCameraController::Follow() {
 }
 
 void BasicCameraController::SearchForTutorial() {
-    IAsteroidField* field = IAsteroidField::Find(scene());
+    GameManager* field = GameManager::Instance();
     if (!field) return;
     for (int i = 0; i < field->AsteroidCount(); ++i) {
         Asteroid* asteroid = field->GetAsteroid(i);

@@ -6,10 +6,11 @@
 // The size is the main camera's orthographic size (half the visible height; larger shows more). In
 // the System view it stays within 1.45..25 and the view centre within the fog radius of the fog
 // centre; in the Galaxy view within 200..550 and 250 of the fog centre; while Transitioning neither
-// is limited. Every move and every size change is reported through CameraBroadcast.
+// is limited. Every move and every size change goes through GameManager::MoveCamera / ChangeZoom,
+// and the controller answers the field's questions about the view (its camera hooks).
 //
 // Scene links may be missing: without a zoom bar, galaxy view object, interface animator, transition
-// effect, fog area or asteroid list the matching step is skipped.
+// effect or game manager the matching step is skipped.
 #include <string>
 
 #include "platform/engine/AnimationCurve.h"
@@ -23,7 +24,6 @@ class Animator;
 class Camera;
 class GameObject;
 class GaussianTest;
-class IFogArea;
 
 class BasicCameraController : public Component {
 public:
@@ -107,8 +107,10 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void InstallFieldHooks();
     bool InMenu() const;
     void SetSize(float size);
     void ApplySizeLimits();
@@ -121,14 +123,11 @@ private:
     void RefreshZoomBar();
     void ReadKeys();
     void ApplyInertia();
-    const IFogArea* FogArea() const;
     Vec3 FogCentreAtCameraDepth() const;
     Routine PanRoutine(Vec3 goal);
     Routine PinchRoutine();
     Routine ZoomOut();
     Routine ZoomIn();
-
-    mutable const IFogArea* fogArea = nullptr;
 };
 
 }  // namespace drift

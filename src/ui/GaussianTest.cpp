@@ -1,10 +1,10 @@
 #include "ui/GaussianTest.h"
 
+#include "field/GameManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Time.h"
-#include "ui/CameraBroadcast.h"
 
 namespace drift {
 
@@ -43,7 +43,7 @@ void GaussianTest::EndTransition(CurrentView toward) {
     }
     SetSecondaryCameraOn(false);
     SetSystemUIShown(true);
-    if (mainCamera) CameraBroadcast::ChangeZoom(mainCamera->orthographicSize);
+    if (mainCamera) GameManager::ChangeZoom(mainCamera->orthographicSize);
 }
 
 void GaussianTest::SetTransitionAmount(float value) { transitionAmount = zoomCurve.Evaluate(value); }

@@ -5,6 +5,7 @@
 #include "core/DontDestroyDataHolder.h"
 #include "core/SaveManager.h"
 #include "platform/services/Services.h"
+#include "ui/AudioManager.h"
 
 namespace drift {
 namespace {
@@ -40,6 +41,16 @@ TEST(MainScene, ManagersExistAndLoadAfterEverythingBuiltBeforeTheFirstFrame) {
     const SaveData& file = scene.services().memoryStore()->Files().at("Drift1/saveData.txt");
     EXPECT_TRUE(file.HasTag("late"));
     EXPECT_TRUE(file.HasTag("timeLeft"));
+}
+
+TEST(MainScene, PlaysTheGameSoundsFromTheDataFolder) {
+    Scene scene;
+    BuildMainScene(scene);
+    scene.Step(1 / 60.f);
+    AudioManager::Play("Upgrade", 1);
+    AudioManager::Play("NoSuchSound", 1);
+    EXPECT_EQ(scene.services().recordingAudio()->Keys(), std::vector<std::string>{"Upgrade"});
+    EXPECT_FALSE(scene.services().recordingAudio()->music.empty()) << "the music loop started";
 }
 
 }  // namespace

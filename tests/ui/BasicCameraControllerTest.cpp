@@ -26,6 +26,25 @@ TEST(BasicCameraController, ReportsItsViewAtStartAndIsTheScenesCamera) {
     EXPECT_TRUE(rig.controller->InSystemView());
 }
 
+TEST(BasicCameraController, AnswersTheFieldsQuestionsAboutTheView) {
+    CameraRig rig;
+    rig.controller->SetZoom(7);
+    rig.controller->MoveBy({-450, 0});
+    EXPECT_EQ(GameManager::CameraSize(), 7);
+    EXPECT_EQ(GameManager::CameraPosition(), rig.Position());
+    FieldCameraHooks& hooks = GameManager::Statics().camera;
+    ASSERT_TRUE(hooks.worldToViewport && hooks.screenAspect && hooks.inCloseSystemView);
+    EXPECT_EQ(hooks.worldToViewport(rig.Position()), (Vec2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(hooks.screenAspect(), 1080.0f / 1920.0f);
+    EXPECT_TRUE(hooks.inCloseSystemView());
+    rig.controller->currentView = CurrentView::Galaxy;
+    EXPECT_FALSE(hooks.inCloseSystemView());
+
+    rig.screens.scene.DestroyImmediate(&rig.controller->gameObject());
+    EXPECT_FALSE(hooks.cameraSize) << "no hook left pointing at the destroyed controller";
+    EXPECT_EQ(GameManager::CameraSize(), 7) << "the last size reported";
+}
+
 TEST(BasicCameraController, WithAScreenOpenNothingMoves) {
     struct Case {
         const char* name;
@@ -148,8 +167,7 @@ TEST(BasicCameraController, ZoomButtonsStepByOneAndAHalfWithinTheFieldLimits) {
 
 TEST(BasicCameraController, ViewCentreIsPulledBackOntoTheFogCircle) {
     CameraRig rig;
-    rig.field->centre = {2, 3, 0};
-    rig.field->radius = 5;
+    rig.SetFog({2, 3, 0}, 5);
     rig.controller->MoveBy({-4500, -4500});  // 100 units up and right at size 10
     Vec3 p = rig.Position();
     EXPECT_NEAR((p.xy() - Vec2{2, 3}).Length(), 5, 1e-4f);
@@ -214,7 +232,7 @@ TEST(BasicCameraController, PanGlidesForHalfASecondAndIgnoresASecondPan) {
 
 TEST(BasicCameraController, GalaxyViewOutAndBackTakeTwoSecondsEach) {
     CameraRig rig;
-    rig.field->centre = {2, 3, 0};
+    rig.SetFog({2, 3, 0}, 1000);
     rig.controller->MoveBy({-450, 0});  // to (1, 0)
     rig.screens.scene.input().PressKey(Key::N);
     rig.Frame();

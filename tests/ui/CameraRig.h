@@ -1,14 +1,12 @@
 #pragma once
-// The field's camera over a small field: a screen stack (ScreenRig), a fog area and asteroid list,
-// the tutorial, a zoom bar, the galaxy view object, the field's interface and the galaxy transition.
+// The field's camera over a small field: a screen stack (ScreenRig), a game manager holding the fog
+// and the asteroid list, the tutorial, a zoom bar, the galaxy view object, the field's interface and the galaxy transition.
 // Records every camera move and zoom the field is told about.
 #include <string>
 #include <vector>
 
 #include "field/Asteroid.h"
-#include "field/GameManagerStatics.h"
-#include "field/IAsteroidField.h"
-#include "field/IFogArea.h"
+#include "field/GameManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/widgets/Animator.h"
 #include "tutorial/TutorialManager.h"
@@ -18,27 +16,15 @@
 
 namespace drift::testing {
 
-class FakeField : public Component, public IFogArea, public IAsteroidField {
-public:
-    Vec3 FogCentre() const override { return centre; }
-    float FogRadius() const override { return radius; }
-    Asteroid* GetAsteroid(int index) override {
-        return index >= 0 && index < AsteroidCount() ? asteroids[size_t(index)] : nullptr;
-    }
-    int AsteroidCount() const override { return int(asteroids.size()); }
-
-    Vec3 centre{};
-    float radius = 1000;
-    std::vector<Asteroid*> asteroids;
-};
-
 struct CameraRig {
     static constexpr uint32_t kStandardMask = 0x1, kSecondaryMask = 0x2;
 
     CameraRig() {
         Scene& scene = screens.scene;
         scene.Build([&] {
-            field = scene.CreateObject("Field")->AddComponent<FakeField>();
+            field = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+            field->fogCentre = scene.CreateObject("FogCentre");
+            field->currentRadius = 1000;
             tutorial = scene.CreateObject("Tutorial")->AddComponent<TutorialManager>();
 
             GameObject* bar = scene.CreateObject("ZoomBar");
@@ -109,13 +95,17 @@ struct CameraRig {
     }
     Vec3 Position() const { return controller->Position(); }
     float Size() const { return controller->Size(); }
+    void SetFog(Vec3 centre, float radius) {
+        field->fogCentre->localPosition = centre;
+        field->currentRadius = radius;
+    }
     void ClearReports() {
         moves.clear();
         zooms.clear();
     }
 
     ScreenRig screens;
-    FakeField* field = nullptr;
+    GameManager* field = nullptr;
     TutorialManager* tutorial = nullptr;
     GameObject *top = nullptr, *bottom = nullptr, *indicator = nullptr;
     GameObject *galaxy = nullptr, *systemUI = nullptr;
