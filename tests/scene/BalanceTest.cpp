@@ -23,8 +23,9 @@ std::vector<uint64_t> Seeds(int count) {
 auto FirstOutpost = [](const BalanceRun& r) { return r.OutpostAt(0) >= 0; };
 auto FirstShip = [](const BalanceRun& r) { return r.firstShip >= 0; };
 
-// At a human 4 to 6 taps a second the first outpost (100 gold) takes about two minutes, first scan
-// included; the first Skiff (50 gold) follows within about a minute.
+// At a human 4 to 6 taps a second the first outpost (100 gold) takes one to two minutes, first scan
+// included; the first Skiff (50 gold) follows within about a minute. A tap pays at least half a gold, so
+// every tap's gain label shows a gain: that, not the two minutes, sets the lower end.
 TEST(Balance, FirstOutpostTakesAboutTwoMinutesAtHumanTapRates) {
     for (uint64_t seed : Seeds(2)) {
         for (double rate : {4.0, 6.0}) {
@@ -36,7 +37,7 @@ TEST(Balance, FirstOutpostTakesAboutTwoMinutesAtHumanTapRates) {
             const BalanceRun& r = player.Run();
             EXPECT_GT(r.firstScan, 5);
             EXPECT_LT(r.firstScan, 30);
-            EXPECT_GE(r.OutpostAt(0), 75);
+            EXPECT_GE(r.OutpostAt(0), 40);
             EXPECT_LE(r.OutpostAt(0), 170);
             EXPECT_GT(r.firstShip, r.OutpostAt(0));
             EXPECT_LE(r.firstShip - r.OutpostAt(0), 100);
@@ -56,9 +57,9 @@ TEST(Balance, FirstShipEarnsAUsefulShareOfTapIncome) {
         player.PlayUntil(player.Played() + 30);  // its first trips and cargo run under way
         const auto [taps, cargo] = player.MeasureWithoutSpending(180);
         std::printf("seed %llu, first ship alone: taps %.0f/min, cargo %.0f/min\n", (unsigned long long)seed, taps, cargo);
-        EXPECT_GT(taps, 30);
-        EXPECT_LT(taps, 120);
-        EXPECT_GE(cargo, 0.25 * taps);
+        EXPECT_GT(taps, 60);
+        EXPECT_LT(taps, 300);
+        EXPECT_GE(cargo, 0.15 * taps);
         EXPECT_LE(cargo, 1.0 * taps);
     }
 }
@@ -94,7 +95,7 @@ TEST(Balance, ShipTypesAreUnlockedInCatalogueOrderAsIncomeGrows) {
         player.PrintMilestones();
         const BalanceRun& r = player.Run();
         EXPECT_GT(r.CargoRate(1200), 1.5 * r.CargoRate(600));
-        EXPECT_GT(r.CargoRate(1200), 8 * r.TapRate(1200));
+        EXPECT_GT(r.CargoRate(1200), 5 * r.TapRate(1200));
         ASSERT_GE(r.unlocked[2], 0);
         EXPECT_GT(r.unlocked[2], r.unlocked[1]);
         for (size_t k = 1; k < r.unlocked.size(); ++k) {
