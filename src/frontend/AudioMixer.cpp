@@ -23,14 +23,16 @@ void AudioMixer::SetMusicVolume(float v) { musicVolume_ = std::clamp(v, 0.0f, 1.
 void AudioMixer::SetSfxVolume(float v) { sfxVolume_ = std::clamp(v, 0.0f, 1.0f); }
 
 void AudioMixer::Mix(float* out, int frames) {
+    const float music = musicMuted_ ? 0.0f : musicGain_ * musicVolume_;
+    const float sfx = sfxMuted_ ? 0.0f : sfxVolume_;
     for (int i = 0; i < frames; ++i) {
         float s = 0;
         if (musicOn_ && !music_.empty()) {
-            s += music_[musicPos_] * musicGain_ * musicVolume_;
+            s += music_[musicPos_] * music;
             musicPos_ = (musicPos_ + 1) % music_.size();
         }
         for (Voice& v : voices_)
-            if (v.pos < v.clip->size()) s += (*v.clip)[v.pos++] * v.volume * sfxVolume_;
+            if (v.pos < v.clip->size()) s += (*v.clip)[v.pos++] * v.volume * sfx;
         s = std::tanh(s);
         out[2 * i] = s;
         out[2 * i + 1] = s;

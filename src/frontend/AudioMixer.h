@@ -20,6 +20,9 @@ public:
     void SetMusic(bool on, float volume);
     void SetMusicVolume(float v);
     void SetSfxVolume(float v);
+    // A muted channel keeps playing, unheard: its clips run out and the music keeps its place.
+    void SetSfxMuted(bool muted) { sfxMuted_ = muted; }
+    void SetMusicMuted(bool muted) { musicMuted_ = muted; }
     int playing() const { return int(voices_.size()); }
 
     // Interleaved stereo float frames.
@@ -37,6 +40,7 @@ private:
     size_t musicPos_ = 0;
     bool musicOn_ = false;
     float musicGain_ = 1, musicVolume_ = 1, sfxVolume_ = 1;
+    bool sfxMuted_ = false, musicMuted_ = false;
 };
 
 }  // namespace drift

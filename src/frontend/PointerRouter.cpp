@@ -8,7 +8,6 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/IDragHandler.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScrollView.h"
@@ -27,13 +26,6 @@ bool Alive(const Scene& scene, const T* c) {
     for (Component* k : scene.FindAllObjectsOfType<Component>())
         if (k == dynamic_cast<const Component*>(c)) return !k->destroyed();
     return false;
-}
-
-IDragHandler* HandlerAbove(const GameObject* obj) {
-    for (const GameObject* g = obj; g; g = g->parent())
-        for (auto& c : g->components())
-            if (auto* h = dynamic_cast<IDragHandler*>(c.get()); h && c->isActiveAndEnabled()) return h;
-    return nullptr;
 }
 
 WidgetHit InterfaceHit(const Scene& scene, Vec2 canvas, Vec2 world) {
@@ -60,18 +52,7 @@ Vec3 PointerRouter::World(Vec2 canvas) const {
     return {w.x, w.y, 0};
 }
 
-IDragHandler* PointerRouter::WorldDragHandler() const {
-    for (auto& root : scene_.Roots()) {
-        if (root->GetComponent<RectTransform>()) continue;
-        std::vector<Component*> all;
-        root->GetComponentsInChildren<Component>(all, false);
-        for (Component* c : all)
-            if (auto* h = dynamic_cast<IDragHandler*>(c); h && c->isActiveAndEnabled() &&
-                                                         !c->gameObject().GetComponent<RectTransform>())
-                return h;
-    }
-    return nullptr;
-}
+bool PointerRouter::HasCameraControl() const { return bool(DragReceiver::ForField(scene_)); }
 
 void PointerRouter::EndEdit() {
     if (focused_ && Alive(scene_, focused_)) focused_->EndEdit();
@@ -96,7 +77,7 @@ void PointerRouter::Route(Vec2 canvas) {
     widget_ = nullptr;
     slider_ = nullptr;
     scroll_ = nullptr;
-    dragHandler_ = nullptr;
+    receiver_ = {};
     WidgetHit hit = InterfaceHit(scene_, canvas, World(canvas).xy());
     if (!hit) {
         target_ = Target::World;
@@ -104,7 +85,12 @@ void PointerRouter::Route(Vec2 canvas) {
     }
     target_ = Target::Blocked;
     scroll_ = hit.scrollView;
-    dragHandler_ = HandlerAbove(hit.object);
+    receiver_ = DragReceiver::Above(hit.object);
+    // The camera's drag element lies behind the field's widgets: what reaches it reaches the field.
+    if (receiver_.IsCamera() && !(hit.widget && hit.interactable)) {
+        target_ = Target::World;
+        return;
+    }
     if (!hit.widget || !hit.interactable) return;
     if (auto* s = dynamic_cast<Slider*>(hit.widget)) {
         slider_ = s;
@@ -140,8 +126,8 @@ void PointerRouter::Move(float x, float y, double now) {
     widget_ = nullptr;
     dragging_ = true;
     if (target_ == Target::World) {
-        dragHandler_ = WorldDragHandler();
-    } else if (dragHandler_ && Alive(scene_, dynamic_cast<Component*>(dragHandler_))) {
+        if (!receiver_) receiver_ = DragReceiver::ForField(scene_);
+    } else if (receiver_ && receiver_.Alive(scene_)) {
         target_ = Target::DragHandler;
     } else if (scroll_ && Alive(scene_, scroll_)) {
         target_ = Target::Scroll;
@@ -153,23 +139,23 @@ void PointerRouter::Move(float x, float y, double now) {
 }
 
 void PointerRouter::BeginDrag() {
-    if ((target_ == Target::DragHandler || target_ == Target::World) && dragHandler_) dragHandler_->OnBeginDrag(pressAt_);
+    if ((target_ == Target::DragHandler || target_ == Target::World) && receiver_) receiver_.Begin(pressAt_);
 }
 
 void PointerRouter::DragBy(Vec2 delta) {
     if (delta == Vec2{}) return;
     switch (target_) {
         case Target::DragHandler:
-            if (Alive(scene_, dynamic_cast<Component*>(dragHandler_))) dragHandler_->OnDrag(delta);
+            if (receiver_.Alive(scene_)) receiver_.Drag(delta);
             break;
         case Target::Scroll:
             if (Alive(scene_, scroll_)) scroll_->Drag(delta);
             break;
         case Target::World:
-            if (dragHandler_ && Alive(scene_, dynamic_cast<Component*>(dragHandler_)))
-                dragHandler_->OnDrag(delta);
-            else
+            if (!receiver_)
                 PanCamera(delta);
+            else if (receiver_.Alive(scene_))
+                receiver_.Drag(delta);
             break;
         default:
             break;
@@ -179,16 +165,16 @@ void PointerRouter::DragBy(Vec2 delta) {
 void PointerRouter::EndDrag(Vec2 lastDelta) {
     switch (target_) {
         case Target::DragHandler:
-            if (Alive(scene_, dynamic_cast<Component*>(dragHandler_))) dragHandler_->OnEndDrag(lastDelta);
+            if (receiver_.Alive(scene_)) receiver_.End(lastDelta);
             break;
         case Target::Scroll:
             if (Alive(scene_, scroll_)) scroll_->EndDrag();
             break;
         case Target::World:
-            if (dragHandler_ && Alive(scene_, dynamic_cast<Component*>(dragHandler_)))
-                dragHandler_->OnEndDrag(lastDelta);
-            else
+            if (!receiver_)
                 fling_ = lastDelta;
+            else if (receiver_.Alive(scene_))
+                receiver_.End(lastDelta);
             break;
         default:
             break;
@@ -278,9 +264,9 @@ void PointerRouter::Wheel(float steps) {
         hit.scrollView->Scroll(steps);
         return;
     }
-    if (hit) return;  // over a panel: nothing behind it moves
+    if (hit && !DragReceiver::Above(hit.object).IsCamera()) return;  // over a panel: nothing behind it moves
     scene_.input().AddWheel(steps);
-    if (WorldDragHandler()) return;
+    if (HasCameraControl()) return;
     // No camera controller in the scene: zoom the camera directly.
     if (Camera* cam = SceneCamera())
         cam->orthographicSize = std::clamp(cam->orthographicSize * (1 - 0.1f * steps), 1.45f, 60.0f);
@@ -295,7 +281,7 @@ void PointerRouter::BeginFrame(float dt, double now) {
             if (delta != Vec2{}) lastMove_ = delta, lastMoveTime_ = now;
         }
     } else if (fling_ != Vec2{}) {
-        if (WorldDragHandler()) {
+        if (HasCameraControl()) {
             fling_ = {};
         } else {
             PanCamera(fling_);

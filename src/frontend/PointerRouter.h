@@ -3,14 +3,13 @@
 // canvases (last root on top), the world-anchored interface, then the field. A press on an
 // interactable button or toggle holds it down and clicks it when released over it without dragging;
 // a slider follows the pointer; an input field takes the focus; drags go to the nearest drag handler
-// or scroll view under the press. Over the field, a tap claims the debris under it, and a drag goes
-// to the scene's world drag handler (the camera controller), or, while the scene has none, pans the
-// camera directly with a fling, kept inside the explored disc. Every frame the pointer is also the
-// scene's single touch.
+// or scroll view under the press. Over the field (nothing hit, or the camera's drag element), a tap
+// claims the debris under it, and a drag goes to the camera (see DragReceiver::ForField); a scene
+// with no camera controller at all has its camera panned directly, with a fling, inside the
+// explored disc, and zoomed by the wheel. Every frame the pointer is also the scene's single touch.
 //
 // Positions are output pixels (y down); the router maps them through the frame's view.
-#include <optional>
-
+#include "frontend/DragReceiver.h"
 #include "frontend/ViewMapping.h"
 #include "platform/engine/Math.h"
 
@@ -18,7 +17,6 @@ namespace drift {
 
 class Camera;
 class GameObject;
-class IDragHandler;
 class InputField;
 class Scene;
 class ScrollView;
@@ -59,7 +57,8 @@ private:
     void SlideTo(Vec2 canvas);
     void TapWorld(Vec2 canvas);
     void ReleaseWidget(Vec2 canvas);
-    IDragHandler* WorldDragHandler() const;
+    // The scene has something that moves the camera itself.
+    bool HasCameraControl() const;
     void PanCamera(Vec2 delta);
     Camera* SceneCamera() const;
 
@@ -72,7 +71,7 @@ private:
     Selectable* widget_ = nullptr;
     Slider* slider_ = nullptr;
     ScrollView* scroll_ = nullptr;
-    IDragHandler* dragHandler_ = nullptr;
+    DragReceiver receiver_;
     InputField* focused_ = nullptr;
     Vec2 fling_{};  // canvas pixels per frame, for the direct camera pan
 };

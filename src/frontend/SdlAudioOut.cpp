@@ -63,6 +63,18 @@ void SdlAudioOut::SetSfxVolume(float volume) {
     Unlock();
 }
 
+void SdlAudioOut::SetSfxMuted(bool muted) {
+    Lock();
+    mixer_.SetSfxMuted(muted);
+    Unlock();
+}
+
+void SdlAudioOut::SetMusicMuted(bool muted) {
+    Lock();
+    mixer_.SetMusicMuted(muted);
+    Unlock();
+}
+
 int SdlAudioOut::playing() const {
     Lock();
     int n = mixer_.playing();

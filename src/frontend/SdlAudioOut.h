@@ -23,6 +23,8 @@ public:
     void SetMusic(const std::string& key, float volume) override;
     void SetMusicVolume(float volume) override;
     void SetSfxVolume(float volume) override;
+    void SetSfxMuted(bool muted) override;
+    void SetMusicMuted(bool muted) override;
 
     bool open() const { return device_ != 0; }
     const std::string& lastError() const { return error_; }

@@ -20,4 +20,9 @@ void CoinBurster::NewBurst(CurrencyType type, Vec2 from, int count, double toAdd
     ledger->AddCurrency(toAdd, type, false);
 }
 
+void CoinBurster::AddGoldWithEffect(double toAdd) {
+    // The default origin arrives with the burst layer; the count is drawn all the same.
+    NewBurst(CurrencyType::Gold, Vec2{}, random().Range(3, 6), toAdd);
+}
+
 }  // namespace drift

@@ -9,6 +9,7 @@
 #include "platform/services/Services.h"
 #include "rewards/CoinBurster.h"
 #include "rewards/Vault.h"
+#include "support/GameSounds.h"
 #include "ui/AudioManager.h"
 
 namespace drift {
@@ -32,7 +33,7 @@ protected:
         vault->setup = true;
         managers->AddComponent<CoinBurster>();
         audioObject = scene.CreateObject("Audio");
-        audioObject->AddComponent<AudioManager>();
+        test::UseGameSounds(*audioObject->AddComponent<AudioManager>());
         effects = managers->AddComponent<EffectManager>();
         effects->SetEffects({LongLived("brownTrail"), LongLived("brownRock"), LongLived("sparkleBurst")});
         debrisManager = managers->AddComponent<DebrisManager>();
@@ -60,7 +61,7 @@ TEST_F(DebrisFixture, ClaimPaysGoldAndGemsThatThePieceCarries) {
         double gold, gems;
     } cases[] = {{120, 0}, {0, 3}, {40, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.gold << " gold, " << c.gems << " gems");
+        SCOPED_TRACE(::testing::Message() << c.gold << " gold, " << c.gems << " gems");
         double gold0 = ledger->CurrentGold();
         int vault0 = vault->gemsInVault;
         int sparkles0 = Live("sparkleBurst");
@@ -77,6 +78,7 @@ TEST_F(DebrisFixture, ClaimPaysGoldAndGemsThatThePieceCarries) {
         EXPECT_LE(sparkles, 14);
         scene.Step(1 / 60.f);
         EXPECT_EQ(PiecesLeft(), 0);
+        scene.Advance(0.6);  // past the half second in which a key plays once
     }
     auto* audio = scene.services().recordingAudio();
     ASSERT_EQ(audio->plays.size(), 3u);

@@ -10,6 +10,7 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/Text.h"
 #include "tutorial/TutorialManager.h"
+#include "support/GameSounds.h"
 #include "ui/AudioManager.h"
 
 namespace drift::test {
@@ -24,7 +25,7 @@ struct StationFixture : FieldFixture {
     ScopedSubscription<const std::string&> triggers;
 
     StationFixture() {
-        scene.CreateObject("Audio")->AddComponent<AudioManager>();
+        test::UseGameSounds(*scene.CreateObject("Audio")->AddComponent<AudioManager>());
         triggers.Bind(TutorialManager::Statics().OnTriggerStage, [this](const std::string& id) {
             if (id == "mineAsteroid") goldAtTrigger.push_back(ledger->totalGold);
         });
@@ -84,6 +85,9 @@ TEST(MiningStationTap, TapSoonerThanFiftyMillisecondsIsIgnored) {
     f.Park(0);
     size_t plays = f.Plays().size();
     f.station->Tap();
+    ASSERT_EQ(f.Plays().size(), plays + 1);
+    EXPECT_EQ(f.Plays().back().key, "Click");
+    EXPECT_EQ(f.Plays().back().volume, 0.25f);
     double gold = f.ledger->totalGold;
     float heat = f.station->currentPercentage;
     f.scene.Advance(0.03);
@@ -94,11 +98,10 @@ TEST(MiningStationTap, TapSoonerThanFiftyMillisecondsIsIgnored) {
     f.station->Tap();
     EXPECT_GT(f.ledger->totalGold, gold);
     EXPECT_GT(f.station->currentPercentage, heat);
-    // The ignored tap neither teaches nor clicks; a counted one triggers before its gold is paid.
+    // The ignored tap does not teach; a counted one triggers before its gold is paid. Its click falls
+    // within the half second in which a key plays once.
     EXPECT_EQ(f.goldAtTrigger, (std::vector<double>{0, gold}));
-    ASSERT_EQ(f.Plays().size(), plays + 2);
-    EXPECT_EQ(f.Plays().back().key, "Click");
-    EXPECT_EQ(f.Plays().back().volume, 0.25f);
+    EXPECT_EQ(f.Plays().size(), plays + 1);
 }
 
 TEST(MiningStationTap, PaysMinedGoldTimesIncomeAndTapBoostWithPooledLabel) {

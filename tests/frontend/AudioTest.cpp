@@ -69,6 +69,21 @@ TEST(AudioMixer, MixesClipsAtTheirVolumeTimesTheSfxVolumeOverTheMusic) {
     EXPECT_EQ(buf[0], 0.0f);  // muted sounds still run out, unheard
 }
 
+TEST(AudioMixer, MutedChannelsPlayOnUnheard) {
+    AudioMixer mixer;
+    std::vector<float> ramp(8);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.1f * float(i);
+    mixer.SetMusicLoop(ramp);
+    mixer.SetMusic(true, 1);
+    mixer.SetMusicMuted(true);
+    std::vector<float> buf(2 * 3);
+    mixer.Mix(buf.data(), 3);
+    EXPECT_EQ(buf[0], 0.0f);
+    mixer.SetMusicMuted(false);
+    mixer.Mix(buf.data(), 1);
+    EXPECT_NEAR(buf[0], std::tanh(0.3f), 1e-6);  // the loop went on while muted
+}
+
 TEST(AudioMixer, FinishedClipsLeaveAndTheOldestGivesWayWhenFull) {
     AudioMixer mixer;
     mixer.AddClip("Short", std::vector<float>(3, 0.1f));

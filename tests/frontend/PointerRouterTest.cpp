@@ -16,6 +16,8 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Slider.h"
+#include "ui/BasicCameraController.h"
+#include "ui/CameraDraggable.h"
 
 namespace drift {
 namespace {
@@ -196,6 +198,49 @@ TEST_F(PointerFixture, WheelZoomsTheCameraWithoutAController) {
     router.Wheel(1);
     EXPECT_LT(cam->orthographicSize, before);
     EXPECT_FLOAT_EQ(scene.input().MouseScrollDelta(), 1);
+}
+
+// The camera's drag element: a clear image over the whole canvas, behind every other widget.
+struct CameraCatcherFixture : PointerFixture {
+    BasicCameraController* controller = nullptr;
+    void SetUp() override {
+        PointerFixture::SetUp();
+        scene.Build([&] {
+            controller = show.camera->AddComponent<BasicCameraController>();
+            GameObject* catcher = CanvasNode(scene, show.canvas, "CameraDrag", {540, 960}, {1080, 1920});
+            catcher->SetAsFirstSibling();
+            catcher->AddComponent<Image>()->color = Color::Clear();
+            catcher->AddComponent<CameraDraggable>();
+        });
+        scene.Step(1.0f / 60);
+    }
+};
+
+TEST_F(CameraCatcherFixture, FieldDragsReachTheControllerThroughTheDragElement) {
+    Camera* cam = scene.Instance<Camera>();
+    Vec3 start = cam->Position();
+    Vec2 at{540, 1200};
+    Press(at);
+    Move(at + Vec2{90, 0});
+    Frame();
+    EXPECT_TRUE(controller->currentlyDragging);
+    // The controller's own rule: 450 pixels of drag move one size (6 units here), against the drag.
+    EXPECT_NEAR(cam->Position().x, start.x - 90.0f / 450 * 6, 1e-3);
+    Release(at + Vec2{90, 0});
+    EXPECT_FALSE(controller->currentlyDragging);
+}
+
+TEST_F(CameraCatcherFixture, ButtonsOverTheDragElementStillClickAndTapsReachDebris) {
+    Vec2 at = ButtonCentre(show.normal);
+    Press(at);
+    Release(at);
+    EXPECT_EQ(clicks, 1);
+    Debris* d = DebrisManager::Instance()->CreateDebris(10, 0, {1, -1, 0}, 0);
+    scene.Step(1.0f / 60);
+    Vec2 canvas = Vec2{540, 960} + d->gameObject().WorldPosition().xy() * 160;
+    Press(canvas);
+    Release(canvas);
+    EXPECT_TRUE(d->Claimed());
 }
 
 TEST(PointerRouterField, DirectPanStopsAtTheEdgeOfTheExploredDisc) {

@@ -12,7 +12,9 @@ constexpr float kMinSize = 1e-4f;
 
 Camera* Camera::Instance() { return Scene::Active() ? Scene::Active()->Instance<Camera>() : nullptr; }
 
-void Camera::Awake() { scene().SetInstance<Camera>(this); }
+void Camera::Awake() {
+    if (!scene().StoredInstance<Camera>()) scene().SetInstance<Camera>(this);
+}
 
 Vec3 Camera::Position() const { return gameObject().WorldPosition(); }
 

@@ -5,7 +5,11 @@
 // otherwise), origin bottom-left, so game code and the interface share one screen space whatever the
 // window's size; the front-end scales that viewport to the window.
 //
-// One per scene: Instance() is the stored camera, else the first found by scene search.
+// One main camera per scene: Instance() is the stored camera, else the first found by scene search.
+// The first camera to wake registers itself; a second one (the galaxy transition's) does not take
+// the place over, and the camera controller registers its own main camera.
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "ui/ICameraView.h"
@@ -18,6 +22,7 @@ public:
 
     float orthographicSize = 5;
     Vec2 viewport{1080, 1920};  // pixels, width and height
+    uint32_t cullingMask = ~0u;  // layers drawn, one bit per layer
 
     Vec3 Position() const;
     float Aspect() const { return viewport.y > 0 ? viewport.x / viewport.y : 1.0f; }
