@@ -8,6 +8,7 @@
 #include "frontend/FogPainter.h"
 #include "frontend/ImGuiSdlRenderer.h"
 #include "frontend/SceneEffects.h"
+#include "frontend/WarpPainter.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
 
@@ -100,6 +101,13 @@ void FrameRenderer::Render(Scene& scene, int width, int height, double realTime)
     scene_.DrawWorldInterface(world);
     Flush(*list_);
     if (blurred) blur_.End(fx.blur);
+
+    if (fx.transition > 0) {
+        DrawContext warp = base;
+        Reset(*list_);
+        WarpPainter::Draw(fx.transition, warp);
+        Flush(*list_);
+    }
 
     DrawContext canvas = base;
     canvas.map = view_.canvas();

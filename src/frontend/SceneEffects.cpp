@@ -15,8 +15,10 @@ SceneEffects SceneEffects::Read(Scene& scene) {
     SceneEffects fx;
     if (GameManager* gm = scene.Instance<GameManager>(); gm && gm->isActiveAndEnabled())
         fx.fog = Fog{gm->FogCentre(), gm->FogRadius()};
-    if (GaussianTest* blur = scene.Instance<GaussianTest>(); blur && blur->isActiveAndEnabled() && blur->ShouldDraw())
-        fx.blur = mathf::Clamp01(blur->BlurSize() / kFullBlur);
+    if (GaussianTest* g = scene.Instance<GaussianTest>(); g && g->isActiveAndEnabled()) {
+        if (g->ShouldDraw()) fx.blur = mathf::Clamp01(g->BlurSize() / kFullBlur);
+        if (g->DrawsTransition()) fx.transition = mathf::Clamp01(g->transitionAmount);
+    }
     return fx;
 }
 

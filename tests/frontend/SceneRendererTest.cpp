@@ -125,6 +125,17 @@ TEST_F(SceneRendererFixture, BlurBehindOpenScreensSoftensTheField) {
     EXPECT_NEAR(Luma(off.Mean(308, 518, 312, 522)), peakSharp, 0.02f);
 }
 
+TEST_F(SceneRendererFixture, GalaxyTransitionRushesLightOverTheFieldNotTheScreens) {
+    Picture before = harness.Render(scene);
+    GaussianTest* fx = nullptr;
+    scene.Build([&] { fx = scene.CreateObject("Effects")->AddComponent<GaussianTest>(); });
+    fx->transitionAmount = 0.8f;
+    Picture during = harness.Render(scene);
+    EXPECT_GT(Luma(during.Mean(240, 450, 300, 510)), Luma(before.Mean(240, 450, 300, 510)) + 0.1f);
+    // The interface is drawn over it, unchanged.
+    EXPECT_NEAR(Luma(during.Mean(55, 165, 95, 205)), Luma(before.Mean(55, 165, 95, 205)), 0.02f);
+}
+
 TEST_F(SceneRendererFixture, OpenAnimationScalesAndFadesInOverHalfASecond) {
     Animator* anim = nullptr;
     scene.Build([&] { anim = show.marker->gameObject().AddComponent<Animator>(); });
