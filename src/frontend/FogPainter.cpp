@@ -18,13 +18,15 @@ void FogPainter::Draw(Vec3 centre, float radius, DrawContext& ctx) {
     far += 8;
     const float edge = std::max(r * 0.06f, 6.0f);
     const float r0 = std::max(r - edge, 0.0f), r1 = r + edge;
+    if (far < r0) return;  // the whole view lies inside the revealed disc
+    const ImVec4 clip{-2, -2, float(ctx.view->width()) + 2, float(ctx.view->height()) + 2};
     ImU32 fog = ToU32(palette::kFog, ctx.alpha), clear = ToU32(WithAlpha(palette::kFog, 0), ctx.alpha);
     const int n = std::clamp(int(r * 0.25f) + 48, 48, 160);
-    if (far > r1) shapes::Annulus(ctx.list, c, r1, far, fog, fog, n);
-    shapes::Annulus(ctx.list, c, r0, r1, clear, fog, n);
+    if (far > r1) shapes::Annulus(ctx.list, c, r1, far, fog, fog, n, 0, 6.2831853f, &clip);
+    shapes::Annulus(ctx.list, c, r0, r1, clear, fog, n, 0, 6.2831853f, &clip);
     ImU32 rim = ToU32(palette::kFogEdge, ctx.alpha), rimClear = ToU32(WithAlpha(palette::kFogEdge, 0), ctx.alpha);
-    shapes::Annulus(ctx.list, c, r0, r, rimClear, rim, n);
-    shapes::Annulus(ctx.list, c, r, r + edge * 0.5f, rim, rimClear, n);
+    shapes::Annulus(ctx.list, c, r0, r, rimClear, rim, n, 0, 6.2831853f, &clip);
+    shapes::Annulus(ctx.list, c, r, r + edge * 0.5f, rim, rimClear, n, 0, 6.2831853f, &clip);
 }
 
 }  // namespace drift

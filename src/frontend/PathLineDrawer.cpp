@@ -43,8 +43,10 @@ void PathLineDrawer::DrawTyped(const PathLine& line, DrawContext& ctx) const {
     const float ppu = ctx.PixelScale();
     const float thick = std::clamp(ppu * 0.05f, 1.2f, 4.0f);
     const ImVec4 clip{-8, -8, w + 8, h + 8};
-    shapes::NoAntiAlias plain(ctx.list);
-    shapes::Dashed(ctx.list, pts, 1e6f, 0, 0, ToU32({0.45f, 0.7f, 1, 0.10f}, a), thick * 3.5f, clip);
+    if (thick * 3.5f >= 8) {
+        shapes::NoAntiAlias plain(ctx.list);  // a faint wide band: soft edges would not show
+        shapes::Dashed(ctx.list, pts, 1e6f, 0, 0, ToU32({0.45f, 0.7f, 1, 0.10f}, a), thick * 3.5f, clip);
+    }
     shapes::Dashed(ctx.list, pts, kDash * ppu, kGap * ppu, line.offset * ppu, ToU32({0.75f, 0.88f, 1, 0.7f}, a), thick,
                    clip);
 }

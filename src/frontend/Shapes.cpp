@@ -152,26 +152,37 @@ void RadialDisc(ImDrawList* dl, ImVec2 centre, float radius, ImU32 inner, ImU32 
 }
 
 void Annulus(ImDrawList* dl, ImVec2 centre, float r0, float r1, ImU32 c0, ImU32 c1, int segments, float a0,
-             float a1) {
+             float a1, const ImVec4* clip) {
     if (r1 <= r0 || a1 <= a0) return;
     const int n = segments > 0 ? segments : Segments(r1);
-    const ImVec2 uv = dl->_Data->TexUvWhitePixel;
-    dl->PrimReserve(n * 6, (n + 1) * 2);
-    const ImDrawIdx base = ImDrawIdx(dl->_VtxCurrentIdx);
+    std::vector<ImVec2> inner(size_t(n + 1)), outer(size_t(n + 1));
     for (int i = 0; i <= n; ++i) {
         float a = a0 + (a1 - a0) * float(i) / float(n);
         float c = std::cos(a), s = std::sin(a);
-        dl->PrimWriteVtx({centre.x + c * r0, centre.y - s * r0}, uv, c0);
-        dl->PrimWriteVtx({centre.x + c * r1, centre.y - s * r1}, uv, c1);
+        inner[size_t(i)] = {centre.x + c * r0, centre.y - s * r0};
+        outer[size_t(i)] = {centre.x + c * r1, centre.y - s * r1};
     }
+    auto visible = [&](int i) {
+        if (!clip) return true;
+        const ImVec2 p[4] = {inner[size_t(i)], inner[size_t(i + 1)], outer[size_t(i)], outer[size_t(i + 1)]};
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (const ImVec2& q : p) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        return x1 >= clip->x && y1 >= clip->y && x0 <= clip->z && y0 <= clip->w;
+    };
+    int shown = 0;
+    for (int i = 0; i < n; ++i) shown += visible(i) ? 1 : 0;
+    if (shown == 0) return;
+    const ImVec2 uv = dl->_Data->TexUvWhitePixel;
+    dl->PrimReserve(shown * 6, shown * 4);
     for (int i = 0; i < n; ++i) {
-        ImDrawIdx k = ImDrawIdx(base + i * 2);
-        dl->PrimWriteIdx(k);
-        dl->PrimWriteIdx(ImDrawIdx(k + 1));
-        dl->PrimWriteIdx(ImDrawIdx(k + 3));
-        dl->PrimWriteIdx(k);
-        dl->PrimWriteIdx(ImDrawIdx(k + 3));
-        dl->PrimWriteIdx(ImDrawIdx(k + 2));
+        if (!visible(i)) continue;
+        const ImDrawIdx k = ImDrawIdx(dl->_VtxCurrentIdx);
+        dl->PrimWriteVtx(inner[size_t(i)], uv, c0);
+        dl->PrimWriteVtx(outer[size_t(i)], uv, c1);
+        dl->PrimWriteVtx(inner[size_t(i + 1)], uv, c0);
+        dl->PrimWriteVtx(outer[size_t(i + 1)], uv, c1);
+        dl->PrimWriteIdx(k), dl->PrimWriteIdx(ImDrawIdx(k + 1)), dl->PrimWriteIdx(ImDrawIdx(k + 3));
+        dl->PrimWriteIdx(k), dl->PrimWriteIdx(ImDrawIdx(k + 3)), dl->PrimWriteIdx(ImDrawIdx(k + 2));
     }
 }
 

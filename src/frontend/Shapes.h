@@ -21,8 +21,9 @@ void FillDome(ImDrawList* dl, ImVec2 centre, const std::vector<ImVec2>& outline,
 // A disc fading from `inner` at the centre to `outer` at the rim (a glow when outer is clear).
 void RadialDisc(ImDrawList* dl, ImVec2 centre, float radius, ImU32 inner, ImU32 outer, int segments = 0);
 // A band between two radii, with a colour at each radius (fog edges, halos, rings).
+// Pieces wholly outside `clip` (min x, min y, max x, max y), when given, are left out.
 void Annulus(ImDrawList* dl, ImVec2 centre, float r0, float r1, ImU32 c0, ImU32 c1, int segments = 0,
-             float a0 = 0, float a1 = 6.2831853f);
+             float a0 = 0, float a1 = 6.2831853f, const ImVec4* clip = nullptr);
 // A stroked arc from angle a0 to a1 (radians, counter-clockwise on screen from +x).
 void Arc(ImDrawList* dl, ImVec2 centre, float radius, float a0, float a1, ImU32 col, float thickness);
 // A polyline cut into dashes of `dash` pixels with `gap` between them, the pattern shifted by `phase`

@@ -146,6 +146,17 @@ void ShipArt::Draw(ImDrawList* dl, ImVec2 centre, float length, float headingDeg
     // Ship frame to screen: x right, y nose; screen y points down.
     auto map = [&](Vec2 p) { return ImVec2{centre.x + (p.x * c - p.y * s) * half, centre.y - (p.x * s + p.y * c) * half}; };
 
+    if (length < 16) {
+        // A ship of a few pixels: a dart of its hull colour, its engine a dot while it flies.
+        shapes::NoAntiAlias plain(dl);
+        dl->AddTriangleFilled(map({0, 1}), map({0.6f, -0.8f}), map({-0.6f, -0.8f}), ToU32(hull, alpha));
+        if (thrust > 0.5f) {
+            ImVec2 q = map({0, -0.9f});
+            float d = std::max(1.0f, length * 0.07f);
+            dl->AddRectFilled({q.x - d, q.y - d}, {q.x + d, q.y + d}, ToU32({0.55f, 0.85f, 1, 0.8f}, alpha));
+        }
+        return;
+    }
     const bool small = length < 26;
     if (thrust > 0 && small)
         for (Vec2 e : h.engines) {
