@@ -1,5 +1,7 @@
 #include "core/SaveManager.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -103,6 +105,7 @@ void SaveManager::Load() {
     if (services().saveStore->Exists(filename)) data = ReadFile();
     if (data) {
         for (ISaveLoad* p : participants) LoadOne(*p, *data);
+        if (!failedLoads_.empty()) loadedData_ = *data;
         ReadTimeAway(*data);
     } else {
         LoadDefaults(participants);
@@ -130,7 +133,8 @@ void SaveManager::LoadDefaults(const std::vector<ISaveLoad*>& participants) {
 }
 
 void SaveManager::LoadOne(ISaveLoad& participant, const SaveData& data) {
-    GuardedLoad(participant, [&] { participant.Load(SaveDataWrapper(data)); });
+    if (!GuardedLoad(participant, [&] { participant.Load(SaveDataWrapper(data)); }))
+        failedLoads_.push_back(&participant);
 }
 
 bool SaveManager::GuardedLoad(const ISaveLoad& participant, const std::function<void()>& load) {
@@ -197,9 +201,13 @@ std::optional<SaveDictionary> SaveManager::CollectEntries() {
     try {
         for (ISaveLoad* p : GetAllSaveable()) {
             who = ParticipantName(*p);
-            p->Save(entries);
+            if (LoadFailed(*p))
+                SaveKeepingFileValues(*p, entries);
+            else
+                p->Save(entries);
         }
         who = TypeName();
+        CarryForwardUnwrittenTags(entries);
         entries.Add(kTimeTag, SaveDateTime(Now()));
     } catch (const std::exception& e) {
         log().Error("Save abandoned: " + who + " failed to save (" + FullTypeName(typeid(e)) + ": " + e.what() +
@@ -211,6 +219,29 @@ std::optional<SaveDictionary> SaveManager::CollectEntries() {
         return std::nullopt;
     }
     return entries;
+}
+
+bool SaveManager::LoadFailed(const ISaveLoad& participant) const {
+    return std::find(failedLoads_.begin(), failedLoads_.end(), &participant) != failedLoads_.end();
+}
+
+// A participant that could not read its tags holds partial or default state; writing that would
+// replace the player's progress. Its tags keep the file's values until a later version reads them.
+void SaveManager::SaveKeepingFileValues(ISaveLoad& participant, SaveDictionary& entries) {
+    SaveDictionary own;
+    participant.Save(own);
+    for (const auto& [tag, value] : own.Entries()) {
+        const SaveValue* kept = loadedData_ ? loadedData_->Find(tag) : nullptr;
+        entries.Add(tag, kept ? *kept : value);
+    }
+}
+
+// While some participant failed to load, the file may hold tags it did not write this time
+// (a list it could not restore); they are kept as they were.
+void SaveManager::CarryForwardUnwrittenTags(SaveDictionary& entries) {
+    if (failedLoads_.empty() || !loadedData_) return;
+    for (const auto& [tag, value] : loadedData_->Values())
+        if (tag != kTimeTag && !entries.Contains(tag)) entries.Add(tag, value);
 }
 
 bool SaveManager::WriteFile(const SaveDictionary& entries) {

@@ -7,6 +7,7 @@
 // A save is all or nothing: when a participant's Save throws or two of them claim one tag, nothing is
 // written and the previous file stays. A file that exists but cannot be read is never written over:
 // participants get their defaults and every save of this session is refused (saveRefused()).
+// A participant whose Load threw keeps the file's values for its tags in later saves.
 #include <functional>
 #include <optional>
 #include <string>
@@ -80,6 +81,12 @@ private:
     bool WriteFile(const SaveDictionary& entries);
 
     bool Attempt();
+    bool LoadFailed(const ISaveLoad& participant) const;
+    void SaveKeepingFileValues(ISaveLoad& participant, SaveDictionary& entries);
+    void CarryForwardUnwrittenTags(SaveDictionary& entries);
+
+    std::vector<const ISaveLoad*> failedLoads_;  // participants whose Load threw
+    std::optional<SaveData> loadedData_;          // the file as loaded, kept only when some load failed
 
     bool saveRefused_ = false;
     bool lastSaveFailed_ = false;

@@ -214,6 +214,24 @@ TEST_F(SaveManagerTest, ThrowingLoadIsLoggedAndSkippedWhileTheOthersLoad) {
     EXPECT_TRUE(manager->gameStarted);
 }
 
+TEST_F(SaveManagerTest, ParticipantWhoseLoadFailedKeepsItsSavedValuesInLaterSaves) {
+    StoreFileSavedAgo(10, 5);
+    memory().Files()["Drift1/saveData.txt"].Set("broken", 123.0);
+    memory().Files()["Drift1/saveData.txt"].Set("brokenList", std::string("a|b|c"));
+    FakeParticipant* gold = Add("gold");
+    OtherParticipant* broken = Add<OtherParticipant>("broken");
+    broken->throwOnLoad = true;
+    Begin();
+    gold->value = 8;
+    broken->value = 0;  // the half-way state must not reach the file
+
+    ASSERT_TRUE(manager->Save());
+    const SaveData& written = memory().Files()["Drift1/saveData.txt"];
+    EXPECT_EQ(written.GetDouble("gold"), 8);
+    EXPECT_EQ(written.GetDouble("broken"), 123);
+    EXPECT_EQ(written.GetText("brokenList"), "a|b|c");  // a tag it could not restore nor write
+}
+
 TEST_F(SaveManagerTest, UnreadableSavedTimeCountsAsNoTimeAway) {
     struct Case {
         const char* name;

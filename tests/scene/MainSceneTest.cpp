@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CurrencyController.h"
 #include "core/DontDestroyDataHolder.h"
 #include "core/SaveManager.h"
 #include "platform/services/Services.h"
@@ -40,6 +41,28 @@ TEST(MainScene, ManagersExistAndLoadAfterEverythingBuiltBeforeTheFirstFrame) {
     const SaveData& file = scene.services().memoryStore()->Files().at("Drift1/saveData.txt");
     EXPECT_TRUE(file.HasTag("late"));
     EXPECT_TRUE(file.HasTag("timeLeft"));
+}
+
+// The ledger's own start comes after the save manager's load in the first frame, so a first run
+// begins with 10 gold and a loaded game keeps what it saved.
+TEST(MainScene, NewPlayerStartsWithTenGoldAndAReturningOneKeepsTheirs) {
+    Scene first;
+    BuildMainScene(first);
+    first.Step(1 / 60.f);
+    ASSERT_EQ(first.FindAllObjectsOfType<CurrencyController>().size(), 1u) << "one ledger, or every save fails";
+    CurrencyController* ledger = CurrencyController::Instance();
+    EXPECT_EQ(ledger->CurrentGold(), 10);
+    EXPECT_EQ(ledger->CurrentDiamonds(), 10);
+    ledger->AddCurrency(-4, CurrencyType::Gold, false);
+    first.Quit();
+    const SaveData file = first.services().memoryStore()->Files().at("Drift1/saveData.txt");
+    EXPECT_EQ(file.GetDouble("gold"), 6);
+
+    Scene second;
+    second.services().memoryStore()->Files()["Drift1/saveData.txt"] = file;
+    BuildMainScene(second);
+    second.Step(1 / 60.f);
+    EXPECT_EQ(CurrencyController::Instance()->CurrentGold(), 6);
 }
 
 }  // namespace
