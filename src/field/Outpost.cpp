@@ -306,6 +306,7 @@ Routine Outpost::CargoRun() {
         if (cargoShip) cargoShip->SetActive(false);
         delivering_ = false;
 
+        OnCargoDelivered.Raise(load);
         double gold = 0;
         for (int tier = 0; tier < 5; ++tier) gold += load[size_t(tier)] * TierHelper::GetValue(tier);
         if (CurrencyController* ledger = CurrencyController::Instance())

@@ -114,6 +114,8 @@ public:
     std::array<float, 5> GetNormalisedCargo() const { return cargo.GetFloatComposition(); }
 
     bool Delivering() const { return delivering_; }
+    // Raised when a cargo run arrives, with the tons per tier it carried, just before they are paid.
+    Event<const MineralLoad::Amounts&> OnCargoDelivered;
 
     std::string TypeName() const override { return "Outpost"; }
 

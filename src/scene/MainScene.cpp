@@ -1,8 +1,13 @@
 #include "scene/MainScene.h"
 
-#include "core/CurrencyController.h"
 #include "core/DontDestroyDataHolder.h"
 #include "core/SaveManager.h"
+#include "scene/FieldBuilder.h"
+#include "scene/HudBuilder.h"
+#include "scene/MainSceneParts.h"
+#include "scene/ManagersBuilder.h"
+#include "scene/SceneContent.h"
+#include "scene/ScreensBuilder.h"
 
 namespace drift {
 
@@ -16,19 +21,23 @@ void BuildPersistentHolder(Scene& scene) {
     scene.CreateObject("DontDestroyDataHolder")->AddComponent<DontDestroyDataHolder>();
 }
 
-// After the save manager: the ledger's start rule (10 gold for a player with nothing loaded) must run
-// after the first-run default load, which would otherwise set gold back to 0. Its display links (gem
-// label, gold counter, gain labels) are set by the builder of the top bar, once there is one.
-void BuildLedger(Scene& scene) { scene.CreateObject("CurrencyController")->AddComponent<CurrencyController>(); }
-
 }  // namespace
 
-void BuildMainScene(Scene& scene) {
+void BuildMainScene(Scene& scene, const std::string& dataDir) {
+    const SceneContent content = SceneContent::Load(dataDir);
+    MainSceneParts parts;
     scene.Build([&] {
         BuildSaveManager(scene);
         BuildPersistentHolder(scene);
-        BuildLedger(scene);
+        ManagersBuilder::Build(scene, content, parts);
+        FieldBuilder::Build(scene, content, parts);
+        HudBuilder::BuildCanvas(scene, parts);
+        HudBuilder::BuildHud(scene, parts);
+        ScreensBuilder::Build(scene, parts);
+        HudBuilder::BuildNotification(scene, parts);
     });
 }
+
+void BuildMainScene(Scene& scene) { BuildMainScene(scene, SceneContent::DefaultDataDir()); }
 
 }  // namespace drift

@@ -1,0 +1,582 @@
+#include "field/GameManager.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/CurrencyController.h"
+#include "core/DontDestroyDataHolder.h"
+#include "field/Asteroid.h"
+#include "field/BezierPoint.h"
+#include "field/EffectManager.h"
+#include "field/FieldText.h"
+#include "field/MiningStation.h"
+#include "field/Outpost.h"
+#include "field/ScanResults.h"
+#include "field/ScannerSweep.h"
+#include "fleet/ResearchManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/AnchoredUI.h"
+#include "ui/AudioManager.h"
+#include "ui/GaussianTest.h"
+#include "ui/MultitabWindow.h"
+#include "ui/NotificationDisplay.h"
+#include "ui/UIManager.h"
+#include "ui/UIScreen.h"
+
+namespace drift {
+
+namespace {
+constexpr float kReferenceAspect = 1080.0f / 1920.0f;
+constexpr float kFixMoneyHours = 8;
+constexpr const char* kFixMoneyText = "SORRY ABOUT THAT!\nHOPEFULLY THIS SHOULD FIX IT";
+constexpr const char* kDevModeText = "DEV MODE ENABLED";
+constexpr int kDevModeTouches = 3;
+constexpr int kSparkleParticles = 1;
+
+// An empty list text holds no records (not one empty record).
+std::vector<std::string> Records(const std::string& text) {
+    if (text.empty()) return {};
+    return FieldText::Split(text, '|');
+}
+
+// The object directly under `parent` that holds obj.
+GameObject* RootUnder(GameObject* obj, GameObject* parent) {
+    while (obj->parent() && obj->parent() != parent) obj = obj->parent();
+    return obj;
+}
+
+std::string Join(const std::vector<std::string>& parts, char separator) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) out += separator;
+        out += parts[i];
+    }
+    return out;
+}
+}  // namespace
+
+GameManager* GameManager::Instance() { return Scene::Active()->Instance<GameManager>(); }
+
+GameManagerStatics& GameManager::Statics() { return Scene::Active()->Statics<GameManagerStatics>(); }
+
+// ---- Lifecycle ----------------------------------------------------------------------------------
+
+void GameManager::Awake() {
+    scene().SetInstance<GameManager>(this);
+    IAsteroidField::Register(scene(), this);
+    scene().Statics<GameManagerStatics>().addHoursOfGold = [this](float hours) { AddHoursOfGold(hours); };
+    DontDestroyDataHolder::Instance()->GetIsAround();
+    StartRoutine(SecondTick());
+}
+
+void GameManager::OnEnable() {
+    GameManagerStatics& s = scene().Statics<GameManagerStatics>();
+    zoomSubscription_.Bind(s.OnZoomChange, [this](float z) { OnZoom(z); });
+    moveSubscription_.Bind(s.OnCameraMove, [this](Vec3 p) { OnMove(p); });
+    ResearchManagerStatics& r = scene().Statics<ResearchManagerStatics>();
+    researchUpgrade_.Bind(r.OnResearchUpgrade,
+                          [this](ResearchType t, double m, int l) { UpgradeResearch(t, m, l); });
+    researchLoaded_.Bind(r.OnResearchLoaded, [this](ResearchType t, double m, int l) { LoadResearch(t, m, l); });
+}
+
+void GameManager::OnDisable() {
+    zoomSubscription_.Reset();
+    moveSubscription_.Reset();
+    researchUpgrade_.Reset();
+    researchLoaded_.Reset();
+}
+
+void GameManager::OnDestroy() {
+    OnDisable();
+    IAsteroidField::Unregister(scene(), this);
+    GameManagerStatics& s = scene().Statics<GameManagerStatics>();
+    s.addHoursOfGold = nullptr;
+}
+
+void GameManager::Update() { CheckDeveloperInput(); }
+
+double GameManager::Gold() const {
+    CurrencyController* ledger = CurrencyController::Instance();
+    return ledger ? ledger->GetCurrency(CurrencyType::Gold) : 0;
+}
+
+// ---- Field --------------------------------------------------------------------------------------
+
+Asteroid* GameManager::GetAsteroid(int index) {
+    if (index < 0 || index >= AsteroidCount()) return nullptr;
+    return asteroids[size_t(index)];
+}
+
+Asteroid* GameManager::GetScannedAsteroid() const {
+    for (Asteroid* a : asteroids)
+        if (a->State() == AsteroidState::Scanned) return a;
+    return nullptr;
+}
+
+Vec3 GameManager::FogCentre() const { return fogCentre ? fogCentre->WorldPosition() : Vec3{}; }
+
+Asteroid* GameManager::CreateAsteroid(int templateIndex) {
+    if (!asteroidPrefab) throw std::runtime_error("GameManager: no asteroid prefab to create asteroids from");
+    GameObject* root = scene().Instantiate(asteroidPrefab, asteroidParent);
+    Asteroid* asteroid = root ? root->GetComponentInChildren<Asteroid>(true) : nullptr;
+    if (!asteroid) throw std::runtime_error("GameManager: the asteroid prefab has no Asteroid");
+    if (templateIndex >= 0 && templateIndex < int(asteroidTemplates.size()))
+        asteroid->ApplyTemplate(asteroidTemplates[size_t(templateIndex)], templateIndex);
+    return asteroid;
+}
+
+// Creates the asteroid's scan panel, then lists panel and asteroid.
+// Objects are named by list index ("Asteroid3", "ScanPanel3") so they can be found by path.
+void GameManager::AddAsteroid(Asteroid* asteroid) {
+    const std::string number = std::to_string(AsteroidCount());
+    RootUnder(&asteroid->gameObject(), asteroidParent)->SetName("Asteroid" + number);
+    ScanResults* panel = nullptr;
+    if (scanPanelTemplate) {
+        GameObject* root = scene().Instantiate(scanPanelTemplate, scanPanelParent);
+        if (root) root->SetName("ScanPanel" + number);
+        panel = root ? root->GetComponentInChildren<ScanResults>(true) : nullptr;
+    }
+    if (panel) {
+        panel->Setup(asteroid);
+        asteroidMenus.push_back(panel);
+    }
+    asteroids.push_back(asteroid);
+}
+
+void GameManager::SetupAsteroids(int sensorTier) {
+    const std::vector<SensorTier>& tiers = SensorTiers();
+    if (sensorTier < 0 || sensorTier >= int(tiers.size())) return;
+    const SensorTier& tier = tiers[size_t(sensorTier)];
+    const std::vector<Vec3> positions = tier.GetAsteroidPositions(random(), log());
+    for (const Vec3& position : positions) {
+        const int templateIndex = random().Range(0, int(asteroidTemplates.size()));
+        Asteroid* asteroid = CreateAsteroid(templateIndex);
+        asteroid->gameObject().SetWorldPosition(FogCentre() + position);
+        asteroid->gameObject().localRotation = 0;
+        asteroid->SetupAsteroidName();
+        asteroid->SetupResourceYields(tier.mineralTemplate, AsteroidCount());
+        AddAsteroid(asteroid);
+    }
+}
+
+void GameManager::ScanAsteroid(Asteroid* asteroid) {
+    ScannerSweep* s = scanner ? scanner : ScannerSweep::Instance();
+    if (s) s->ScanAsteroid(asteroid);
+}
+
+bool GameManager::Scanning() const {
+    ScannerSweep* s = scanner ? scanner : ScannerSweep::Instance();
+    return s && s->scanning;
+}
+
+void GameManager::SetBuildButtons(bool active) {
+    for (ScanResults* panel : asteroidMenus) panel->SetBuildButtonAvailable(active);
+}
+
+// ---- Outposts -----------------------------------------------------------------------------------
+
+Outpost* GameManager::GetOutpost(int index) const {
+    if (index < 0 || index >= GetOutpostCount()) return nullptr;
+    return outposts[size_t(index)];
+}
+
+Outpost* GameManager::GetOutpostFromAsteroid(int asteroidIndex) const {
+    for (Outpost* o : outposts)
+        if (o->AsteroidIndex() == asteroidIndex) return o;
+    return nullptr;
+}
+
+double GameManager::OutpostCost(int index, int level) { return Outpost::OutpostCost(index, level); }
+
+Outpost* GameManager::CreateOutpost(Asteroid* asteroid) {
+    if (!outpostTemplate) throw std::runtime_error("GameManager: no outpost template to build outposts from");
+    GameObject* root = scene().Instantiate(outpostTemplate, asteroid->outpostAnchor);
+    Outpost* outpost = root ? root->GetComponentInChildren<Outpost>(true) : nullptr;
+    if (!outpost) throw std::runtime_error("GameManager: the outpost template has no Outpost");
+    root->localPosition = {};
+    root->localRotation = 0;
+    return outpost;
+}
+
+BezierPoint* GameManager::BayFor(const Outpost& outpost) const {
+    return outpost.gameObject().WorldPosition().y > kBayDividerY ? topBay : bottomBay;
+}
+
+// Marks the asteroid, gives the outpost its marker and lists it.
+void GameManager::AddOutpost(Outpost* outpost, Asteroid* asteroid) {
+    asteroid->SetState(AsteroidState::OutpostBuilt);
+    if (outpostButtonTemplate) {
+        GameObject* marker = scene().Instantiate(outpostButtonTemplate, outpostButtonParent);
+        if (marker) {
+            marker->SetName("OutpostMarker" + std::to_string(GetOutpostCount()));
+            if (auto* anchored = marker->GetComponentInChildren<AnchoredUI>(true))
+                anchored->SetTarget(&outpost->gameObject());
+            if (auto* button = marker->GetComponentInChildren<Button>(true))
+                button->AddListener([this, outpost] { OpenOutpostMenu(outpost); });
+            if (setupOutpostButton) setupOutpostButton(marker, outpost);
+            outpostButtons.push_back(marker);
+        }
+    }
+    RefreshCamera();
+    outposts.push_back(outpost);
+}
+
+void GameManager::RaiseOutpostCost() {
+    scene().Statics<GameManagerStatics>().OnRefreshOutpostCost.Raise(NextOutpostCost(), Gold());
+}
+
+void GameManager::BuildOutpost(int asteroidIndex) {
+    Asteroid* asteroid = GetAsteroid(asteroidIndex);
+    if (!asteroid || !outpostTemplate) return;
+    const double cost = NextOutpostCost();
+    CurrencyController* ledger = CurrencyController::Instance();
+    if (!ledger || ledger->GetCurrency(CurrencyType::Gold) < cost) return;
+    ledger->AddCurrency(-cost, CurrencyType::Gold, false);
+
+    Outpost* outpost = CreateOutpost(asteroid);
+    outpost->Setup(asteroidIndex, asteroid, GetOutpostCount(), cargoCapacity, BayFor(*outpost));
+    outpost->SetupMiningShips(miningShipTemplate);
+    outpost->SetCargoCapacity(cargoCapacity);
+    outpost->SetCargoSpeed(float(cargoSpeed));
+    AddOutpost(outpost, asteroid);
+
+    RaiseOutpostCost();
+    TutorialManager::OnTrigger("build");
+}
+
+void GameManager::OpenOutpostMenu(Outpost* outpost) {
+    if (openOutpostMenu) openOutpostMenu(outpost);
+}
+
+// ---- Economy ------------------------------------------------------------------------------------
+
+double GameManager::GetTotalGPS() const {
+    double total = 0;
+    for (const Outpost* o : outposts) total += o->GetTotalGoldPerSecond();
+    return total;
+}
+
+void GameManager::AddHoursOfGold(float hours) {
+    const float seconds = hours * 60.0f * 60.0f;
+    const double amount = GetTotalGPS() * double(seconds);
+    // Paid with the gain effect; the reward bursts take this over once they fly.
+    if (CurrencyController* ledger = CurrencyController::Instance()) ledger->AddGoldWithEffect(amount);
+}
+
+void GameManager::FixMoney() {
+    CurrencyController* ledger = CurrencyController::Instance();
+    if (!ledger || std::isfinite(ledger->GetCurrency(CurrencyType::Gold))) return;
+    ledger->ResetMoney();
+    AddHoursOfGold(kFixMoneyHours);
+    if (NotificationDisplay* display = NotificationDisplay::Instance()) display->Display(kFixMoneyText);
+}
+
+std::string GameManager::PerMinuteText() const {
+    const double perMinute = GetTotalEarnings() * 60;
+    if (!(perMinute > 0)) return "";
+    return "~" + CurrencyController::FormatToString(perMinute) + " per minute";
+}
+
+void GameManager::RefreshEarningText() {
+    if (earningText) earningText->SetText(PerMinuteText());
+}
+
+// ---- Boosts and research ------------------------------------------------------------------------
+
+void GameManager::EnableBoost(BoostType type, double magnitude) {
+    FieldMultipliers& m = Multipliers();
+    switch (type) {
+        case BoostType::Tap:
+            if (MiningStation* station = MiningStation::Instance()) station->SetMultiplier(magnitude);
+            break;
+        case BoostType::MineSpeed: m.globalMineSpeedMult = magnitude; break;
+        case BoostType::CargoSpeed: m.cargoShipSpeedMult = magnitude; break;
+        case BoostType::Efficiency: m.efficiencyMult = magnitude / 100 + 1; break;
+    }
+}
+
+void GameManager::DisableBoost(BoostType type) {
+    FieldMultipliers& m = Multipliers();
+    switch (type) {
+        case BoostType::Tap:
+            if (MiningStation* station = MiningStation::Instance()) station->SetMultiplier(1);
+            break;
+        case BoostType::MineSpeed: m.globalMineSpeedMult = 1; break;
+        case BoostType::CargoSpeed: m.cargoShipSpeedMult = 1; break;
+        case BoostType::Efficiency: m.efficiencyMult = 1; break;
+    }
+}
+
+void GameManager::UpgradeResearch(ResearchType type, double magnitude, int level) {
+    GameManagerStatics& s = scene().Statics<GameManagerStatics>();
+    MiningStation* station = MiningStation::Instance();
+    switch (type) {
+        case ResearchType::CargoCap:
+            cargoCapacity = magnitude;
+            s.OnCargoCapacityChange.Raise(magnitude);
+            break;
+        case ResearchType::CargoSpeed:
+            cargoSpeed = magnitude;
+            s.OnCargoSpeedChange.Raise(float(magnitude));
+            break;
+        case ResearchType::SensorRange:
+            SetupAsteroids(level);
+            if (level >= 0 && level < int(SensorTiers().size())) {
+                StopRoutine(expandRoutine_);
+                expandRoutine_ = StartRoutine(ExpandCamera(currentRadius, float(SensorTiers()[size_t(level)].fogRange)));
+            }
+            break;
+        case ResearchType::TapSpeed:
+            if (station) station->SetMiningSpeed(magnitude);
+            break;
+        case ResearchType::TapEfficiency:
+            if (station) station->SetMaxEfficiency(magnitude);
+            break;
+    }
+}
+
+void GameManager::LoadResearch(ResearchType type, double magnitude, int level) {
+    if (type != ResearchType::SensorRange) {
+        UpgradeResearch(type, magnitude, level);
+        return;
+    }
+    // The saved field already holds the ring's asteroids: only the fog is restored.
+    if (level < 0 || level >= int(SensorTiers().size())) return;
+    currentRadius = float(SensorTiers()[size_t(level)].fogRange);
+    RefreshCamera();
+}
+
+void GameManager::SetBonusActive(bool active) {
+    Multipliers().boostMultiplier = active ? 2 : 1;
+    boostActive = active;
+    if (!active) return;
+    StopRoutine(sparkleRoutine_);
+    sparkleRoutine_ = StartRoutine(Sparkle());
+}
+
+void GameManager::SetDoubleEvent(bool active) { Multipliers().boostMultiplier = active ? 2 : 1; }
+
+Routine GameManager::Sparkle() {
+    while (boostActive) {
+        if (EffectManager* effects = EffectManager::Instance())
+            for (Outpost* o : outposts)
+                if (o->asteroid) effects->EmitAt("sparkleBurst", o->asteroid->gameObject().WorldPosition(), kSparkleParticles);
+        co_await WaitSeconds{random().Range(0.33f, 0.66f)};
+    }
+}
+
+// ---- Timed routines -----------------------------------------------------------------------------
+
+Routine GameManager::SecondTick() {
+    co_await WaitFrames{2};
+    for (;;) {
+        RefreshEarningText();
+        RaiseOutpostCost();
+        scene().Statics<GameManagerStatics>().OnSecondUpdate.Raise();
+        co_await WaitSeconds{1};
+    }
+}
+
+Routine GameManager::ExpandCamera(float from, float to) {
+    float f = 0;
+    for (;;) {
+        f += time().deltaTime * kFogWidenRate;
+        if (f >= 1) break;
+        currentRadius = mathf::Lerp(from, to, f);
+        RefreshCamera();
+        co_await NextFrame{};
+    }
+    currentRadius = to;
+    RefreshCamera();
+}
+
+// ---- View ---------------------------------------------------------------------------------------
+
+void GameManager::MoveCamera(Vec3 position) {
+    GameManagerStatics& s = Statics();
+    s.camera.lastPosition = position;
+    s.OnCameraMove.Raise(position);
+}
+
+void GameManager::ChangeZoom(float zoom) {
+    GameManagerStatics& s = Statics();
+    s.camera.lastSize = zoom;
+    s.OnZoomChange.Raise(zoom);
+}
+
+float GameManager::CameraSize() {
+    const FieldCameraHooks& c = Statics().camera;
+    return c.cameraSize ? c.cameraSize() : c.lastSize;
+}
+
+Vec3 GameManager::CameraPosition() { return Statics().camera.lastPosition; }
+
+void GameManager::RefreshCamera() { ChangeZoom(CameraSize()); }
+
+float GameManager::ScreenAspect() {
+    const FieldCameraHooks& c = Statics().camera;
+    return c.screenAspect ? c.screenAspect() : kReferenceAspect;
+}
+
+// Without a camera, an orthographic view of the last size centred on the last position.
+Vec2 GameManager::FogCentreViewport() const {
+    const FieldCameraHooks& c = scene().Statics<GameManagerStatics>().camera;
+    const Vec3 centre = FogCentre();
+    if (c.worldToViewport) return c.worldToViewport(centre);
+    const float size = CameraSize();
+    if (size == 0) return {0.5f, 0.5f};
+    const Vec3 d = centre - c.lastPosition;
+    return {d.x / (2 * size * ScreenAspect()) + 0.5f, d.y / (2 * size) + 0.5f};
+}
+
+void GameManager::OnZoom(float zoom) {
+    fog.ApplyZoom(zoom, currentRadius, FogCentreViewport(), ScreenAspect());
+    const Vec3 scale{fog.objectScale, fog.objectScale, 1};
+    if (background) background->localScale = scale;
+    if (fogObject) fogObject->localScale = scale;
+}
+
+void GameManager::OnMove(Vec3 position) { fog.ApplyMove(position, FogCentreViewport(), ScreenAspect()); }
+
+// ---- Settings -----------------------------------------------------------------------------------
+
+void GameManager::SetQuality(float q) {
+    quality = int(q);
+    int frameRate = 0;
+    bool useBlur = false;
+    switch (quality) {
+        case 2: useBlur = true; frameRate = 60; break;
+        case 1: frameRate = 45; break;
+        case 0: frameRate = 30; break;
+        default: return;
+    }
+    if (blur) blur->useBlur = useBlur;
+    scene().time().targetFrameRate = frameRate;
+}
+
+void GameManager::SetQualitySlider() {
+    if (qualitySlider) qualitySlider->SetValueWithoutNotify(float(quality));
+}
+
+void GameManager::SetDevMode(bool enabled) {
+    devMode = enabled;
+    if (NotificationDisplay* display = NotificationDisplay::Instance()) display->Display(kDevModeText);
+}
+
+void GameManager::CheckDeveloperInput() {
+    if (!devMode) return;
+    if (input().TouchCount() <= kDevModeTouches && !input().GetKey(Key::Space)) return;
+    AudioManager::Play("Click", 0.5f);
+    if (developerWindow) developerWindow->Open();
+}
+
+void GameManager::OpenOnShop() {
+    const FieldCameraHooks& c = scene().Statics<GameManagerStatics>().camera;
+    if (c.inCloseSystemView && !c.inCloseSystemView()) return;
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (tutorial && !tutorial->TutorialCompleted()) return;
+    UIManager* ui = UIManager::Instance();
+    if (ui && ui->InMenu()) return;
+    if (shopScreen) shopScreen->Open();
+    if (shopWindow) shopWindow->SelectTab(1);
+}
+
+// ---- Save ---------------------------------------------------------------------------------------
+
+void GameManager::Save(SaveDictionary& saveData) {
+    std::vector<std::string> records;
+    for (const Asteroid* a : asteroids) records.push_back(a->Save());
+    saveData.Add("w0asteroids", Join(records, '|'));
+    if (!outposts.empty()) {
+        records.clear();
+        for (const Outpost* o : outposts) records.push_back(o->Save());
+        saveData.Add("w0outposts", Join(records, '|'));
+    }
+    saveData.Add("useOldSensors", useOldSensorTiers);
+    MiningStation* station = MiningStation::Instance();
+    saveData.Add("w0mineTarget", int32_t(station ? station->CurrentTarget() : -1));
+    saveData.Add("quality", int32_t(quality));
+    saveData.Add("devMode", devMode);
+}
+
+void GameManager::Load(SaveDataWrapper loadedData) {
+    useOldSensorTiers = loadedData.LoadData<bool>("useOldSensors", true);
+    if (loadedData.HasTag("w0asteroids")) LoadAsteroids(loadedData.LoadData<std::string>("w0asteroids", ""));
+    if (loadedData.HasTag("w0outposts")) LoadOutposts(loadedData.LoadData<std::string>("w0outposts", ""));
+    quality = loadedData.LoadData<int32_t>("quality", 2);
+    SetQualitySlider();
+    SetQuality(float(quality));
+    if (MiningStation* station = MiningStation::Instance())
+        station->SetTarget(loadedData.LoadData<int32_t>("w0mineTarget", -1));
+    devMode = loadedData.LoadData<bool>("devMode", false);
+}
+
+void GameManager::LoadDefault() {
+    useOldSensorTiers = false;
+    quality = 2;
+    SetQualitySlider();
+    SetQuality(2);
+    SetupAsteroids(0);
+    if (MiningStation* station = MiningStation::Instance()) station->SetTarget(-1);
+    devMode = false;
+}
+
+void GameManager::LoadAsteroids(const std::string& text) {
+    const std::vector<std::string> records = Records(text);
+    const int templateCount = int(asteroidTemplates.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::string& record = records[i];
+        const int index = AsteroidCount();
+        int templateIndex = random().Range(0, templateCount);
+        if (FieldText::Split(record, '#').size() > 7)
+            templateIndex = Asteroid::SavedTemplateIndex(record).value_or(0);
+        if (templateIndex < 0 || templateIndex >= templateCount)
+            throw std::runtime_error("Asteroid record " + std::to_string(i) + " names template " +
+                                     std::to_string(templateIndex) + ", but there are " +
+                                     std::to_string(templateCount) + " asteroid templates");
+        Asteroid* asteroid = CreateAsteroid(templateIndex);
+        try {
+            asteroid->Load(record, index);
+        } catch (...) {
+            scene().DestroyImmediate(&asteroid->gameObject());
+            throw;
+        }
+        AddAsteroid(asteroid);
+    }
+}
+
+void GameManager::LoadOutposts(const std::string& text) {
+    const std::vector<std::string> records = Records(text);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::string& record = records[i];
+        const std::vector<std::string> fields = FieldText::Split(record, '^');
+        int asteroidIndex = 0;
+        if (fields.empty() || !FieldText::TryParseInt(fields[0], asteroidIndex))
+            throw std::runtime_error("Outpost record " + std::to_string(i) + " has no readable asteroid index: \"" +
+                                     record + "\"");
+        Asteroid* asteroid = GetAsteroid(asteroidIndex);
+        if (!asteroid)
+            throw std::runtime_error("Outpost record " + std::to_string(i) + " stands on asteroid " +
+                                     std::to_string(asteroidIndex) + ", but the field holds " +
+                                     std::to_string(AsteroidCount()) + " asteroids");
+        if (fields.size() > 3 && FieldText::Split(fields[3], ',').size() > size_t(Outpost::kShipSlots))
+            throw std::runtime_error("Outpost record " + std::to_string(i) + " lists more than " +
+                                     std::to_string(Outpost::kShipSlots) + " ship slots: \"" + fields[3] + "\"");
+        Outpost* outpost = CreateOutpost(asteroid);
+        try {
+            outpost->Load(record, GetOutpostCount(), 50, BayFor(*outpost));
+        } catch (...) {
+            scene().DestroyImmediate(RootUnder(&outpost->gameObject(), asteroid->outpostAnchor));
+            throw;
+        }
+        outpost->SetupMiningShips(miningShipTemplate);
+        AddOutpost(outpost, asteroid);
+        RaiseOutpostCost();
+    }
+}
+
+}  // namespace drift

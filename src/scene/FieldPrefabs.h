@@ -1,0 +1,26 @@
+#pragma once
+// Recipes of the field's repeated objects, as the game manager instantiates them:
+//   Asteroid      an Asteroid (its Rock, OutpostAnchor, StationAnchor and TutorialAnchor children are
+//                 made when it wakes); the template's data is applied after.
+//   ScanPanel     a world-space ScanResults (reference pixels under the world canvas): Content/
+//                 ScanButton, Content/MineButton, Content/Composition with Tier0..Tier4 lines and
+//                 BuildButton (its Cost label); the content sits `offset` below the asteroid.
+//   OutpostMarker a world-space AnchoredUI with its Button, `offset` above the outpost.
+//   GainLabel     a short-lived "+12" label.
+#include "platform/engine/Math.h"
+#include "platform/engine/Scene.h"
+
+namespace drift {
+
+class FieldPrefabs {
+public:
+    static GameObject* BuildAsteroid(Scene& scene, GameObject* parent);
+    static Prefab ScanPanel(Vec2 offset);
+    static Prefab OutpostMarker(Vec2 offset);
+    static Prefab GainLabel(float fontSize);
+
+    static constexpr float kScanPanelWidth = 420;
+    static constexpr float kTierLineHeight = 46;
+};
+
+}  // namespace drift

@@ -1,0 +1,57 @@
+#include "scene/ManagersBuilder.h"
+
+#include "core/CurrencyController.h"
+#include "field/ColourHelper.h"
+#include "field/DebrisManager.h"
+#include "field/EffectManager.h"
+#include "field/GameManager.h"
+#include "fleet/ShipManager.h"
+#include "platform/engine/GameObject.h"
+#include "records/StatTracker.h"
+#include "rewards/AnalyticsManager.h"
+#include "rewards/AugmentManager.h"
+#include "rewards/CoinBurster.h"
+#include "rewards/VIPManager.h"
+#include "scene/MainSceneParts.h"
+#include "scene/SceneContent.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/AudioManager.h"
+
+namespace drift {
+
+namespace {
+template <typename T>
+T* Manager(Scene& scene, const char* name) {
+    return scene.CreateObject(name)->AddComponent<T>();
+}
+
+// The statistics the game keeps so far.
+const std::vector<std::string> kStatistics = {"goldEarned", "goldSpent", "shipsBought", "upgrades"};
+}  // namespace
+
+void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainSceneParts& parts) {
+    Manager<AudioManager>(scene, "AudioManager");
+    Manager<ColourHelper>(scene, "ColourHelper")->LoadColoursFile(content.tierColoursPath);
+    Manager<EffectManager>(scene, "EffectManager")->allEffects = content.effects;
+    DebrisManager* debris = Manager<DebrisManager>(scene, "DebrisManager");
+    debris->debrisTemplates = content.debris;
+    parts.currency = Manager<CurrencyController>(scene, "CurrencyController");
+    Manager<StatTracker>(scene, "StatTracker")->ids = kStatistics;
+    Manager<TutorialManager>(scene, "TutorialManager");
+    Manager<AnalyticsManager>(scene, "AnalyticsManager");
+    Manager<AugmentManager>(scene, "AugmentManager");
+    Manager<VIPManager>(scene, "VIPManager");
+    Manager<CoinBurster>(scene, "CoinBurster");
+
+    parts.ships = Manager<ShipManager>(scene, "ShipManager");
+    parts.ships->shipTemplates = content.ships.ships;
+    parts.ships->levelBoundaries = content.ships.boundaries;
+
+    GameManager* gm = Manager<GameManager>(scene, "GameManager");
+    gm->sensorTiers = content.sensors.oldTiers;
+    gm->newSensorTiers = content.sensors.newTiers;
+    gm->asteroidTemplates = content.asteroids;
+    parts.gameManager = gm;
+}
+
+}  // namespace drift

@@ -1,0 +1,68 @@
+#include "scene/SceneContent.h"
+
+#include <algorithm>
+
+#include "platform/content/ContentReader.h"
+
+namespace drift {
+
+namespace {
+std::string Join(const std::string& dir, const std::string& file) { return dir + "/" + file; }
+
+bool HasEffect(const std::vector<EffectDefinition>& effects, const std::string& key) {
+    return std::any_of(effects.begin(), effects.end(), [&](const EffectDefinition& e) { return e.effectID == key; });
+}
+
+[[noreturn]] void Broken(const std::string& file, const std::string& path, const std::string& problem) {
+    throw ContentError(file + ": " + path + ": " + problem);
+}
+}  // namespace
+
+std::string SceneContent::DefaultDataDir() {
+#ifdef DRIFT_DATA_DIR
+    return DRIFT_DATA_DIR;
+#else
+    return "data";
+#endif
+}
+
+SceneContent SceneContent::Load(const std::string& dataDir) {
+    SceneContent c;
+    c.dataDir = dataDir;
+    c.asteroids = AsteroidTemplate::LoadFile(Join(dataDir, "asteroids.json"));
+    c.sensors = SensorTierTables::LoadFile(Join(dataDir, "sensors.json"));
+    c.field = FieldLayout::LoadFile(Join(dataDir, "field.json"));
+    c.ships = ShipCatalogue::Load(Join(dataDir, "ships.json"));
+    c.effects = EffectDefinition::LoadFile(Join(dataDir, "effects.json"));
+    c.debris = DebrisTemplate::LoadFile(Join(dataDir, "debris.json"));
+    c.tierColoursPath = Join(dataDir, "tierColours.json");
+    c.CheckReferences();
+    return c;
+}
+
+void SceneContent::CheckReferences() const {
+    const std::string asteroidsFile = Join(dataDir, "asteroids.json");
+    const std::string debrisFile = Join(dataDir, "debris.json");
+    const std::string effectsFile = Join(dataDir, "effects.json");
+    for (size_t i = 0; i < asteroids.size(); ++i) {
+        const AsteroidTemplate& t = asteroids[i];
+        const std::string at = "/templates/" + std::to_string(i);
+        if (t.debrisIndex >= int(debris.size()))
+            Broken(asteroidsFile, at + "/debrisIndex",
+                   "debris kind " + std::to_string(t.debrisIndex) + " is not in " + debrisFile + " (" +
+                       std::to_string(debris.size()) + " kinds)");
+        if (!HasEffect(effects, t.rockID))
+            Broken(asteroidsFile, at + "/rockID", "effect \"" + t.rockID + "\" is not in " + effectsFile);
+    }
+    for (size_t i = 0; i < debris.size(); ++i) {
+        const std::string at = "/debris/" + std::to_string(i);
+        if (!HasEffect(effects, debris[i].trailID))
+            Broken(debrisFile, at + "/trailID", "effect \"" + debris[i].trailID + "\" is not in " + effectsFile);
+        if (!HasEffect(effects, debris[i].burstID))
+            Broken(debrisFile, at + "/burstID", "effect \"" + debris[i].burstID + "\" is not in " + effectsFile);
+    }
+    if (!HasEffect(effects, "sparkleBurst"))
+        Broken(effectsFile, "/effects", "needs the \"sparkleBurst\" effect of the double-income bonus");
+}
+
+}  // namespace drift

@@ -1,0 +1,35 @@
+#pragma once
+// Everything the main scene reads from the data folder, loaded and cross-checked before any object is
+// built: a bad file or a reference to something another file does not define (an asteroid's debris
+// kind or rock effect, a debris kind's effects) throws ContentError naming the file, path and problem.
+#include <string>
+#include <vector>
+
+#include "field/AsteroidTemplate.h"
+#include "field/DebrisTemplate.h"
+#include "field/EffectDefinition.h"
+#include "field/SensorTierTables.h"
+#include "fleet/ShipCatalogue.h"
+#include "scene/FieldLayout.h"
+
+namespace drift {
+
+struct SceneContent {
+    std::string dataDir;
+    std::vector<AsteroidTemplate> asteroids;
+    SensorTierTables sensors;
+    FieldLayout field;
+    ShipCatalogue ships;
+    std::vector<EffectDefinition> effects;
+    std::vector<DebrisTemplate> debris;
+    std::string tierColoursPath;
+
+    static SceneContent Load(const std::string& dataDir);
+    // The data folder of this build.
+    static std::string DefaultDataDir();
+
+    // Throws ContentError on a reference between files that does not resolve.
+    void CheckReferences() const;
+};
+
+}  // namespace drift

@@ -1,0 +1,116 @@
+#include "scene/ScreensBuilder.h"
+
+#include "field/GameManager.h"
+#include "fleet/ShipManager.h"
+#include "fleet/ShipUpgradePrefab.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Text.h"
+#include "scene/HudBuilder.h"
+#include "scene/MainSceneParts.h"
+#include "scene/UiFactory.h"
+#include "ui/GaussianTest.h"
+#include "ui/MultitabWindow.h"
+#include "ui/UIManager.h"
+#include "ui/UIScreen.h"
+
+namespace drift {
+
+namespace {
+constexpr Color kScreenColour{0.07f, 0.09f, 0.14f, 0.97f};
+constexpr Color kCloseColour{0.70f, 0.20f, 0.20f, 1};
+constexpr Color kCycleColour{0.25f, 0.30f, 0.42f, 1};
+constexpr Color kTabColour{0.20f, 0.34f, 0.55f, 1};
+constexpr float kTop = HudBuilder::kHeight / 2;
+
+// A full-canvas screen with its backdrop, title and close button; closed until opened.
+UIScreen* MakeScreen(Scene& scene, GameObject* parent, const std::string& name, const std::string& title) {
+    GameObject* root = UiFactory::Fill(scene, parent, name);
+    root->AddComponent<Image>()->color = kScreenColour;
+    UIScreen* screen = root->AddComponent<UIScreen>();
+    UiFactory::Label(scene, root, "Title", {0, kTop - 90}, {700, 110}, 64, title);
+    Button* close = UiFactory::MakeButton(scene, root, "CloseButton", {460, kTop - 90}, {120, 110}, kCloseColour, "X", 56);
+    close->AddListener([screen] { screen->Close(); });
+    return screen;
+}
+}  // namespace
+
+void ScreensBuilder::Build(Scene& scene, MainSceneParts& parts) {
+    GameObject* managerRoot = scene.CreateObject("UIManager");
+    UIManager* ui = managerRoot->AddComponent<UIManager>();
+    ui->gaussian = managerRoot->AddComponent<GaussianTest>();
+    Image* overlay = UiFactory::Picture(scene, parts.canvas, "Overlay", {}, {HudBuilder::kWidth, HudBuilder::kHeight},
+                                        {0, 0, 0, 0});
+    overlay->raycastTarget = false;
+    ui->overlay = overlay;
+    parts.ui = ui;
+    if (parts.gameManager) parts.gameManager->blur = ui->gaussian;
+
+    parts.screens = UiFactory::Fill(scene, parts.canvas, "Screens");
+    BuildUpgradesScreen(scene, parts);
+    BuildShopScreen(scene, parts);
+    BuildDeveloperWindow(scene, parts);
+}
+
+void ScreensBuilder::BuildUpgradesScreen(Scene& scene, MainSceneParts& parts) {
+    UIScreen* screen = MakeScreen(scene, parts.screens, "UpgradesScreen", "SHIPS");
+    GameObject* root = &screen->gameObject();
+    ShipManager* ships = parts.ships;
+
+    Button* format = UiFactory::MakeButton(scene, root, "FormatButton", {-330, kTop - 230}, {300, 100}, kCycleColour, "x1", 44);
+    Button* count = UiFactory::MakeButton(scene, root, "CountButton", {0, kTop - 230}, {300, 100}, kCycleColour, "1", 44);
+    Button* none = UiFactory::MakeButton(scene, root, "SelectNone", {330, kTop - 230}, {300, 100}, kCloseColour, "EMPTY SLOT", 36);
+
+    const float listTop = kTop - 300;
+    const float listHeight = listTop + HudBuilder::kHeight / 2 - 20;
+    GameObject* scroll = UiFactory::Node(scene, root, "Scroll", {0, listTop - listHeight / 2}, {HudBuilder::kWidth, listHeight});
+    ScrollView* view = scroll->AddComponent<ScrollView>();
+    GameObject* list = ShipUpgradePrefab::BuildList(scene, scroll);
+    view->content = list;
+
+    if (ships) {
+        ships->upgradesUI = screen;
+        ships->panelTemplate = ShipUpgradePrefab::Recipe();
+        ships->upgradesParent = list;
+        ships->buttonText = format->gameObject().Find("Label")->GetComponent<Text>();
+        ships->purchaseCountText = count->gameObject().Find("Label")->GetComponent<Text>();
+        ships->selectNone = &none->gameObject();
+        format->AddListener([ships] { ships->CycleFormat(); });
+        count->AddListener([ships] { ships->CyclePurchaseCount(); });
+        none->AddListener([ships] { ships->SelectNone(); });
+    }
+    root->SetActive(false);
+}
+
+void ScreensBuilder::BuildShopScreen(Scene& scene, MainSceneParts& parts) {
+    UIScreen* screen = MakeScreen(scene, parts.screens, "ShopScreen", "SHOP");
+    GameObject* root = &screen->gameObject();
+    GameObject* tabsRoot = UiFactory::Node(scene, root, "Tabs", {0, -60}, {HudBuilder::kWidth, 1700});
+    MultitabWindow* window = tabsRoot->AddComponent<MultitabWindow>();
+    const char* names[] = {"GemsTab", "GoldTab"};
+    const char* captions[] = {"GEMS", "GOLD"};
+    for (int i = 0; i < 2; ++i) {
+        Button* button = UiFactory::MakeButton(scene, tabsRoot, std::string(names[i]) + "Button",
+                                               {-270.0f + 540.0f * float(i), 780}, {520, 110}, kTabColour, captions[i], 44);
+        GameObject* page = UiFactory::Node(scene, tabsRoot, names[i], {0, -70}, {HudBuilder::kWidth, 1560});
+        window->tabs.push_back(Tab{button, page});
+        button->AddListener([window, i] { window->SelectTab(i); });
+    }
+    for (size_t i = 0; i < window->tabs.size(); ++i) window->tabs[i].SetTabSelected(i == 0);  // quietly
+    if (parts.gameManager) {
+        parts.gameManager->shopScreen = screen;
+        parts.gameManager->shopWindow = window;
+    }
+    root->SetActive(false);
+}
+
+void ScreensBuilder::BuildDeveloperWindow(Scene& scene, MainSceneParts& parts) {
+    UIScreen* screen = MakeScreen(scene, parts.screens, "DeveloperWindow", "DEVELOPER");
+    if (parts.gameManager) parts.gameManager->developerWindow = screen;
+    screen->gameObject().SetActive(false);
+}
+
+}  // namespace drift

@@ -1,0 +1,27 @@
+#pragma once
+// The screen stack and its screens, under Canvas (after the HUD):
+//   UIManager (root) with its GaussianTest; Canvas/Overlay, the full-screen dimming image
+//   Canvas/Screens/UpgradesScreen   title, CloseButton, FormatButton ("x1"), CountButton ("1"),
+//                                   SelectNone, and Scroll/UpgradeList with one ShipUpgrade panel per
+//                                   ship type (made by the ship catalogue when it loads)
+//   Canvas/Screens/ShopScreen       title, CloseButton and a tabbed window Tabs (GemsTab, GoldTab)
+//                                   whose pages the shop fills in later
+//   Canvas/Screens/DeveloperWindow  title and CloseButton; developer tools come later
+// Every screen starts closed.
+#include "platform/engine/Scene.h"
+
+namespace drift {
+
+struct MainSceneParts;
+
+class ScreensBuilder {
+public:
+    static void Build(Scene& scene, MainSceneParts& parts);
+
+private:
+    static void BuildUpgradesScreen(Scene& scene, MainSceneParts& parts);
+    static void BuildShopScreen(Scene& scene, MainSceneParts& parts);
+    static void BuildDeveloperWindow(Scene& scene, MainSceneParts& parts);
+};
+
+}  // namespace drift

@@ -1,0 +1,52 @@
+#include "scene/UiFactory.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+
+namespace drift {
+
+GameObject* UiFactory::Node(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre, Vec2 size) {
+    GameObject* g = scene.CreateObject(name, parent);
+    g->AddComponent<RectTransform>()->size = size;
+    g->localPosition = Vec3(centre);
+    return g;
+}
+
+GameObject* UiFactory::Fill(Scene& scene, GameObject* parent, const std::string& name, float margin) {
+    GameObject* g = scene.CreateObject(name, parent);
+    g->AddComponent<RectTransform>()->StretchToParent({-2 * margin, -2 * margin});
+    return g;
+}
+
+Text* UiFactory::Label(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre, Vec2 size,
+                       float fontSize, const std::string& text) {
+    Text* t = Node(scene, parent, name, centre, size)->AddComponent<Text>();
+    t->fontSize = fontSize;
+    t->raycastTarget = false;
+    t->SetText(text);
+    return t;
+}
+
+Image* UiFactory::Picture(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre, Vec2 size,
+                          Color colour, const std::string& sprite) {
+    Image* image = Node(scene, parent, name, centre, size)->AddComponent<Image>();
+    image->color = colour;
+    image->sprite = sprite;
+    return image;
+}
+
+Button* UiFactory::MakeButton(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre, Vec2 size,
+                              Color colour, const std::string& caption, float fontSize) {
+    GameObject* g = Node(scene, parent, name, centre, size);
+    Image* background = g->AddComponent<Image>();
+    background->color = colour;
+    Button* b = g->AddComponent<Button>();
+    b->targetGraphic = background;
+    if (!caption.empty()) Label(scene, g, "Label", {}, size, fontSize, caption);
+    return b;
+}
+
+}  // namespace drift

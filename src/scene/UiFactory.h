@@ -1,0 +1,30 @@
+#pragma once
+// Small helpers the scene builder lays interface objects out with, in reference pixels of the
+// 1080x1920 portrait canvas: positions are of the element's centre relative to its parent's centre,
+// y up.
+#include <string>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Scene.h"
+
+namespace drift {
+
+class Button;
+class Image;
+class Text;
+
+class UiFactory {
+public:
+    static GameObject* Node(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre, Vec2 size);
+    // A node that fills its parent (less margin on every side).
+    static GameObject* Fill(Scene& scene, GameObject* parent, const std::string& name, float margin = 0);
+    static Text* Label(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre, Vec2 size,
+                       float fontSize, const std::string& text = "");
+    static Image* Picture(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre, Vec2 size,
+                          Color colour, const std::string& sprite = "");
+    // A coloured button with a centred "Label" child showing caption (none when caption is empty).
+    static Button* MakeButton(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre, Vec2 size,
+                              Color colour, const std::string& caption = "", float fontSize = 40);
+};
+
+}  // namespace drift

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "field/ScanResults.h"
+#include "fleet/ShipManager.h"
+#include "fleet/ShipUpgrade.h"
+#include "platform/content/ContentReader.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "scene/PlayerDriver.h"
+#include "support/TempDir.h"
+#include "ui/MultitabWindow.h"
+#include "ui/UIScreen.h"
+
+namespace drift::test {
+namespace {
+
+// The paths the console and the front-end address.
+TEST(MainSceneBuild, EveryWidgetAndManagerSitsAtItsPath) {
+    PlayerDriver p;
+    for (const char* path :
+         {"SaveManager", "GameManager", "ShipManager", "CurrencyController", "UIManager", "Field/FieldCentre",
+          "Field/HomeStation/TopBay/Handle", "Field/HomeStation/BottomBay", "Field/MiningStation", "Field/Scanner/Drone",
+          "WorldCanvas/StationPanel/TapButton", "WorldCanvas/StationPanel/HeatRing", "WorldCanvas/ScannerPanel/Ring",
+          "WorldCanvas/ScannerPanel/HurryButton/Cost", "Canvas/HUD/GoldCounter", "Canvas/HUD/GemLabel",
+          "Canvas/HUD/PerMinuteLabel", "Canvas/HUD/UpgradesButton", "Canvas/HUD/ShopButton", "Canvas/HUD/TargetPicture",
+          "Canvas/Overlay", "Canvas/Screens/UpgradesScreen/FormatButton/Label", "Canvas/Screens/UpgradesScreen/CountButton",
+          "Canvas/Screens/UpgradesScreen/SelectNone", "Canvas/Screens/UpgradesScreen/CloseButton",
+          "Canvas/Screens/ShopScreen/Tabs/GoldTab", "Canvas/Screens/DeveloperWindow", "Canvas/Notification/Text"})
+        EXPECT_NE(p.scene.Find(path), nullptr) << path;
+
+    // The field of a new game: each rock and its scan panel by index, the panel over its rock.
+    ASSERT_GE(p.game().AsteroidCount(), 4);
+    for (int i = 0; i < p.game().AsteroidCount(); ++i) {
+        GameObject* rock = p.scene.Find("Field/Asteroids/Asteroid" + std::to_string(i));
+        GameObject* panel = p.scene.Find(p.ScanPanel(i));
+        ASSERT_NE(rock, nullptr) << i;
+        ASSERT_NE(panel, nullptr) << i;
+        EXPECT_EQ(panel->GetComponent<ScanResults>()->selectedAsteroid, p.game().GetAsteroid(i));
+        EXPECT_EQ(panel->WorldPosition().xy(), rock->WorldPosition().xy());
+    }
+    // One upgrade panel per ship type.
+    ShipManager* ships = ShipManager::Instance();
+    EXPECT_EQ(int(ships->upgradePanels.size()), ships->TotalShips());
+    EXPECT_GE(ships->TotalShips(), 8);
+    EXPECT_EQ(p.scene.Find("Canvas/Screens/UpgradesScreen/Scroll/UpgradeList")->childCount(), ships->TotalShips());
+}
+
+// Everything of the HUD lies on the 1080x1920 portrait canvas.
+TEST(MainSceneBuild, HudFitsTheReferenceCanvas) {
+    PlayerDriver p;
+    RectTransform* canvas = p.scene.Find("Canvas")->GetComponent<RectTransform>();
+    const Rect screen = canvas->WorldRect();
+    EXPECT_FLOAT_EQ(screen.width, 1080);
+    EXPECT_FLOAT_EQ(screen.height, 1920);
+    std::vector<RectTransform*> rects;
+    p.scene.Find("Canvas/HUD")->GetComponentsInChildren<RectTransform>(rects);
+    ASSERT_GT(rects.size(), 8u);
+    for (RectTransform* r : rects) {
+        const Rect w = r->WorldRect();
+        EXPECT_GE(w.x, screen.x - 0.5f) << r->gameObject().Path();
+        EXPECT_GE(w.y, screen.y - 0.5f) << r->gameObject().Path();
+        EXPECT_LE(w.x + w.width, screen.x + screen.width + 0.5f) << r->gameObject().Path();
+        EXPECT_LE(w.y + w.height, screen.y + screen.height + 0.5f) << r->gameObject().Path();
+    }
+}
+
+TEST(MainSceneBuild, HudButtonsOpenTheUpgradesScreenAndTheShopOnItsSecondTab) {
+    PlayerDriver p;
+    UIScreen* upgrades = p.Find("Canvas/Screens/UpgradesScreen")->GetComponent<UIScreen>();
+    EXPECT_FALSE(upgrades->IsOpen());
+    p.Press("Canvas/HUD/UpgradesButton");
+    EXPECT_TRUE(upgrades->IsOpen());
+    p.scene.Advance(0.5);
+    p.Press("Canvas/Screens/UpgradesScreen/FormatButton");
+    EXPECT_EQ(p.Find("Canvas/Screens/UpgradesScreen/FormatButton/Label")->GetComponent<Text>()->text, "x10");
+    p.Press("Canvas/Screens/UpgradesScreen/CloseButton");
+    p.scene.Advance(0.5);
+    EXPECT_FALSE(upgrades->IsOpen());
+
+    p.Press("Canvas/HUD/ShopButton");
+    EXPECT_TRUE(p.Find("Canvas/Screens/ShopScreen")->GetComponent<UIScreen>()->IsOpen());
+    EXPECT_TRUE(p.Find("Canvas/Screens/ShopScreen/Tabs/GoldTab")->activeSelf());
+    EXPECT_FALSE(p.Find("Canvas/Screens/ShopScreen/Tabs/GemsTab")->activeSelf());
+}
+
+TEST(MainSceneBuild, BrokenContentNamesTheFileAndBuildsNothing) {
+    TempDir dir;
+    for (const char* name : {"asteroids.json", "sensors.json", "field.json", "ships.json", "effects.json", "debris.json",
+                             "tierColours.json"})
+        std::filesystem::copy_file(std::string(DRIFT_DATA_DIR) + "/" + name, dir.path() / name);
+    {
+        std::ofstream field(dir.path() / "field.json");
+        field << R"({"fieldCentre": [0, 0], "camera": {"size": -3}})";
+    }
+    Scene scene;
+    try {
+        BuildMainScene(scene, dir.path().string());
+        ADD_FAILURE() << "a broken field.json was accepted";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("field.json: /camera/size: must be positive"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(scene.Roots().empty());
+
+    std::filesystem::copy_file(std::string(DRIFT_DATA_DIR) + "/field.json", dir.path() / "field.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    {
+        std::ofstream asteroids(dir.path() / "asteroids.json");
+        asteroids << R"({"templates": [{"name": "Odd", "rockID": "noSuchEffect"}]})";
+    }
+    try {
+        BuildMainScene(scene, dir.path().string());
+        ADD_FAILURE() << "an asteroid with an unknown effect was accepted";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("asteroids.json: /templates/0/rockID: effect \"noSuchEffect\""),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace drift::test
