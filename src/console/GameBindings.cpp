@@ -1,6 +1,6 @@
 #include "console/GameBindings.h"
 
-#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "console/ConsoleError.h"
@@ -11,9 +11,11 @@
 #include "core/SaveManager.h"
 #include "field/Asteroid.h"
 #include "field/FieldMultipliers.h"
+#include "field/GameManager.h"
 #include "field/IAsteroidField.h"
 #include "field/MiningStation.h"
 #include "field/Outpost.h"
+#include "field/ScannerSweep.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
 
@@ -22,6 +24,11 @@ namespace drift {
 template <>
 struct ConsoleEnumNames<CurrencyType> {
     static constexpr std::string_view names[] = {"Gold", "Toxins", "Diamonds", "Vault"};
+};
+
+template <>
+struct ConsoleEnumNames<BoostType> {
+    static constexpr std::string_view names[] = {"Tap", "MineSpeed", "CargoSpeed", "Efficiency"};
 };
 
 namespace {
@@ -42,18 +49,11 @@ Asteroid* AsteroidAt(std::string_view call, int32_t index) {
     return a;
 }
 
-// The scene's outposts by their index.
-std::vector<Outpost*> Outposts() {
-    std::vector<Outpost*> all = Scene::Active()->FindAllObjectsOfType<Outpost>();
-    std::stable_sort(all.begin(), all.end(), [](Outpost* a, Outpost* b) { return a->index < b->index; });
-    return all;
-}
-
 Outpost& OutpostAt(std::string_view call, int32_t index) {
-    const std::vector<Outpost*> all = Outposts();
-    for (Outpost* o : all)
-        if (o->index == index) return *o;
-    Refuse(call, "no outpost " + std::to_string(index) + " (the field has " + std::to_string(all.size()) + ")");
+    GameManager* game = Scene::Active()->Instance<GameManager>();
+    if (Outpost* o = game ? game->GetOutpost(index) : nullptr) return *o;
+    const int count = game ? game->GetOutpostCount() : 0;
+    Refuse(call, "no outpost " + std::to_string(index) + " (the field has " + std::to_string(count) + ")");
 }
 
 ShipManager& ShipsFor(std::string_view call, int32_t ship) {
@@ -138,6 +138,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RegisterSave(operations, snapshots);
     RegisterCurrency(operations, snapshots);
     RegisterField(operations, snapshots);
+    RegisterGameManager(operations, snapshots);
     RegisterOutposts(operations, snapshots);
     RegisterFleet(operations, snapshots);
 }
@@ -176,7 +177,7 @@ void GameBindings::RegisterCurrency(OperationRegistry& operations, SnapshotRegis
     });
 }
 
-// Top-level "incomeMultiplier"; "station" {target, heat}; "asteroids" [...].
+// "station" {target, heat}; "asteroids" [...].
 void GameBindings::RegisterField(OperationRegistry& operations, SnapshotRegistry& snapshots) {
     operations.RegisterFunction("Asteroid.GetEfficiencyManifest", &Asteroid::GetEfficiencyManifest, {"efficiency"});
     operations.RegisterFunction(
@@ -190,9 +191,6 @@ void GameBindings::RegisterField(OperationRegistry& operations, SnapshotRegistry
         {"asteroid"});
     operations.RegisterMethod("MiningStation.Tap", &MiningStation::Tap, {});
 
-    snapshots.AddFields("economy", []() -> json {
-        return {{"incomeMultiplier", JsonReply::Number(FieldMultipliers::Of(*Scene::Active()).IncomeMultiplier())}};
-    });
     snapshots.Add("station", []() -> json {
         const MiningStation* s = Scene::Active()->Instance<MiningStation>();
         if (!s) return nullptr;
@@ -207,6 +205,52 @@ void GameBindings::RegisterField(OperationRegistry& operations, SnapshotRegistry
     });
 }
 
+// Top-level "gps" and "incomeMultiplier"; the field manager's building, scanning, economy, boosts and
+// settings, and the scanner's hurry.
+void GameBindings::RegisterGameManager(OperationRegistry& operations, SnapshotRegistry& snapshots) {
+    using G = GameManager;
+    operations.RegisterFunction(
+        "GameManager.BuildOutpost",
+        [](int32_t asteroid) {
+            const char* call = "GameManager.BuildOutpost";
+            G& game = OperationRegistry::InstanceFor<G>(call);
+            AsteroidAt(call, asteroid);
+            game.BuildOutpost(asteroid);
+        },
+        {"asteroid"});
+    operations.RegisterFunction(
+        "GameManager.ScanAsteroid",
+        [](int32_t asteroid) {
+            const char* call = "GameManager.ScanAsteroid";
+            OperationRegistry::InstanceFor<G>(call).ScanAsteroid(AsteroidAt(call, asteroid));
+        },
+        {"asteroid"});
+    operations.RegisterMethod("GameManager.GetTotalGPS", &G::GetTotalGPS, {});
+    operations.RegisterFunction("GameManager.OutpostCost", &G::OutpostCost, {"index", "level"});
+    operations.RegisterMethod("GameManager.NextOutpostCost", &G::NextOutpostCost, {});
+    operations.RegisterMethod("GameManager.GetGoldEarned", &G::GetGoldEarned, {"seconds"});
+    operations.RegisterMethod("GameManager.AddHoursOfGold", &G::AddHoursOfGold, {"hours"});
+    operations.RegisterMethod("GameManager.EnableBoost", &G::EnableBoost, {"type", "magnitude"});
+    operations.RegisterMethod("GameManager.DisableBoost", &G::DisableBoost, {"type"});
+    operations.RegisterFunction(
+        "GameManager.SetQuality",
+        [](float quality) {
+            const char* call = "GameManager.SetQuality";
+            G& game = OperationRegistry::InstanceFor<G>(call);
+            // The quality slider gives 0..2; a non-finite value has no whole level to cut to.
+            if (!std::isfinite(quality)) Refuse(call, "argument 1 (quality): must be a finite number");
+            game.SetQuality(quality);
+        },
+        {"quality"});
+    operations.RegisterMethod("ScannerSweep.Hurry", &ScannerSweep::Hurry, {});
+
+    snapshots.AddFields("economy", []() -> json {
+        const G* game = Scene::Active()->Instance<G>();
+        return {{"gps", JsonReply::Number(game ? game->GetTotalGPS() : 0.0)},
+                {"incomeMultiplier", JsonReply::Number(FieldMultipliers::Of(*Scene::Active()).IncomeMultiplier())}};
+    });
+}
+
 // "outposts" [...]; operations on the outpost with the index given first.
 void GameBindings::RegisterOutposts(OperationRegistry& operations, SnapshotRegistry& snapshots) {
     OutpostOperation(operations, "Outpost.Upgrade", &Outpost::Upgrade, {});
@@ -214,7 +258,8 @@ void GameBindings::RegisterOutposts(OperationRegistry& operations, SnapshotRegis
     OutpostOperation(operations, "Outpost.GetTotalGoldPerSecond", &Outpost::GetTotalGoldPerSecond, {});
     snapshots.Add("outposts", []() -> json {
         json list = json::array();
-        for (const Outpost* o : Outposts()) list.push_back(OutpostRecord(*o));
+        const GameManager* game = Scene::Active()->Instance<GameManager>();
+        for (int i = 0; game && i < game->GetOutpostCount(); ++i) list.push_back(OutpostRecord(*game->GetOutpost(i)));
         return list;
     });
 }

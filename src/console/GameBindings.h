@@ -18,6 +18,7 @@ private:
     static void RegisterSave(OperationRegistry& operations, SnapshotRegistry& snapshots);
     static void RegisterCurrency(OperationRegistry& operations, SnapshotRegistry& snapshots);
     static void RegisterField(OperationRegistry& operations, SnapshotRegistry& snapshots);
+    static void RegisterGameManager(OperationRegistry& operations, SnapshotRegistry& snapshots);
     static void RegisterOutposts(OperationRegistry& operations, SnapshotRegistry& snapshots);
     static void RegisterFleet(OperationRegistry& operations, SnapshotRegistry& snapshots);
 };
