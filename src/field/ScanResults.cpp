@@ -16,6 +16,7 @@
 namespace drift {
 
 void ScanResults::Setup(Asteroid* asteroid) {
+    UnbindAsteroid();
     selectedAsteroid = asteroid;
     if (!asteroid) return;
     SetTarget(&asteroid->gameObject());
@@ -30,9 +31,18 @@ void ScanResults::Setup(Asteroid* asteroid) {
     SetState(asteroid->State());
 }
 
+// Bound once per asteroid; while the panel is disabled the asteroid's changes are ignored, and enabling
+// catches up with its state.
 void ScanResults::BindAsteroid() {
-    if (!selectedAsteroid || !isActiveAndEnabled()) return;
-    stateSubscription_.Bind(selectedAsteroid->OnStateChange, [this](AsteroidState s) { SetState(s); });
+    if (!selectedAsteroid || stateSubscription_) return;
+    stateSubscription_ = selectedAsteroid->OnStateChange.Subscribe([this](AsteroidState s) {
+        if (isActiveAndEnabled()) SetState(s);
+    });
+}
+
+void ScanResults::UnbindAsteroid() {
+    if (selectedAsteroid && stateSubscription_) selectedAsteroid->OnStateChange.Unsubscribe(stateSubscription_);
+    stateSubscription_ = 0;
 }
 
 void ScanResults::OnEnable() {
@@ -43,10 +53,7 @@ void ScanResults::OnEnable() {
                            [this](double cost, double gold) { RefreshCost(cost, gold); });
     targetSubscription_.Bind(s.Statics<MiningStationStatics>().OnTargetAsteroid, [this](int t) { CheckTarget(t); });
     // Back on after being hidden: catch up with what the asteroid did meanwhile.
-    if (selectedAsteroid) {
-        BindAsteroid();
-        SetState(selectedAsteroid->State());
-    }
+    if (selectedAsteroid) SetState(selectedAsteroid->State());
 }
 
 void ScanResults::OnDisable() {
@@ -54,10 +61,12 @@ void ScanResults::OnDisable() {
     scanSubscription_.Reset();
     costSubscription_.Reset();
     targetSubscription_.Reset();
-    stateSubscription_.Reset();
 }
 
-void ScanResults::OnDestroy() { OnDisable(); }
+void ScanResults::OnDestroy() {
+    OnDisable();
+    UnbindAsteroid();
+}
 
 int ScanResults::AsteroidIndex() const { return selectedAsteroid ? selectedAsteroid->Index() : -1; }
 

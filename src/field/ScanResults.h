@@ -53,11 +53,14 @@ protected:
 
 private:
     void BindAsteroid();
+    void UnbindAsteroid();
     void ShowMineButton(bool shown);
     bool StationTargetsThis() const;
     int AsteroidIndex() const;
 
-    ScopedSubscription<AsteroidState> stateSubscription_;
+    // A plain id rather than a ScopedSubscription: the asteroid owns the event, and at scene teardown it
+    // may be gone before this panel, so only a live unbinding (OnDestroy) unsubscribes.
+    Subscription stateSubscription_ = 0;
     ScopedSubscription<bool> scanSubscription_;
     ScopedSubscription<double, double> costSubscription_;
     ScopedSubscription<int> targetSubscription_;

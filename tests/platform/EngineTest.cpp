@@ -281,3 +281,18 @@ TEST(Routines, InactiveObjectCannotStartOne) {
 
 }  // namespace
 }  // namespace drift
+
+namespace drift {
+namespace {
+TEST(Events, ScopedSubscriptionOutlivingItsEventIsHarmless) {
+    ScopedSubscription<int> sub;
+    {
+        Event<int> e;
+        sub.Bind(e, [](int) {});
+        EXPECT_TRUE(e.HasHandlers());
+    }
+    sub.Reset();  // the event is gone: nothing to unsubscribe from
+    EXPECT_FALSE(sub.Bound());
+}
+}  // namespace
+}  // namespace drift

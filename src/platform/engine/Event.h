@@ -15,6 +15,17 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    // A copy is a new event with the same handlers and its own lifetime token.
+    Event(const Event& o) : handlers_(o.handlers_), nextId_(o.nextId_) {}
+    Event& operator=(const Event& o) {
+        if (this != &o) {
+            handlers_ = o.handlers_;
+            nextId_ = o.nextId_;
+        }
+        return *this;
+    }
+
     Subscription Subscribe(Handler h) {
         Subscription id = ++nextId_;
         handlers_.push_back({id, std::move(h)});
@@ -52,6 +63,8 @@ public:
         for (auto& e : handlers_) e.id = 0;
         if (raising_ == 0) Compact();
     }
+    // Expires with the event, so a subscription that outlives it does not touch freed memory.
+    std::weak_ptr<const char> AliveToken() const { return alive_; }
 
 private:
     struct Entry {
@@ -64,6 +77,7 @@ private:
     std::vector<Entry> handlers_;
     Subscription nextId_ = 0;
     int raising_ = 0;
+    std::shared_ptr<const char> alive_ = std::make_shared<const char>('e');
 };
 
 // Unsubscribes on destruction or Reset; for components that listen while enabled.
@@ -77,10 +91,11 @@ public:
     void Bind(Event<Args...>& e, typename Event<Args...>::Handler h) {
         Reset();
         event_ = &e;
+        alive_ = e.AliveToken();
         id_ = e.Subscribe(std::move(h));
     }
     void Reset() {
-        if (event_) event_->Unsubscribe(id_);
+        if (event_ && !alive_.expired()) event_->Unsubscribe(id_);
         event_ = nullptr;
         id_ = 0;
     }
@@ -88,6 +103,7 @@ public:
 
 private:
     Event<Args...>* event_ = nullptr;
+    std::weak_ptr<const char> alive_;
     Subscription id_ = 0;
 };
 
