@@ -188,18 +188,36 @@ void Scene::FlushDestroyed() {
     }
 }
 
-void Scene::CollectUpdatables() {
-    if (collectedVersion_ == hierarchyVersion_) return;
-    updatables_.clear();
+void Scene::CollectCandidates() {
+    candidates_.clear();
     std::vector<GameObject*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
-        if (!g->activeInHierarchy() || g->destroyed()) continue;
-        for (auto& c : g->components_) updatables_.push_back(c.get());
+        if (g->destroyed()) continue;
+        for (auto& c : g->components_)
+            if (!(c->started_ && c->noUpdate_)) candidates_.push_back(c.get());
         for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
     }
+    candidatesVersion_ = structureVersion_;
+    collectedVersion_ = 0;
+}
+
+// The components the frame visits: those on objects active in the hierarchy, in scene order, as a
+// depth-first walk of the active tree would list them. A started component whose Update turned out
+// to be the base one needs nothing more from the frame loop and leaves the candidates here.
+void Scene::CollectUpdatables() {
+    if (candidatesVersion_ != structureVersion_) CollectCandidates();
+    if (collectedVersion_ == hierarchyVersion_) return;
+    updatables_.clear();
+    size_t kept = 0;
+    for (Component* c : candidates_) {
+        if (c->started_ && c->noUpdate_) continue;
+        candidates_[kept++] = c;
+        if (c->gameObject_->activeInHierarchy()) updatables_.push_back(c);
+    }
+    candidates_.resize(kept);
     collectedVersion_ = hierarchyVersion_;
 }
 
@@ -221,7 +239,7 @@ void Scene::Step(float dt, float realDt) {
         c->Start();
     }
     for (Component* c : list)
-        if (c->isActiveAndEnabled() && c->started_) c->Update();
+        if (c->started_ && !c->noUpdate_ && c->isActiveAndEnabled()) c->Update();
     routines_.Tick();
     FlushDestroyed();
     input_.EndFrame();

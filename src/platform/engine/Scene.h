@@ -128,8 +128,13 @@ public:
         return out;
     }
 
-    // Engine internals used by GameObject and Component.
-    void MarkHierarchyChanged() { ++hierarchyVersion_; }
+    // Engine internals used by GameObject and Component. MarkHierarchyChanged: objects or components
+    // were added, removed or reordered; MarkActivationChanged: an object's activeInHierarchy changed.
+    void MarkHierarchyChanged() {
+        ++structureVersion_;
+        ++hierarchyVersion_;
+    }
+    void MarkActivationChanged() { ++hierarchyVersion_; }
     void WakeComponent(Component* c);
     void SendActivation(GameObject* obj);    // object became active in hierarchy
     void SendDeactivation(GameObject* obj);  // object stopped being active in hierarchy
@@ -139,6 +144,7 @@ public:
     std::vector<std::unique_ptr<GameObject>>& MutableRoots() { return roots_; }
 
 private:
+    void CollectCandidates();
     void CollectUpdatables();
     void FlushDestroyed();
     void DestroyTree(GameObject* obj);
@@ -154,7 +160,16 @@ private:
     std::unordered_map<std::type_index, Component*> instances_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> toDestroy_;
+    // The frame loop's lists. candidates_: every object's components in scene order (depth first),
+    // less those that are started and have no Update of their own, rebuilt when the structure
+    // changes. updatables_: the candidates on objects active in the hierarchy, refiltered when any
+    // activation or the structure changes. Filtering a flat list keeps the scene order of a full walk
+    // of the active tree at a fraction of its cost, since lasers and cargo ships switch on and off
+    // nearly every frame of a busy field.
+    std::vector<Component*> candidates_;
     std::vector<Component*> updatables_;
+    uint64_t structureVersion_ = 1;
+    uint64_t candidatesVersion_ = 0;
     uint64_t hierarchyVersion_ = 1;
     uint64_t collectedVersion_ = 0;
     int buildDepth_ = 0;
