@@ -27,8 +27,16 @@ Scene::~Scene() {
     g_activeScene = this;
     routines_.StopAllNow();
     roots_.clear();
+    instancesByAddress_.clear();
     instances_.clear();
     g_activeScene = previous == this ? nullptr : previous;
+}
+
+Component*& Scene::InstanceSlot(const std::type_info& type) {
+    if (auto hit = instancesByAddress_.find(&type); hit != instancesByAddress_.end()) return *hit->second;
+    Component*& slot = instances_[std::type_index(type)];
+    instancesByAddress_.emplace(&type, &slot);
+    return slot;
 }
 
 void Scene::SetServices(std::unique_ptr<Services> s) { services_ = std::move(s); }
