@@ -1,15 +1,20 @@
 // `drift --headless` on a new game, from the start of the process to the reply of its first `state`,
 // and the process's peak resident memory. Each repetition runs the program on a fresh data folder:
 // fork and exec, "state" written to its input at once, time taken when the first reply line arrives;
-// then the input is closed (the quit path, which saves) and the peak comes from wait4's rusage.
-// DRIFT_PROGRAM in the environment overrides the program's path.
+// then the input is closed (the quit path, which saves) and the program exits.
+//
+// The peak comes from GNU time (/usr/bin/time -f %M), which runs the program: Linux carries a
+// process's peak across fork and exec, so a program forked from this one (which holds the late fields
+// of the other benchmarks) would report this process's size. time is small, and what it forks
+// starts small; the wall time then includes time's own start, a fraction of a millisecond, against
+// the program. DRIFT_PROGRAM in the environment overrides the program's path.
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -30,6 +35,18 @@ std::string ProgramPath() {
     return env && *env ? env : DRIFT_PROGRAM;
 }
 
+constexpr const char* kTimeProgram = "/usr/bin/time";
+
+// The peak in kilobytes that time wrote to its output file, or -1.
+double PeakKilobytes(const fs::path& file) {
+    FILE* f = fopen(file.c_str(), "r");
+    if (!f) return -1;
+    double kb = -1;
+    if (fscanf(f, "%lf", &kb) != 1) kb = -1;
+    fclose(f);
+    return kb;
+}
+
 Probe RunOnce(const std::string& program, const fs::path& dataDir) {
     Probe probe;
     int in[2], out[2];
@@ -43,8 +60,10 @@ Probe RunOnce(const std::string& program, const fs::path& dataDir) {
         const int devnull = open("/dev/null", O_WRONLY);
         if (devnull >= 0) dup2(devnull, 2);
         close(in[0]), close(in[1]), close(out[0]), close(out[1]);
-        const std::string dir = dataDir.string();
-        execl(program.c_str(), "drift", "--headless", "--data-dir", dir.c_str(), "--seed", "1", (char*)nullptr);
+        const std::string dir = (dataDir / "data").string();
+        const std::string peak = (dataDir / "peak").string();
+        execl(kTimeProgram, "time", "-f", "%M", "-o", peak.c_str(), program.c_str(), "--headless", "--data-dir",
+              dir.c_str(), "--seed", "1", (char*)nullptr);
         _exit(127);
     }
     close(in[0]);
@@ -63,13 +82,16 @@ Probe RunOnce(const std::string& program, const fs::path& dataDir) {
     }
     close(out[0]);
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    probe.peakMB = double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    waitpid(pid, &status, 0);
+    probe.peakMB = PeakKilobytes(dataDir / "peak") / 1024.0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127)
+        probe.error = std::string("could not run ") + kTimeProgram + " (GNU time) with " + program;
+    else if (WEXITSTATUS(status) != 0)
         probe.error = "drift exited with status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     else if (reply.rfind("{\"ok\":true", 0) != 0)
         probe.error = "first reply was not ok: " + reply.substr(0, 200);
+    else if (probe.peakMB <= 0)
+        probe.error = "no peak memory from GNU time";
     return probe;
 }
 

@@ -1,6 +1,7 @@
 #include "TargetTable.h"
 
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 namespace drift {
@@ -12,6 +13,23 @@ std::string Figure(double v, const std::string& unit) {
     char buf[64];
     std::snprintf(buf, sizeof buf, v >= 100 ? "%.0f %s" : v >= 10 ? "%.1f %s" : "%.3g %s", v, unit.c_str());
     return buf;
+}
+std::string Limit(double v, const std::string& unit) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g %s", v, unit.c_str());
+    return buf;
+}
+
+// "model name" of the first processor in /proc/cpuinfo, or empty.
+std::string CpuModel() {
+    std::ifstream in("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("model name", 0) == 0) {
+            const size_t colon = line.find(':');
+            return colon == std::string::npos ? "" : line.substr(line.find_first_not_of(' ', colon + 1));
+        }
+    return "";
 }
 }  // namespace
 
@@ -71,19 +89,21 @@ void TargetTable::ReportRuns(const std::vector<Run>& runs) {
 
 void TargetTable::Finalize() {
     allPassed_ = true;
-    out_ << "Drift benchmarks on " << cores_ << " cores (medians)\n\n";
+    const std::string model = CpuModel();
+    out_ << "Drift benchmarks, medians, on " << cores_ << " cores" << (model.empty() ? "" : " (" + model + ")") << "\n\n";
     out_ << "| benchmark | median | target | result |\n|---|---|---|---|\n";
     for (const BenchTarget& t : targets_) {
         auto it = measured_.find(Key(t.benchmark, t.counter));
-        std::string median = "not run", verdict = "FAIL";
+        std::string median = "not run", verdict = "-";  // left out by a filter
         if (it != measured_.end() && !it->second.error.empty()) {
             median = "error: " + it->second.error;
+            verdict = "FAIL";
         } else if (it != measured_.end()) {
             median = Figure(it->second.median, t.unit);
-            if (it->second.median <= t.limit) verdict = "pass";
+            verdict = it->second.median <= t.limit ? "pass" : "FAIL";
         }
-        if (verdict != "pass") allPassed_ = false;
-        out_ << "| " << t.label << " | " << median << " | <= " << Figure(t.limit, t.unit) << " | " << verdict << " |\n";
+        if (verdict == "FAIL") allPassed_ = false;
+        out_ << "| " << t.label << " | " << median << " | <= " << Limit(t.limit, t.unit) << " | " << verdict << " |\n";
     }
     out_.flush();
 }

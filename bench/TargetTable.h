@@ -27,7 +27,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
-    // After Finalize: whether every target was measured and met.
+    // After Finalize: whether every target that ran was met (a benchmark left out by a filter shows
+    // "not run" and fails nothing; one that failed to run fails).
     bool AllPassed() const { return allPassed_; }
 
 private:
