@@ -4,8 +4,8 @@
 #include "field/EffectManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/services/Services.h"
 #include "rewards/CoinBurster.h"
+#include "ui/AudioManager.h"
 #include "ui/ICameraView.h"
 
 namespace drift {
@@ -73,7 +73,7 @@ void Debris::Claim() {
     if (burster && goldYield > 0) burster->NewBurst(CurrencyType::Gold, screen, random().Range(5, 8), goldYield);
     if (burster && diamondYield > 0)
         burster->NewBurst(CurrencyType::Vault, screen, int(diamondYield), diamondYield);
-    services().audio->PlayOneShot("Milestone", 1);
+    AudioManager::Play("Milestone", 1.0f);
     Emit("sparkleBurst", at, random().Range(10, 15));
     scene().Destroy(&gameObject());
 }

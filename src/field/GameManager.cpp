@@ -18,6 +18,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
+#include "rewards/CoinBurster.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AnchoredUI.h"
 #include "ui/AudioManager.h"
@@ -263,8 +264,14 @@ double GameManager::GetTotalGPS() const {
 void GameManager::AddHoursOfGold(float hours) {
     const float seconds = hours * 60.0f * 60.0f;
     const double amount = GetTotalGPS() * double(seconds);
-    // Paid with the gain effect; the reward bursts take this over once they fly.
-    if (CurrencyController* ledger = CurrencyController::Instance()) ledger->AddGoldWithEffect(amount);
+    if (CoinBurster* burster = CoinBurster::Instance()) {
+        burster->AddGoldWithEffect(amount);
+        return;
+    }
+    // A scene without bursts still pays the gold, without an effect.
+    if (amount > 0)
+        if (CurrencyController* ledger = CurrencyController::Instance())
+            ledger->AddCurrency(amount, CurrencyType::Gold, false);
 }
 
 void GameManager::FixMoney() {

@@ -126,7 +126,7 @@ public:
     double GetTotalGPS() const;
     double GetTotalEarnings() const { return GetTotalGPS(); }
     double GetGoldEarned(double seconds) const { return GetTotalGPS() * seconds; }
-    // Pays GetTotalGPS() x hours x 3600 (single precision) with the gain effect.
+    // Pays GetTotalGPS() x hours x 3600 (single precision) as a gold coin burst.
     void AddHoursOfGold(float hours);
     // NaN or infinite gold: reset, eight hours of gold and an apology. Otherwise nothing.
     void FixMoney();

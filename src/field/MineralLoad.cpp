@@ -33,8 +33,11 @@ void MineralLoad::AddMinerals(const Amounts& amounts) {
         slot += amounts[size_t(tier)];
         double total = TotalMinerals();
         if (total >= maxCapacity) {
-            // Set the slot from the others so the hold ends exactly at capacity.
+            // Set the slot from the others so the hold ends exactly at capacity. Rounding can leave
+            // the sum an ulp short, and a hold that never reads as full keeps its ship mining (or
+            // its cargo run waiting) forever, so close the gap; a step or two always does.
             slot = maxCapacity - (total - slot);
+            for (int step = 0; step < 4 && TotalMinerals() < maxCapacity; ++step) slot += maxCapacity - TotalMinerals();
             return;
         }
     }

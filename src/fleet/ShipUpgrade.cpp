@@ -32,7 +32,13 @@ bool TutorialDone() {
 
 std::string ShipUpgrade::FormatNumber(double value) {
     if (!(std::fabs(value) < 1000)) return CurrencyController::FormatToString(value);
-    double hundredths = std::round(value * 100.0);  // halves away from zero
+    // Halves away from zero on the value itself: value * 100 may round onto a half (1.115 becomes
+    // 111.5), so an apparent half is settled by the product's exact remainder.
+    double scaled = value * 100.0;
+    double hundredths = std::round(scaled);
+    double remainder = std::fma(value, 100.0, -scaled);
+    if (std::fabs(scaled - std::trunc(scaled)) == 0.5 && remainder != 0)
+        hundredths = remainder > 0 ? std::ceil(scaled) : std::floor(scaled);
     if (hundredths == 0) return "0";
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", hundredths / 100.0);

@@ -45,6 +45,7 @@ void ImGuiSdlRenderer::Render(ImDrawData* data) {
         const ImDrawVert* vtx = list->VtxBuffer.Data;
         const ImDrawIdx* idx = list->IdxBuffer.Data;
         for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            if (cmd.ElemCount == 0) continue;
             if (cmd.UserCallback) {
                 if (cmd.UserCallback != ImDrawCallback_ResetRenderState) cmd.UserCallback(list, &cmd);
                 continue;

@@ -1,5 +1,6 @@
 #include "rewards/AugmentManager.h"
 
+#include "field/FieldText.h"
 #include "platform/engine/Scene.h"
 
 namespace drift {
@@ -21,9 +22,38 @@ void AugmentManager::BuildTemplates() {
     for (size_t i = 0; i < allAugments.size(); ++i) augmentTemplates_.emplace(allAugments[i].augmentEffect, i);
 }
 
-float AugmentManager::GetMagnitude(AugmentEffect effect, Tier tier) const {
+const AugmentTemplate* AugmentManager::Find(AugmentEffect effect) const {
     auto it = augmentTemplates_.find(effect);
-    return it == augmentTemplates_.end() ? 0.0f : allAugments[it->second].GetEffectAtTier(tier);
+    return it == augmentTemplates_.end() ? nullptr : &allAugments[it->second];
+}
+
+float AugmentManager::GetMagnitude(AugmentEffect effect, Tier tier) const {
+    const AugmentTemplate* t = Find(effect);
+    return t ? t->GetEffectAtTier(tier) : 0.0f;
+}
+
+std::string AugmentManager::GetSymbol(AugmentEffect effect) const {
+    const AugmentTemplate* t = Find(effect);
+    return t && !t->symbol.empty() ? t->symbol : kFallbackSymbol;
+}
+
+std::string AugmentManager::GetDescription(AugmentEffect effect, float magnitude) const {
+    const AugmentTemplate* t = Find(effect);
+    std::string text = t ? t->descriptionFormat : "+{0}% " + EffectWords(effect);
+    const std::string number = FieldText::Float7(magnitude);
+    for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + number.size()))
+        text.replace(at, 3, number);
+    return text;
+}
+
+std::string AugmentManager::EffectWords(AugmentEffect effect) {
+    switch (effect) {
+        case AugmentEffect::MineSpeed: return "MINING SPEED";
+        case AugmentEffect::FlySpeed: return "SHIP SPEED";
+        case AugmentEffect::Capacity: return "CARGO CAPACITY";
+        case AugmentEffect::Efficiency: return "EFFICIENCY";
+    }
+    return "MINING SPEED";
 }
 
 }  // namespace drift

@@ -1,6 +1,7 @@
 #pragma once
-// The augment kinds of the scene and their magnitudes. One per scene.
+// The augment kinds of the scene, their magnitudes, pictures and descriptions. One per scene.
 // (The stock, crafting, fitting and the save tag come with the augment window.)
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,17 @@ public:
     // The magnitude (a percentage) of an effect at a tier; 0 without a template or outside its tiers.
     float GetMagnitude(AugmentEffect effect, Tier tier) const;
 
+    // Picture and description of an effect. Without a template for the effect (no augment data in
+    // the scene) they fall back to kFallbackSymbol and "+{0}% " + the effect's words, so panels still
+    // say what an augment does. The magnitude is written with at most 7 significant digits ("12.5", "5").
+    std::string GetSymbol(AugmentEffect effect) const;
+    std::string GetDescription(AugmentEffect effect, float magnitude) const;
+    std::string GetDescription(AugmentEffect effect, Tier tier) const {
+        return GetDescription(effect, GetMagnitude(effect, tier));
+    }
+    static std::string EffectWords(AugmentEffect effect);
+    static constexpr const char* kFallbackSymbol = "augment";
+
     std::string TypeName() const override { return "AugmentManager"; }
 
 protected:
@@ -28,6 +40,7 @@ protected:
 
 private:
     void BuildTemplates();
+    const AugmentTemplate* Find(AugmentEffect effect) const;
     std::unordered_map<AugmentEffect, size_t> augmentTemplates_;
 };
 

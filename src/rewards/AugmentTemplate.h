@@ -1,6 +1,7 @@
 #pragma once
-// One augment kind: its effect and the magnitude (a percentage) at each tier, indexed by tier number.
-// (Symbol, name and description texts come with the augment window.)
+// One augment kind: its effect, its picture and texts, and the magnitude (a percentage) at each tier,
+// indexed by tier number. The description's "{0}" stands for a magnitude.
+#include <string>
 #include <vector>
 
 #include "field/Tier.h"
@@ -11,6 +12,9 @@ namespace drift {
 struct AugmentTemplate {
     AugmentEffect augmentEffect = AugmentEffect::MineSpeed;
     std::vector<float> effectMagnitudes;
+    std::string symbol = "";             // sprite key
+    std::string name = "";               // as in "RARE <name> AUGMENT"
+    std::string descriptionFormat = "";  // e.g. "+{0}% mining speed"
 
     // 0 for a tier outside the array.
     float GetEffectAtTier(Tier tier) const {

@@ -16,7 +16,13 @@ void CoinBurster::NewBurst(CurrencyType type, Vec2 from, int count, double toAdd
         log().Warning("Coin burst without a currency controller: nothing paid");
         return;
     }
-    ledger->AddCurrency(toAdd, type, true);
+    // The burst is the effect: no gain label from the ledger on top.
+    ledger->AddCurrency(toAdd, type, false);
+}
+
+void CoinBurster::AddGoldWithEffect(double toAdd) {
+    // The default origin arrives with the burst layer; the count is drawn all the same.
+    NewBurst(CurrencyType::Gold, Vec2{}, random().Range(3, 6), toAdd);
 }
 
 }  // namespace drift

@@ -14,6 +14,8 @@ public:
     // A burst of count coins from a screen position paying toAdd of the currency (nothing when
     // toAdd <= 0).
     void NewBurst(CurrencyType type, Vec2 from, int count, double toAdd);
+    // A gold burst of 3 to 5 coins from the default origin.
+    void AddGoldWithEffect(double toAdd);
 
 protected:
     void Awake() override;

@@ -88,6 +88,8 @@ void FieldBuilder::BuildStation(Scene& scene, const SceneContent& content, MainS
     station->scale = layout.stationScale;
     station->hitMaxScale = layout.stationHitMaxScale;
     station->maxWidth = layout.stationLaserWidth;
+    station->SetMiningSpeed(layout.stationMiningSpeed);
+    station->SetMaxEfficiency(layout.stationMaxEfficiency);
     parts.station = station;
 
     // Tap pad with its heat ring and the station's own gain labels, kept over the station body.

@@ -14,11 +14,13 @@ FieldLayout::Bay ReadBay(const ContentReader& r, FieldLayout::Bay bay) {
     return bay;
 }
 
-float Positive(const ContentReader& r, const std::string& key, float def) {
-    const float v = float(r.Number(key, def));
+double PositiveNumber(const ContentReader& r, const std::string& key, double def) {
+    const double v = r.Number(key, def);
     if (!(v > 0)) r.Fail(key, "must be positive");
     return v;
 }
+
+float Positive(const ContentReader& r, const std::string& key, float def) { return float(PositiveNumber(r, key, def)); }
 
 std::string Curve(const ContentReader& r, const std::string& key, const std::string& def) {
     std::string name = r.Text(key, def);
@@ -60,6 +62,8 @@ FieldLayout FieldLayout::Read(const nlohmann::json& j, const std::string& file) 
         f.stationScale = Positive(st, "scale", f.stationScale);
         f.stationHitMaxScale = Positive(st, "hitMaxScale", f.stationHitMaxScale);
         f.stationLaserWidth = Positive(st, "laserWidth", f.stationLaserWidth);
+        f.stationMiningSpeed = PositiveNumber(st, "miningSpeed", f.stationMiningSpeed);
+        f.stationMaxEfficiency = PositiveNumber(st, "maxEfficiency", f.stationMaxEfficiency);
         st.Done();
     }
     if (r.Has("outpost")) {

@@ -2,7 +2,7 @@
 // Where the field's fixed pieces sit and how its world-space interface is scaled (data/field.json):
 // the field's centre (the home station, where cargo runs end at one of its two bays), the bays with
 // their route handles, the camera's first view, the sizes of the world-space panels, the station's
-// display values and the mining ships' easing.
+// display and tap values and the mining ships' easing.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +36,9 @@ struct FieldLayout {
     float stationScale = 1;
     float stationHitMaxScale = 0.6f;
     float stationLaserWidth = 0.25f;
+    // Mining station tap: tons per tap and efficiency at full heat, until research raises them.
+    double stationMiningSpeed = 2;
+    double stationMaxEfficiency = 25;
     // Outposts.
     float dockRadius = 0.75f;
     float bayHandleDistance = 1.5f;

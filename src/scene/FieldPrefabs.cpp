@@ -8,8 +8,8 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "scene/PanelPrefabs.h"
 #include "scene/UiFactory.h"
-#include "ui/AnchoredUI.h"
 
 namespace drift {
 
@@ -18,7 +18,6 @@ constexpr Color kScanColour{0.20f, 0.45f, 0.80f, 1};
 constexpr Color kMineColour{0.85f, 0.55f, 0.15f, 1};
 constexpr Color kBuildColour{0.18f, 0.60f, 0.28f, 1};
 constexpr Color kPanelColour{0.08f, 0.10f, 0.16f, 0.85f};
-constexpr Color kMarkerColour{0.30f, 0.75f, 0.95f, 0.9f};
 
 GameObject* BuildScanPanel(Scene& scene, GameObject* parent, Vec2 offset) {
     const float w = FieldPrefabs::kScanPanelWidth;
@@ -55,12 +54,6 @@ GameObject* BuildScanPanel(Scene& scene, GameObject* parent, Vec2 offset) {
     return root;
 }
 
-GameObject* BuildOutpostMarker(Scene& scene, GameObject* parent, Vec2 offset) {
-    GameObject* root = UiFactory::Node(scene, parent, "OutpostMarker", {}, {200, 200});
-    root->AddComponent<AnchoredUI>();
-    UiFactory::MakeButton(scene, root, "Button", offset, {220, 90}, kMarkerColour, "OUTPOST", 32);
-    return root;
-}
 }  // namespace
 
 GameObject* FieldPrefabs::BuildAsteroid(Scene& scene, GameObject* parent) {
@@ -73,9 +66,7 @@ Prefab FieldPrefabs::ScanPanel(Vec2 offset) {
     return [offset](Scene& scene, GameObject* parent) { return BuildScanPanel(scene, parent, offset); };
 }
 
-Prefab FieldPrefabs::OutpostMarker(Vec2 offset) {
-    return [offset](Scene& scene, GameObject* parent) { return BuildOutpostMarker(scene, parent, offset); };
-}
+Prefab FieldPrefabs::OutpostMarker(Vec2 offset) { return PanelPrefabs::OutpostMarker(offset); }
 
 Prefab FieldPrefabs::GainLabel(float fontSize) {
     return [fontSize](Scene& scene, GameObject* parent) -> GameObject* {

@@ -5,7 +5,8 @@
 //   ScanPanel     a world-space ScanResults (reference pixels under the world canvas): Content/
 //                 ScanButton, Content/MineButton, Content/Composition with Tier0..Tier4 lines and
 //                 BuildButton (its Cost label); the content sits `offset` below the asteroid.
-//   OutpostMarker a world-space AnchoredUI with its Button, `offset` above the outpost.
+//   OutpostMarker a world-space OutpostButton with its Button, `offset` above the outpost (made by
+//                 PanelPrefabs).
 //   GainLabel     a short-lived "+12" label.
 #include "platform/engine/Math.h"
 #include "platform/engine/Scene.h"

@@ -6,6 +6,7 @@
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/ManagersBuilder.h"
+#include "scene/PanelsBuilder.h"
 #include "scene/SceneContent.h"
 #include "scene/ScreensBuilder.h"
 
@@ -34,6 +35,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         HudBuilder::BuildCanvas(scene, parts);
         HudBuilder::BuildHud(scene, parts);
         ScreensBuilder::Build(scene, parts);
+        PanelsBuilder::Build(scene, parts);
         HudBuilder::BuildNotification(scene, parts);
     });
 }

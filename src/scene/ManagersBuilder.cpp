@@ -30,7 +30,7 @@ const std::vector<std::string> kStatistics = {"goldEarned", "goldSpent", "shipsB
 }  // namespace
 
 void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainSceneParts& parts) {
-    Manager<AudioManager>(scene, "AudioManager");
+    Manager<AudioManager>(scene, "AudioManager")->UseCatalogue(content.sounds);
     Manager<ColourHelper>(scene, "ColourHelper")->LoadColoursFile(content.tierColoursPath);
     Manager<EffectManager>(scene, "EffectManager")->allEffects = content.effects;
     DebrisManager* debris = Manager<DebrisManager>(scene, "DebrisManager");

@@ -36,6 +36,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.effects = EffectDefinition::LoadFile(Join(dataDir, "effects.json"));
     c.debris = DebrisTemplate::LoadFile(Join(dataDir, "debris.json"));
     c.tierColoursPath = Join(dataDir, "tierColours.json");
+    c.sounds = SoundCatalogue::LoadFile(Join(dataDir, "sounds.json"));
     c.CheckReferences();
     return c;
 }

@@ -11,6 +11,7 @@
 #include "field/SensorTierTables.h"
 #include "fleet/ShipCatalogue.h"
 #include "scene/FieldLayout.h"
+#include "ui/SoundCatalogue.h"
 
 namespace drift {
 
@@ -23,6 +24,7 @@ struct SceneContent {
     std::vector<EffectDefinition> effects;
     std::vector<DebrisTemplate> debris;
     std::string tierColoursPath;
+    SoundCatalogue sounds;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

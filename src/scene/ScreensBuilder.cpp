@@ -20,7 +20,6 @@
 namespace drift {
 
 namespace {
-constexpr Color kScreenColour{0.07f, 0.09f, 0.14f, 0.97f};
 constexpr Color kCloseColour{0.70f, 0.20f, 0.20f, 1};
 constexpr Color kCycleColour{0.25f, 0.30f, 0.42f, 1};
 constexpr Color kTabColour{0.20f, 0.34f, 0.55f, 1};
@@ -28,12 +27,8 @@ constexpr float kTop = HudBuilder::kHeight / 2;
 
 // A full-canvas screen with its backdrop, title and close button; closed until opened.
 UIScreen* MakeScreen(Scene& scene, GameObject* parent, const std::string& name, const std::string& title) {
-    GameObject* root = UiFactory::Fill(scene, parent, name);
-    root->AddComponent<Image>()->color = kScreenColour;
-    UIScreen* screen = root->AddComponent<UIScreen>();
-    UiFactory::Label(scene, root, "Title", {0, kTop - 90}, {700, 110}, 64, title);
-    Button* close = UiFactory::MakeButton(scene, root, "CloseButton", {460, kTop - 90}, {120, 110}, kCloseColour, "X", 56);
-    close->AddListener([screen] { screen->Close(); });
+    UIScreen* screen = UiFactory::Fill(scene, parent, name)->AddComponent<UIScreen>();
+    UiFactory::ScreenFrame(scene, screen, title);
     return screen;
 }
 }  // namespace

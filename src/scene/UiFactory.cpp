@@ -5,6 +5,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "ui/UIScreen.h"
 
 namespace drift {
 
@@ -47,6 +48,18 @@ Button* UiFactory::MakeButton(Scene& scene, GameObject* parent, const std::strin
     b->targetGraphic = background;
     if (!caption.empty()) Label(scene, g, "Label", {}, size, fontSize, caption);
     return b;
+}
+
+Text* UiFactory::ScreenFrame(Scene& scene, UIScreen* screen, const std::string& title) {
+    constexpr Color kScreenColour{0.07f, 0.09f, 0.14f, 0.97f};
+    constexpr Color kCloseColour{0.70f, 0.20f, 0.20f, 1};
+    constexpr float kTitleY = 1920.0f / 2 - 90;
+    GameObject* root = &screen->gameObject();
+    if (!root->GetComponent<Image>()) root->AddComponent<Image>()->color = kScreenColour;
+    Text* label = Label(scene, root, "Title", {0, kTitleY}, {700, 110}, 64, title);
+    Button* close = MakeButton(scene, root, "CloseButton", {460, kTitleY}, {120, 110}, kCloseColour, "X", 56);
+    close->AddListener([screen] { screen->Close(); });
+    return label;
 }
 
 }  // namespace drift

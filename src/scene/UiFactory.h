@@ -12,6 +12,7 @@ namespace drift {
 class Button;
 class Image;
 class Text;
+class UIScreen;
 
 class UiFactory {
 public:
@@ -25,6 +26,9 @@ public:
     // A coloured button with a centred "Label" child showing caption (none when caption is empty).
     static Button* MakeButton(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre, Vec2 size,
                               Color colour, const std::string& caption = "", float fontSize = 40);
+    // Dresses a full-canvas screen's own object: its backdrop, a "Title" label at the top and a
+    // "CloseButton" that closes it. Returns the title label.
+    static Text* ScreenFrame(Scene& scene, UIScreen* screen, const std::string& title);
 };
 
 }  // namespace drift

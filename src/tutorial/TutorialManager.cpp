@@ -1,6 +1,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include "platform/engine/Scene.h"
+#include "tutorial/TutorialHighlight.h"
 
 namespace drift {
 
@@ -15,6 +16,10 @@ void TutorialManager::OnIncrementStage(const std::string& id, double newValue) {
 }
 
 void TutorialManager::OnCompleteCurrentStage() { Statics().OnComplete.Raise(); }
+
+void TutorialManager::DoCustomHighlight(GameObject* target, float radius, HighlightType highlightType) {
+    TutorialHighlight::Statics().Request(target, radius, highlightType);
+}
 
 void TutorialManager::Awake() {
     scene().SetInstance(this);

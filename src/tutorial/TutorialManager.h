@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "tutorial/HighlightType.h"
 #include "tutorial/TutorialManagerStatics.h"
 #include "tutorial/TutorialStage.h"
 
@@ -26,6 +27,10 @@ public:
     bool tutorialCompleted = false;
 
     bool TutorialCompleted() const { return tutorialCompleted; }
+
+    // Points the highlight at any object (the camera's tutorial search uses it); kept as the scene's
+    // highlight request until the highlight screen shows it.
+    void DoCustomHighlight(GameObject* target, float radius, HighlightType highlightType);
 
 protected:
     // A tutorial without stages has nothing to teach: it starts finished.

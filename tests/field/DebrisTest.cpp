@@ -9,6 +9,8 @@
 #include "platform/services/Services.h"
 #include "rewards/CoinBurster.h"
 #include "rewards/Vault.h"
+#include "support/GameSounds.h"
+#include "ui/AudioManager.h"
 
 namespace drift {
 namespace {
@@ -30,6 +32,8 @@ protected:
         vault = managers->AddComponent<Vault>();
         vault->setup = true;
         managers->AddComponent<CoinBurster>();
+        audioObject = scene.CreateObject("Audio");
+        test::UseGameSounds(*audioObject->AddComponent<AudioManager>());
         effects = managers->AddComponent<EffectManager>();
         effects->SetEffects({LongLived("brownTrail"), LongLived("brownRock"), LongLived("sparkleBurst")});
         debrisManager = managers->AddComponent<DebrisManager>();
@@ -48,6 +52,7 @@ protected:
     Vault* vault = nullptr;
     EffectManager* effects = nullptr;
     DebrisManager* debrisManager = nullptr;
+    GameObject* audioObject = nullptr;
     double goldBefore = 0;
 };
 
@@ -56,7 +61,7 @@ TEST_F(DebrisFixture, ClaimPaysGoldAndGemsThatThePieceCarries) {
         double gold, gems;
     } cases[] = {{120, 0}, {0, 3}, {40, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.gold << " gold, " << c.gems << " gems");
+        SCOPED_TRACE(::testing::Message() << c.gold << " gold, " << c.gems << " gems");
         double gold0 = ledger->CurrentGold();
         int vault0 = vault->gemsInVault;
         int sparkles0 = Live("sparkleBurst");
@@ -73,11 +78,21 @@ TEST_F(DebrisFixture, ClaimPaysGoldAndGemsThatThePieceCarries) {
         EXPECT_LE(sparkles, 14);
         scene.Step(1 / 60.f);
         EXPECT_EQ(PiecesLeft(), 0);
+        scene.Advance(0.6);  // past the half second in which a key plays once
     }
     auto* audio = scene.services().recordingAudio();
     ASSERT_EQ(audio->plays.size(), 3u);
     EXPECT_EQ(audio->plays[0].key, "Milestone");
     EXPECT_EQ(audio->plays[0].volume, 1.0f);
+}
+
+TEST_F(DebrisFixture, ClaimSoundGoesThroughTheAudioManager) {
+    scene.DestroyImmediate(audioObject);  // its mute and repeat rules decide; without it, silence
+    Debris* d = debrisManager->CreateDebris(10, 0, {}, 0);
+    scene.Step(1 / 60.f);
+    d->Claim();
+    EXPECT_TRUE(scene.services().recordingAudio()->plays.empty());
+    EXPECT_DOUBLE_EQ(ledger->CurrentGold() - goldBefore, 10);
 }
 
 TEST_F(DebrisFixture, UnclaimedPieceBreaksUpAndPaysNothing) {
@@ -109,7 +124,7 @@ TEST_F(DebrisFixture, PieceDriftsTurnsTrailsAndGlints) {
     EXPECT_NEAR(moved.x / moved.Length(), d->movementDir.x, 1e-3f);
     EXPECT_NEAR(d->body->localRotation - turnedFrom, d->rotationSpeed * 3.5f, 1.0f);
     EXPECT_NEAR(Live("brownTrail"), 3.5 / 0.2, 1.5);  // one every 0.2 s
-    EXPECT_NEAR(d->glint->localPosition.x, 0.0f, 0.1f);  // half-way through its second sweep
+    EXPECT_NEAR(d->glint->localPosition.x, 0.0f, 0.1f);  // half-way through its first sweep
     EXPECT_NEAR(d->glint->localPosition.y, 0.0f, 0.1f);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/widgets/Text.h"
 #include "scene/FieldPrefabs.h"
 #include "tutorial/TutorialManager.h"
+#include "support/GameSounds.h"
 #include "ui/AudioManager.h"
 #include "ui/NotificationDisplay.h"
 
@@ -56,7 +57,7 @@ struct GameManagerFixture {
             skiff.shipLevel = 0;
             catalogue->shipTemplates = {skiff};
             notifications = scene.CreateObject("Message")->AddComponent<NotificationDisplay>();
-            scene.CreateObject("Audio")->AddComponent<AudioManager>();
+            test::UseGameSounds(*scene.CreateObject("Audio")->AddComponent<AudioManager>());
             station = MiningStationPrefab::Build(scene, nullptr)->GetComponent<MiningStation>();
             GameObject* scan = scene.CreateObject("Scanner");
             scanner = scan->AddComponent<ScannerSweep>();

@@ -13,6 +13,8 @@
 #include "fleet/ResearchManager.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
+#include "rewards/CoinBurster.h"
 #include "ui/GaussianTest.h"
 #include "ui/MultitabWindow.h"
 #include "ui/UIManager.h"
@@ -128,6 +130,26 @@ TEST(GameManagerEconomy, EightHoursOfGoldAtTenPerSecondPays288000) {
     ASSERT_DOUBLE_EQ(f.gm->GetTotalGPS(), 10);
     f.gm->AddHoursOfGold(8);
     EXPECT_DOUBLE_EQ(f.Gold(), 288000);
+}
+
+// Hours of gold fly in as a coin burst: the ledger shows no gain label of its own for them.
+TEST(GameManagerEconomy, HoursOfGoldArePaidByTheCoinBurstWithoutALedgerGainLabel) {
+    FieldWithRocks f;
+    f.scene.CreateObject("Bursts")->AddComponent<CoinBurster>();
+    int labelsMade = 0;
+    f.ledger->popoffParent = f.scene.CreateObject("GainLabels");
+    f.ledger->popoffTemplate = [&labelsMade](Scene& s, GameObject* parent) {
+        ++labelsMade;
+        GameObject* label = s.CreateObject("GainLabel", parent);
+        label->AddComponent<Text>();
+        return label;
+    };
+    f.gm->cargoCapacity = 1000;
+    f.Staff(f.Build(0), 20);
+    f.SetGold(0);
+    f.gm->AddHoursOfGold(8);
+    EXPECT_DOUBLE_EQ(f.Gold(), 288000);
+    EXPECT_EQ(labelsMade, 0);
 }
 
 TEST(GameManagerEconomy, FixMoneyRepairsOnlyGoldThatIsNotANumber) {

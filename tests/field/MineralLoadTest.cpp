@@ -26,6 +26,28 @@ TEST(MineralLoad, RarestFillsFirstAndTheRestIsLost) {
     EXPECT_EQ(empty.legendaryMinerals, 0);
 }
 
+// 8 - (8.3 - 8) + 0.3 rounds to an ulp under 8: the cut must still leave the hold full, or the ship
+// filling it never turns home.
+TEST(MineralLoad, CutHoldReadsFullDespiteRounding) {
+    MineralLoad hold(8);
+    hold.AddMinerals(8, 0.3, 0, 0, 0);
+    EXPECT_TRUE(hold.Full());
+    EXPECT_NEAR(hold.commonMinerals, 7.7, 1e-12);
+
+    // Filled a frame at a time with a two-tier mix, as a mining ship does.
+    for (double common : {0.651592972722763, 0.38120423768821243, 0.5, 0.9}) {
+        MineralLoad frames(8);
+        int n = 0;
+        while (!frames.Full() && n < 1000) {
+            frames.AddMinerals(common / 60, (1 - common) / 60, 0, 0, 0);
+            ++n;
+        }
+        EXPECT_TRUE(frames.Full()) << common;
+        EXPECT_LE(n, 481) << common;
+        EXPECT_NEAR(frames.TotalMinerals(), 8, 1e-12) << common;
+    }
+}
+
 TEST(MineralLoad, RemoveNeverGoesBelowZero) {
     MineralLoad hold(20);
     hold.AddMinerals(4, 2, 1, 0, 0);

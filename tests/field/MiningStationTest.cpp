@@ -7,7 +7,11 @@
 #include "field/LaserLine.h"
 #include "field/MiningStation.h"
 #include "field/MiningStationPrefab.h"
+#include "platform/services/Services.h"
 #include "platform/widgets/Text.h"
+#include "tutorial/TutorialManager.h"
+#include "support/GameSounds.h"
+#include "ui/AudioManager.h"
 
 namespace drift::test {
 namespace {
@@ -17,14 +21,21 @@ constexpr float kFrame = FieldFixture::kFrame;
 struct StationFixture : FieldFixture {
     MiningStation* station = nullptr;
     std::vector<int> targets;  // OnTargetAsteroid raises
+    std::vector<double> goldAtTrigger;  // the ledger's gold at each "mineAsteroid" trigger
+    ScopedSubscription<const std::string&> triggers;
 
     StationFixture() {
+        test::UseGameSounds(*scene.CreateObject("Audio")->AddComponent<AudioManager>());
+        triggers.Bind(TutorialManager::Statics().OnTriggerStage, [this](const std::string& id) {
+            if (id == "mineAsteroid") goldAtTrigger.push_back(ledger->totalGold);
+        });
         AddAsteroid({0, 0, 0});
         AddAsteroid({5, 0, 0});
         station = scene.Instantiate(MiningStationPrefab::Build)->GetComponent<MiningStation>();
         MiningStation::OnTargetAsteroid().Subscribe([this](int i) { targets.push_back(i); });
         scene.Step(kFrame);
     }
+    const std::vector<AudioPlay>& Plays() { return scene.services().recordingAudio()->plays; }
     void Park(int target) {
         station->SetTarget(target);
         RunUntil([&] { return !station->moving; });
@@ -72,7 +83,11 @@ TEST(MiningStationHeat, HoldsAFifthOfASecondThenDrainsInFourSeconds) {
 TEST(MiningStationTap, TapSoonerThanFiftyMillisecondsIsIgnored) {
     StationFixture f;
     f.Park(0);
+    size_t plays = f.Plays().size();
     f.station->Tap();
+    ASSERT_EQ(f.Plays().size(), plays + 1);
+    EXPECT_EQ(f.Plays().back().key, "Click");
+    EXPECT_EQ(f.Plays().back().volume, 0.25f);
     double gold = f.ledger->totalGold;
     float heat = f.station->currentPercentage;
     f.scene.Advance(0.03);
@@ -83,6 +98,10 @@ TEST(MiningStationTap, TapSoonerThanFiftyMillisecondsIsIgnored) {
     f.station->Tap();
     EXPECT_GT(f.ledger->totalGold, gold);
     EXPECT_GT(f.station->currentPercentage, heat);
+    // The ignored tap does not teach; a counted one triggers before its gold is paid. Its click falls
+    // within the half second in which a key plays once.
+    EXPECT_EQ(f.goldAtTrigger, (std::vector<double>{0, gold}));
+    EXPECT_EQ(f.Plays().size(), plays + 1);
 }
 
 TEST(MiningStationTap, PaysMinedGoldTimesIncomeAndTapBoostWithPooledLabel) {
@@ -143,6 +162,9 @@ TEST(MiningStationTarget, UnknownAsteroidIsRefusedWithAnError) {
 TEST(MiningStationMove, GrowsInHalfASecondFromNothingAndShrinksThenGrowsBetweenTargets) {
     StationFixture f;
     f.station->SetTarget(0);
+    ASSERT_EQ(f.Plays().size(), 1u);
+    EXPECT_EQ(f.Plays()[0].key, "Click");
+    EXPECT_EQ(f.Plays()[0].volume, 0.75f);
     EXPECT_TRUE(f.station->station->activeSelf());
     EXPECT_TRUE(f.station->tapButtonInteractable);
     EXPECT_EQ(f.targets, std::vector<int>{0});  // nothing to shrink: it attaches at once

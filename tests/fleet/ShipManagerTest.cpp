@@ -22,6 +22,7 @@
 #include "rewards/AnalyticsManager.h"
 #include "tutorial/TutorialHighlight.h"
 #include "tutorial/TutorialManager.h"
+#include "support/GameSounds.h"
 #include "ui/AudioManager.h"
 #include "ui/UIScreen.h"
 
@@ -62,7 +63,7 @@ protected:
             stats->ids = {"shipsBought", "upgrades"};
             tutorial = m->AddComponent<TutorialManager>();
             if (!tutorialDone) tutorial->allStages = {TutorialStage{"buy"}};
-            m->AddComponent<AudioManager>();
+            test::UseGameSounds(*m->AddComponent<AudioManager>());
             analytics = m->AddComponent<AnalyticsManager>();
             ships = m->AddComponent<ShipManager>();
             ships->shipTemplates = {Type("Skiff", 100, 1000), Type("Hauler", 100, 1000), Type("Driller", 5000, 8000)};
@@ -128,6 +129,7 @@ TEST_F(ShipManagerTest, UpgradeToPaysCountsAndPlaysMilestoneOnlyAtBoundaries) {
         double cost = ships->GetCostToGetToLevel(0, c.to);
         int from = ships->Level(0);
         SetGold(cost + 7);
+        scene.Advance(0.6);  // a new sound period, so a key heard in the last case can sound again
         ClearSounds();
         raised.clear();
         double upgradesBefore = stats->GetStat("upgrades");
@@ -321,8 +323,11 @@ TEST_F(ShipManagerTest, PanelsStackTopToBottomInsideTheScreenWidth) {
 }
 
 TEST(ShipUpgradeFormat, NumberFormKeepsUpToTwoDecimalsBelowAThousand) {
+    // Rounded on the double's own value: 0.125 is an exact half and goes up, while the doubles nearest
+    // 1.115 and 2.675 lie just below their halves (their product by 100 would round onto the half).
     const std::pair<double, const char*> cases[] = {
-        {0, "0"}, {10, "10"}, {11.5714, "11.57"}, {0.125, "0.13"}, {10.2, "10.2"}, {999.994, "999.99"}, {1500, "1.5k"}};
+        {0, "0"},          {10, "10"},       {11.5714, "11.57"}, {0.125, "0.13"}, {10.2, "10.2"},
+        {999.994, "999.99"}, {1.115, "1.11"}, {2.675, "2.67"},   {0.285, "0.28"}, {1500, "1.5k"}};
     for (auto [value, text] : cases) EXPECT_EQ(ShipUpgrade::FormatNumber(value), text) << value;
 }
 
@@ -394,6 +399,7 @@ TEST_F(ShipManagerTest, PickingDoesNothingWithoutATargetOrStock) {
 TEST_F(ShipManagerTest, CycleButtonsClickButChangeNothingDuringTheTutorial) {
     Build(false);
     ships->CycleFormat();
+    scene.Advance(0.6);  // the second Click falls in a new sound period
     ships->CyclePurchaseCount();
     EXPECT_EQ(ships->upgradeFormat, UpgradeFormat::OneLevel);
     EXPECT_EQ(ships->purchaseCount, PurchaseCount::BuyOne);

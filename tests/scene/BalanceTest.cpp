@@ -1,65 +1,109 @@
+// The pacing of a new game, played through the real scene and data by a sensible player
+// (BalancePlayer). The ranges are loose on purpose: they catch a content edit that breaks the pacing,
+// not small shifts. Each run prints its timeline. DRIFT_BALANCE_SEEDS=n plays n fields per test
+// instead of the default few, for tuning.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
-#include "field/MiningStation.h"
-#include "field/Outpost.h"
-#include "fleet/ShipManager.h"
-#include "scene/PlayerDriver.h"
+#include "scene/BalancePlayer.h"
 
 namespace drift::test {
 namespace {
 
-const std::string kFirstPanel = "Canvas/Screens/UpgradesScreen/Scroll/UpgradeList/ShipUpgradePanel";
-
-struct Opening {
-    double firstOutpost = -1;  // seconds of play until 100 gold (the first outpost's price)
-    double firstShip = -1;     // seconds of play until the first ship flies from it
-    double tapPerMinute = 0;   // gold a minute while tapping
-    double outpostPerMinute = 0;  // gold a minute from the outpost alone afterwards
-};
-
-// A new player at a human 6 taps a second: scan the nearest rock, mine it, build, buy and place a ship,
-// then stop tapping for five minutes.
-Opening PlayOpening(uint64_t seed) {
-    PlayerDriver p(seed);
-    Opening o;
-    const double start = p.Now();
-    const int rock = p.NearestAsteroid();
-    p.Press(p.ScanPanel(rock) + "/Content/ScanButton");
-    p.RunUntil([&] { return p.game().GetAsteroid(rock)->State() == AsteroidState::Scanned; }, 60);
-    p.Press(p.ScanPanel(rock) + "/Content/MineButton");
-    const double tapStart = p.Now();
-    const double goldAtTapStart = p.ledger().totalGoldEver;
-    p.TapUntil([&] { return p.Gold() >= 100; }, 6, 600);
-    o.firstOutpost = p.Now() - start;
-    o.tapPerMinute = (p.ledger().totalGoldEver - goldAtTapStart) / (p.Now() - tapStart) * 60;
-    p.PressWhenReady(p.ScanPanel(rock) + "/Content/Composition/BuildButton");
-    p.TapUntil([&] { return p.Gold() >= 50; }, 6, 600);
-    p.Press("Canvas/HUD/UpgradesButton");
-    p.PressWhenReady(kFirstPanel + "/BuyButton");
-    ShipManager::Instance()->SetTarget(p.game().GetOutpost(0), 0);
-    p.Press(kFirstPanel + "/ShipIcon");
-    o.firstShip = p.Now() - start;
-    const double before = p.ledger().totalGoldEver;
-    p.scene.Advance(300);
-    o.outpostPerMinute = (p.ledger().totalGoldEver - before) / 5;
-    return o;
+std::vector<uint64_t> Seeds(int count) {
+    if (const char* n = std::getenv("DRIFT_BALANCE_SEEDS")) count = std::max(1, std::atoi(n));
+    std::vector<uint64_t> seeds;
+    for (int i = 1; i <= count; ++i) seeds.push_back(uint64_t(i));
+    return seeds;
 }
 
-TEST(Balance, NewPlayerReachesTheFirstOutpostAndShipWithinTwoMinutes) {
-    std::vector<Opening> runs;
-    for (uint64_t seed : {1, 2, 3, 4, 5}) runs.push_back(PlayOpening(seed));
-    for (const Opening& o : runs) {
-        std::printf("balance: first outpost %.1f s, first ship %.1f s, tapping %.0f gold/min, outpost %.0f gold/min\n",
-                    o.firstOutpost, o.firstShip, o.tapPerMinute, o.outpostPerMinute);
-        EXPECT_GT(o.firstOutpost, 10);
-        EXPECT_LE(o.firstOutpost, 120);
-        EXPECT_GT(o.firstShip, o.firstOutpost);
-        EXPECT_LE(o.firstShip, 150);
-        EXPECT_GT(o.outpostPerMinute, 0);
+auto FirstOutpost = [](const BalanceRun& r) { return r.OutpostAt(0) >= 0; };
+auto FirstShip = [](const BalanceRun& r) { return r.firstShip >= 0; };
+
+// At a human 4 to 6 taps a second the first outpost (100 gold) takes one to two minutes, first scan
+// included; the first Skiff (50 gold) follows within about a minute. A tap pays at least half a gold, so
+// every tap's gain label shows a gain: that, not the two minutes, sets the lower end.
+TEST(Balance, FirstOutpostTakesAboutTwoMinutesAtHumanTapRates) {
+    for (uint64_t seed : Seeds(2)) {
+        for (double rate : {4.0, 6.0}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << rate << " taps/s");
+            BalancePlayer player(seed, rate);
+            ASSERT_TRUE(player.PlayUntil(FirstShip, 400));
+            std::printf("seed %llu, %.0f taps/s:\n", (unsigned long long)seed, rate);
+            player.PrintMilestones();
+            const BalanceRun& r = player.Run();
+            EXPECT_GT(r.firstScan, 5);
+            EXPECT_LT(r.firstScan, 30);
+            EXPECT_GE(r.OutpostAt(0), 40);
+            EXPECT_LE(r.OutpostAt(0), 170);
+            EXPECT_GT(r.firstShip, r.OutpostAt(0));
+            EXPECT_LE(r.firstShip - r.OutpostAt(0), 100);
+            if (HasFailure()) player.PrintPurchases();
+        }
+    }
+}
+
+// One outpost with its first ship, nothing else bought: the ship already earns a good share of
+// what tapping does, without overtaking it.
+TEST(Balance, FirstShipEarnsAUsefulShareOfTapIncome) {
+    for (uint64_t seed : Seeds(1)) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        BalancePlayer player(seed, 5);
+        player.StopSpendingAfterFirstShip();
+        ASSERT_TRUE(player.PlayUntil(FirstShip, 400));
+        player.PlayUntil(player.Played() + 30);  // its first trips and cargo run under way
+        const auto [taps, cargo] = player.MeasureWithoutSpending(180);
+        std::printf("seed %llu, first ship alone: taps %.0f/min, cargo %.0f/min\n", (unsigned long long)seed, taps, cargo);
+        EXPECT_GT(taps, 60);
+        EXPECT_LT(taps, 300);
+        EXPECT_GE(cargo, 0.15 * taps);
+        EXPECT_LE(cargo, 1.0 * taps);
+    }
+}
+
+// Ten minutes in, buying sensibly, the outposts earn several times what tapping does.
+TEST(Balance, OutpostsCarryTheGameByTenMinutes) {
+    for (uint64_t seed : Seeds(1)) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        BalancePlayer player(seed, 5);
+        std::printf("seed %llu, 5 taps/s:\n", (unsigned long long)seed);
+        for (double minute : {1, 2, 3, 5, 7, 10}) {
+            player.PlayUntil(minute * 60);
+            player.PrintMark();
+        }
+        const BalanceRun& r = player.Run();
+        EXPECT_GT(r.CargoRate(600), 3 * r.TapRate(600));
+        EXPECT_GE(r.unlocked[1], 0) << "the second ship type is worth unlocking within ten minutes";
+        if (HasFailure()) player.PrintPurchases();
+    }
+}
+
+// Playing on, income keeps growing and each ship type is worth unlocking before the next: the
+// third type comes within 20 minutes, after the second.
+TEST(Balance, ShipTypesAreUnlockedInCatalogueOrderAsIncomeGrows) {
+    for (uint64_t seed : Seeds(1)) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        BalancePlayer player(seed + 1, 5);
+        std::printf("seed %llu, 5 taps/s:\n", (unsigned long long)seed + 1);
+        for (double minute : {10, 15, 20}) {
+            player.PlayUntil(minute * 60);
+            player.PrintMark();
+        }
+        player.PrintMilestones();
+        const BalanceRun& r = player.Run();
+        EXPECT_GT(r.CargoRate(1200), 1.5 * r.CargoRate(600));
+        EXPECT_GT(r.CargoRate(1200), 5 * r.TapRate(1200));
+        ASSERT_GE(r.unlocked[2], 0);
+        EXPECT_GT(r.unlocked[2], r.unlocked[1]);
+        for (size_t k = 1; k < r.unlocked.size(); ++k) {
+            if (r.unlocked[k] < 0) continue;
+            EXPECT_GE(r.unlocked[k - 1], 0) << "type " << k << " unlocked while type " << k - 1 << " was not";
+            EXPECT_GE(r.unlocked[k], r.unlocked[k - 1]) << "type " << k << " unlocked before type " << k - 1;
+        }
+        if (HasFailure()) player.PrintPurchases();
     }
 }
 

@@ -90,9 +90,8 @@ TEST(MainSceneBuild, HudButtonsOpenTheUpgradesScreenAndTheShopOnItsSecondTab) {
 
 TEST(MainSceneBuild, BrokenContentNamesTheFileAndBuildsNothing) {
     TempDir dir;
-    for (const char* name : {"asteroids.json", "sensors.json", "field.json", "ships.json", "effects.json", "debris.json",
-                             "tierColours.json"})
-        std::filesystem::copy_file(std::string(DRIFT_DATA_DIR) + "/" + name, dir.path() / name);
+    for (const auto& entry : std::filesystem::directory_iterator(DRIFT_DATA_DIR))
+        if (entry.path().extension() == ".json") std::filesystem::copy_file(entry.path(), dir.path() / entry.path().filename());
     {
         std::ofstream field(dir.path() / "field.json");
         field << R"({"fieldCentre": [0, 0], "camera": {"size": -3}})";

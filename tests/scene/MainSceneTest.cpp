@@ -6,6 +6,7 @@
 #include "core/DontDestroyDataHolder.h"
 #include "core/SaveManager.h"
 #include "platform/services/Services.h"
+#include "ui/AudioManager.h"
 
 namespace drift {
 namespace {
@@ -63,6 +64,16 @@ TEST(MainScene, NewPlayerStartsWithTenGoldAndAReturningOneKeepsTheirs) {
     BuildMainScene(second);
     second.Step(1 / 60.f);
     EXPECT_EQ(CurrencyController::Instance()->CurrentGold(), 6);
+}
+
+TEST(MainScene, PlaysTheGameSoundsFromTheDataFolder) {
+    Scene scene;
+    BuildMainScene(scene);
+    scene.Step(1 / 60.f);
+    AudioManager::Play("Upgrade", 1);
+    AudioManager::Play("NoSuchSound", 1);
+    EXPECT_EQ(scene.services().recordingAudio()->Keys(), std::vector<std::string>{"Upgrade"});
+    EXPECT_FALSE(scene.services().recordingAudio()->music.empty()) << "the music loop started";
 }
 
 }  // namespace

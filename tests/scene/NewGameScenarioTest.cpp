@@ -40,6 +40,7 @@ TEST(NewGameScenario, FirstOutpostWithOneShipEarnsExactlyWhatItsCargoDelivers) {
 
     ASSERT_GE(p.TapUntil([&] { return p.Gold() >= 50; }, 6, 300), 0);
     p.Press("Canvas/HUD/UpgradesButton");
+    p.scene.Advance(0.6);  // the screen's opening animation; a close during it is dropped
     p.PressWhenReady(kFirstPanel + "/BuyButton");
     EXPECT_EQ(ShipManager::Instance()->Count(0), 1);
     // The outpost panel asks the upgrades screen to pick for slot 0; the player taps the ship.

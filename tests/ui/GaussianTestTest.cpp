@@ -47,7 +47,7 @@ TEST(GaussianTest, SwitchedOffOrDuringAGalaxyTransitionIsNotDrawn) {
     rig.blur->useBlur = false;
     EXPECT_FALSE(rig.blur->ShouldDraw());
     rig.blur->useBlur = true;
-    rig.blur->galaxyTransitionRunning = true;
+    rig.blur->transitionAmount = 0.5f;  // the galaxy transition owns the frame
     EXPECT_FALSE(rig.blur->ShouldDraw());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
 #include "ui/AudioManager.h"
+#include "support/GameSounds.h"
 #include "ui/MultitabWindow.h"
 
 namespace drift {
@@ -11,7 +12,7 @@ namespace {
 
 struct TabRig {
     TabRig() {
-        scene.CreateObject("Audio")->AddComponent<AudioManager>();
+        test::UseGameSounds(*scene.CreateObject("Audio")->AddComponent<AudioManager>());
         GameObject* go = scene.CreateObject("Window");
         window = go->AddComponent<MultitabWindow>();
         for (int i = 0; i < 3; ++i) {

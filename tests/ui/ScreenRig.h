@@ -11,6 +11,7 @@
 #include "platform/widgets/Image.h"
 #include "ui/AudioManager.h"
 #include "ui/GaussianTest.h"
+#include "support/GameSounds.h"
 #include "ui/UIManager.h"
 #include "ui/UIScreen.h"
 
@@ -20,7 +21,7 @@ struct ScreenRig {
     explicit ScreenRig(const std::string& platform = "Linux") {
         scene.services().fakeApp()->SetPlatform(platform);
         scene.Build([&] {
-            scene.CreateObject("Audio")->AddComponent<AudioManager>();
+            test::UseGameSounds(*scene.CreateObject("Audio")->AddComponent<AudioManager>());
             GameObject* blurObject = scene.CreateObject("Camera");
             blur = blurObject->AddComponent<GaussianTest>();
             canvas = scene.CreateObject("Canvas");

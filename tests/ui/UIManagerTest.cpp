@@ -81,7 +81,8 @@ TEST(UIManager, OpeningAHiddenScreenBringsItToTheTopAndUnhidesTheOneAboveIt) {
     EXPECT_EQ(rig.Stack(), (std::vector<UIScreen*>{b, a}));
     EXPECT_TRUE(a->IsOpen());
     EXPECT_TRUE(b->IsOpen());
-    EXPECT_EQ(rig.TakeSounds(), (Sounds{"Click", "Close", "Click"}));
+    // The second Click of the same frame falls in the same half-second period and is not repeated.
+    EXPECT_EQ(rig.TakeSounds(), (Sounds{"Click", "Close"}));
     EXPECT_EQ(a->gameObject().GetSiblingIndex(), rig.canvas->childCount() - 1) << "drawn in front";
 }
 

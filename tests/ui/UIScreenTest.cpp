@@ -55,7 +55,7 @@ TEST(UIScreen, CloseInstantWorksDuringTheOpeningAnimationAndCloseDoesNot) {
     EXPECT_FALSE(a->IsTransitioning());
     EXPECT_FALSE(a->gameObject().activeSelf()) << "no hide animation";
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(rig.TakeSounds(), (Sounds{"Click"}));
+    EXPECT_TRUE(rig.TakeSounds().empty()) << "the opening's Click still holds its half-second period";
     EXPECT_TRUE(rig.Stack().empty());
 }
 

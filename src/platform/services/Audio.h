@@ -1,5 +1,6 @@
 #pragma once
-// Audio output: sound clips by key, and one music loop. The headless output records every play.
+// Audio output: sound clips by key on one effects channel, and one music loop. A muted channel keeps
+// playing silently (its volume and loop position are kept). The headless output records every play.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ public:
     virtual void SetMusic(const std::string& key, float volume) = 0;
     virtual void SetMusicVolume(float volume) = 0;
     virtual void SetSfxVolume(float volume) = 0;
+    virtual void SetSfxMuted(bool muted) = 0;
+    virtual void SetMusicMuted(bool muted) = 0;
 };
 
 struct AudioPlay {
@@ -28,6 +31,8 @@ public:
     }
     void SetMusicVolume(float volume) override { musicVolume = volume; }
     void SetSfxVolume(float volume) override { sfxVolume = volume; }
+    void SetSfxMuted(bool muted) override { sfxMuted = muted; }
+    void SetMusicMuted(bool muted) override { musicMuted = muted; }
     std::vector<std::string> Keys() const {
         std::vector<std::string> k;
         for (auto& p : plays) k.push_back(p.key);
@@ -37,6 +42,7 @@ public:
     std::vector<AudioPlay> plays;
     std::string music;
     float musicVolume = 1, sfxVolume = 1;
+    bool sfxMuted = false, musicMuted = false;
 };
 
 }  // namespace drift

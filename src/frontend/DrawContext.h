@@ -1,0 +1,41 @@
+#pragma once
+// What every drawer is handed: the draw list it adds to, the map from its drawing space (world units
+// for the field, canvas reference pixels for the interface) to output pixels, the opacity of the
+// enclosing groups and the shared resources of the frame.
+#include <imgui.h>
+
+#include "frontend/Affine.h"
+#include "frontend/ViewMapping.h"
+
+namespace drift {
+
+class Camera;
+class FontSet;
+class Scene;
+class SpriteBook;
+class TextLayoutCache;
+
+struct DrawContext {
+    ImDrawList* list = nullptr;
+    Affine map;
+    float alpha = 1;
+    bool worldSpace = false;  // drawing space is the world (field, world-anchored panels)
+    double time = 0;          // real seconds, for decoration that moves while the game is paused
+    const ViewMapping* view = nullptr;
+    const Camera* camera = nullptr;
+    Scene* scene = nullptr;
+    const FontSet* fonts = nullptr;
+    const SpriteBook* sprites = nullptr;
+    TextLayoutCache* texts = nullptr;
+
+    // Output pixels per unit of the drawing space.
+    float PixelScale() const { return map.Scale(); }
+    // Whether a disc (output pixels) touches the output image.
+    bool OnScreen(ImVec2 c, float radius) const {
+        if (!view) return true;
+        return c.x + radius >= 0 && c.y + radius >= 0 && c.x - radius <= float(view->width()) &&
+               c.y - radius <= float(view->height());
+    }
+};
+
+}  // namespace drift

@@ -1,0 +1,50 @@
+#pragma once
+// One frame of the game onto an SDL renderer's current target: the sky, the field through the
+// camera with its fog, the blur behind open screens, the world-anchored interface and the screens.
+// Owns the ImGui context (only its draw lists and fonts are used: no ImGui windows) and the textures.
+#include <memory>
+#include <string>
+
+#include <imgui.h>
+
+#include "frontend/BlurPass.h"
+#include "frontend/FontSet.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/Starfield.h"
+
+struct SDL_Renderer;
+struct ImGuiContext;
+
+namespace drift {
+
+class ImGuiSdlRenderer;
+class Scene;
+
+class FrameRenderer {
+public:
+    // Throws std::runtime_error when the fonts or the font texture cannot be made.
+    explicit FrameRenderer(SDL_Renderer* renderer, const std::string& dataDir = "");
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Draws the scene at the output size; realTime drives decoration that moves while paused.
+    void Render(Scene& scene, int width, int height, double realTime);
+    SceneRenderer& scene() { return scene_; }
+    const ViewMapping& view() const { return view_; }
+
+private:
+    void Flush(ImDrawList& list);
+    void Reset(ImDrawList& list);
+    SDL_Renderer* renderer_;
+    ImGuiContext* imgui_ = nullptr;
+    FontSet fonts_;
+    std::unique_ptr<ImGuiSdlRenderer> backend_;
+    std::unique_ptr<Starfield> stars_;
+    BlurPass blur_;
+    SceneRenderer scene_;
+    ViewMapping view_;
+    std::unique_ptr<ImDrawList> list_;
+};
+
+}  // namespace drift

@@ -1,0 +1,24 @@
+#pragma once
+// What the frame needs from the game beyond its components: the fog of war (the game manager's fog
+// centre and radius) and the blur behind open screens (the background blur's current amount).
+// Read once per frame; a scene without those managers has no fog and no blur.
+#include <optional>
+
+#include "platform/engine/Math.h"
+
+namespace drift {
+
+class Scene;
+
+struct SceneEffects {
+    struct Fog {
+        Vec3 centre;
+        float radius;
+    };
+    std::optional<Fog> fog;
+    float blur = 0;  // 0..1 of the full blur
+
+    static SceneEffects Read(Scene& scene);
+};
+
+}  // namespace drift

@@ -1,0 +1,55 @@
+#include "frontend/SceneRenderer.h"
+
+#include "frontend/AsteroidDrawer.h"
+#include "frontend/DebrisDrawer.h"
+#include "frontend/ImageDrawer.h"
+#include "frontend/InputFieldDrawer.h"
+#include "frontend/ParticleDrawer.h"
+#include "frontend/PathLineDrawer.h"
+#include "frontend/ScrollViewDrawer.h"
+#include "frontend/SliderDrawer.h"
+#include "frontend/TextDrawer.h"
+#include "frontend/ToggleDrawer.h"
+#include "platform/engine/Scene.h"
+#include "platform/widgets/RectTransform.h"
+
+namespace drift {
+
+SceneRenderer::SceneRenderer() : field_(drawers_), interface_(drawers_) {
+    // The field.
+    drawers_.Add<PathLine, PathLineDrawer>();
+    drawers_.Add<Asteroid, AsteroidDrawer>();
+    drawers_.Add<Debris, DebrisDrawer>();
+    drawers_.Add<ParticleEmitter, ParticleDrawer>();
+    // The interface.
+    drawers_.Add<Image, ImageDrawer>();
+    drawers_.Add<Text, TextDrawer>();
+    drawers_.Add<Slider, SliderDrawer>();
+    drawers_.Add<Toggle, ToggleDrawer>();
+    drawers_.Add<InputField, InputFieldDrawer>();
+    drawers_.Add<ScrollView, ScrollViewDrawer>();
+}
+
+void SceneRenderer::DrawField(const Scene& scene, DrawContext ctx) {
+    ctx.sprites = &sprites_;
+    ctx.texts = &texts_;
+    field_.Collect(scene);
+    field_.Draw(ctx);
+}
+
+void SceneRenderer::DrawWorldInterface(DrawContext ctx) {
+    ctx.sprites = &sprites_;
+    ctx.texts = &texts_;
+    ctx.worldSpace = true;
+    for (const GameObject* root : field_.worldInterface()) interface_.Draw(*root, ctx);
+}
+
+void SceneRenderer::DrawCanvases(const Scene& scene, DrawContext ctx) {
+    ctx.sprites = &sprites_;
+    ctx.texts = &texts_;
+    ctx.worldSpace = false;
+    for (auto& root : scene.Roots())
+        if (root->GetComponent<RectTransform>()) interface_.Draw(*root, ctx);
+}
+
+}  // namespace drift

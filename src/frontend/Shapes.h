@@ -1,0 +1,34 @@
+#pragma once
+// Drawing primitives the game's procedural art is made of, in output pixels, on top of ImDrawList:
+// shaded star-shaped fills with a soft edge, glows, arcs, dashed lines.
+#include <imgui.h>
+
+#include <vector>
+
+namespace drift {
+
+namespace shapes {
+
+// A star-shaped outline (every point visible from the centre) filled as a fan: `centreCol` at the
+// centre, each outline point with its own colour, and a one-pixel fade outside so edges are smooth.
+void FillFan(ImDrawList* dl, ImVec2 centre, const std::vector<ImVec2>& outline, ImU32 centreCol,
+             const std::vector<ImU32>& outlineCols, float fringe = 1.0f);
+// A disc fading from `inner` at the centre to `outer` at the rim (a glow when outer is clear).
+void RadialDisc(ImDrawList* dl, ImVec2 centre, float radius, ImU32 inner, ImU32 outer, int segments = 0);
+// A band between two radii, with a colour at each radius (fog edges, halos, rings).
+void Annulus(ImDrawList* dl, ImVec2 centre, float r0, float r1, ImU32 c0, ImU32 c1, int segments = 0,
+             float a0 = 0, float a1 = 6.2831853f);
+// A stroked arc from angle a0 to a1 (radians, counter-clockwise on screen from +x).
+void Arc(ImDrawList* dl, ImVec2 centre, float radius, float a0, float a1, ImU32 col, float thickness);
+// A polyline cut into dashes of `dash` pixels with `gap` between them, the pattern shifted by `phase`
+// pixels along the line.
+void Dashed(ImDrawList* dl, const std::vector<ImVec2>& pts, float dash, float gap, float phase, ImU32 col,
+            float thickness);
+// A filled pie slice from angle a0 to a1 (radial fill amounts).
+void Pie(ImDrawList* dl, ImVec2 centre, float radius, float a0, float a1, ImU32 col);
+// Segments for a circle of the given pixel radius: smooth but not wasteful.
+int Segments(float radius);
+
+}  // namespace shapes
+
+}  // namespace drift

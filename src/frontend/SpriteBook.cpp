@@ -1,0 +1,307 @@
+#include "frontend/SpriteBook.h"
+
+#include <cmath>
+#include <vector>
+
+#include "frontend/Palette.h"
+#include "frontend/RockArt.h"
+#include "frontend/Shapes.h"
+#include "frontend/ShipArt.h"
+
+namespace drift {
+
+namespace {
+
+constexpr float kTau = 6.2831853f;
+
+Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
+ImU32 T(Color c, Color tint) { return ToU32(Tinted(c, tint)); }
+
+void Coin(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    float r = s * 0.46f;
+    dl->AddCircleFilled({c.x, c.y + r * 0.08f}, r, T({0.62f, 0.40f, 0.06f, 1}, tint), shapes::Segments(r));
+    shapes::RadialDisc(dl, {c.x - r * 0.2f, c.y - r * 0.25f}, r * 1.05f, T({1, 0.93f, 0.55f, 1}, tint),
+                       T({0.93f, 0.66f, 0.12f, 1}, tint));
+    dl->AddCircle(c, r * 0.72f, T({0.75f, 0.50f, 0.08f, 0.9f}, tint), shapes::Segments(r), std::max(1.0f, r * 0.09f));
+    // An embossed star in the middle.
+    std::vector<ImVec2> star;
+    std::vector<ImU32> cols;
+    for (int i = 0; i < 10; ++i) {
+        float a = kTau * float(i) / 10 - kTau / 4;
+        float rr = (i % 2 ? 0.2f : 0.45f) * r;
+        star.push_back({c.x + std::cos(a) * rr, c.y + std::sin(a) * rr});
+        cols.push_back(T({0.80f, 0.55f, 0.08f, 1}, tint));
+    }
+    shapes::FillFan(dl, c, star, T({0.85f, 0.6f, 0.1f, 1}, tint), cols);
+}
+
+void Gem(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    float w = s * 0.46f, h = s * 0.42f;
+    ImVec2 tl{c.x - w * 0.55f, c.y - h * 0.7f}, tr{c.x + w * 0.55f, c.y - h * 0.7f};
+    ImVec2 l{c.x - w, c.y - h * 0.15f}, r{c.x + w, c.y - h * 0.15f}, b{c.x, c.y + h};
+    ImVec2 ml{c.x - w * 0.3f, c.y - h * 0.15f}, mr{c.x + w * 0.3f, c.y - h * 0.15f};
+    Color base = palette::kGem;
+    dl->AddQuadFilled(tl, tr, r, l, T(Shade(base, 1.15f), tint));
+    dl->AddTriangleFilled(l, ml, b, T(Shade(base, 0.75f), tint));
+    dl->AddTriangleFilled(ml, mr, b, T(Shade(base, 0.95f), tint));
+    dl->AddTriangleFilled(mr, r, b, T(Shade(base, 0.6f), tint));
+    dl->AddTriangleFilled(tl, ml, l, T(Shade(base, 1.35f), tint));
+    dl->AddLine(tl, ml, T({1, 1, 1, 0.35f}, tint), std::max(1.0f, s * 0.02f));
+    dl->AddLine(tr, mr, T({1, 1, 1, 0.35f}, tint), std::max(1.0f, s * 0.02f));
+}
+
+void Disc(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    dl->AddCircleFilled(c, s * 0.5f, T({1, 1, 1, 1}, tint), shapes::Segments(s * 0.5f));
+}
+
+void Ring(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    dl->AddCircle(c, s * 0.45f, T({1, 1, 1, 1}, tint), shapes::Segments(s * 0.5f), std::max(1.5f, s * 0.08f));
+}
+
+void Glow(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    shapes::RadialDisc(dl, c, s * 0.5f, T({1, 1, 1, 0.9f}, tint), T({1, 1, 1, 0}, tint));
+}
+
+void Star(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    std::vector<ImVec2> pts;
+    std::vector<ImU32> cols;
+    for (int i = 0; i < 10; ++i) {
+        float a = kTau * float(i) / 10 - kTau / 4;
+        float r = (i % 2 ? 0.21f : 0.5f) * s;
+        pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
+        cols.push_back(T({1, 0.78f, 0.2f, 1}, tint));
+    }
+    shapes::FillFan(dl, c, pts, T({1, 0.95f, 0.6f, 1}, tint), cols);
+}
+
+void Check(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    ImVec2 pts[3] = {{c.x - s * 0.32f, c.y}, {c.x - s * 0.08f, c.y + s * 0.24f}, {c.x + s * 0.34f, c.y - s * 0.26f}};
+    dl->AddPolyline(pts, 3, T({1, 1, 1, 1}, tint), 0, s * 0.14f);
+}
+
+void Cross(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    float d = s * 0.28f, t = s * 0.13f;
+    dl->AddLine({c.x - d, c.y - d}, {c.x + d, c.y + d}, T({1, 1, 1, 1}, tint), t);
+    dl->AddLine({c.x - d, c.y + d}, {c.x + d, c.y - d}, T({1, 1, 1, 1}, tint), t);
+}
+
+void Plus(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    float d = s * 0.32f, t = s * 0.13f;
+    dl->AddLine({c.x - d, c.y}, {c.x + d, c.y}, T({1, 1, 1, 1}, tint), t);
+    dl->AddLine({c.x, c.y - d}, {c.x, c.y + d}, T({1, 1, 1, 1}, tint), t);
+}
+
+void Minus(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    float d = s * 0.32f;
+    dl->AddLine({c.x - d, c.y}, {c.x + d, c.y}, T({1, 1, 1, 1}, tint), s * 0.13f);
+}
+
+void Arrow(ImDrawList* dl, ImVec2 c, float s, Color tint, float angle) {
+    float ca = std::cos(angle), sa = std::sin(angle);
+    auto p = [&](float x, float y) { return ImVec2{c.x + (x * ca - y * sa) * s, c.y - (x * sa + y * ca) * s}; };
+    dl->AddTriangleFilled(p(0.36f, 0), p(-0.1f, 0.34f), p(-0.1f, -0.34f), T({1, 1, 1, 1}, tint));
+    dl->AddRectFilled(p(-0.36f, 0.12f), p(-0.08f, -0.12f), T({1, 1, 1, 1}, tint));
+    ImVec2 q[4] = {p(-0.36f, 0.12f), p(-0.08f, 0.12f), p(-0.08f, -0.12f), p(-0.36f, -0.12f)};
+    dl->AddConvexPolyFilled(q, 4, T({1, 1, 1, 1}, tint));
+}
+
+void Lock(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    dl->AddRectFilled({c.x - s * 0.3f, c.y - s * 0.05f}, {c.x + s * 0.3f, c.y + s * 0.38f}, T({1, 1, 1, 1}, tint),
+                      s * 0.06f);
+    dl->PathArcTo({c.x, c.y - s * 0.08f}, s * 0.2f, 3.14159f, 6.28318f, 12);
+    dl->PathStroke(T({1, 1, 1, 1}, tint), 0, s * 0.09f);
+    dl->AddCircleFilled({c.x, c.y + s * 0.15f}, s * 0.06f, T({0, 0, 0, 0.5f}, tint), 10);
+}
+
+void Cog(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    std::vector<ImVec2> pts;
+    std::vector<ImU32> cols;
+    for (int i = 0; i < 32; ++i) {
+        float a = kTau * float(i) / 32;
+        float r = ((i / 2) % 2 ? 0.34f : 0.46f) * s;
+        pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
+        cols.push_back(T({1, 1, 1, 1}, tint));
+    }
+    shapes::FillFan(dl, c, pts, T({1, 1, 1, 1}, tint), cols);
+    dl->AddCircleFilled(c, s * 0.15f, T({0.1f, 0.13f, 0.2f, 1}, tint), 16);
+}
+
+void Bolt(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    ImVec2 a[4] = {{c.x + s * 0.12f, c.y - s * 0.48f}, {c.x + s * 0.06f, c.y - s * 0.02f}, {c.x - s * 0.28f, c.y + s * 0.04f},
+                   {c.x - s * 0.1f, c.y - s * 0.48f}};
+    ImVec2 b[4] = {{c.x - s * 0.1f, c.y + s * 0.48f}, {c.x - s * 0.04f, c.y + s * 0.0f}, {c.x + s * 0.3f, c.y - s * 0.06f},
+                   {c.x + s * 0.08f, c.y + s * 0.48f}};
+    dl->AddConvexPolyFilled(a, 4, T(palette::kAccent, tint));
+    dl->AddTriangleFilled(b[0], b[2], {c.x - s * 0.28f, c.y + s * 0.04f}, T(palette::kAccent, tint));
+}
+
+void Flask(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    ImVec2 body[4] = {{c.x - s * 0.1f, c.y - s * 0.1f}, {c.x + s * 0.1f, c.y - s * 0.1f}, {c.x + s * 0.36f, c.y + s * 0.4f},
+                      {c.x - s * 0.36f, c.y + s * 0.4f}};
+    dl->AddConvexPolyFilled(body, 4, T({0.45f, 0.95f, 0.6f, 1}, tint));
+    dl->AddRectFilled({c.x - s * 0.1f, c.y - s * 0.42f}, {c.x + s * 0.1f, c.y - s * 0.08f}, T({0.85f, 0.9f, 1, 1}, tint));
+    dl->AddRectFilled({c.x - s * 0.16f, c.y - s * 0.46f}, {c.x + s * 0.16f, c.y - s * 0.38f}, T({1, 1, 1, 1}, tint), 2);
+    dl->AddCircleFilled({c.x - s * 0.06f, c.y + s * 0.22f}, s * 0.05f, T({1, 1, 1, 0.7f}, tint), 10);
+}
+
+void Cart(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    ImVec2 basket[4] = {{c.x - s * 0.36f, c.y - s * 0.22f}, {c.x + s * 0.4f, c.y - s * 0.22f}, {c.x + s * 0.3f, c.y + s * 0.12f},
+                        {c.x - s * 0.26f, c.y + s * 0.12f}};
+    dl->AddConvexPolyFilled(basket, 4, T({1, 1, 1, 1}, tint));
+    dl->AddLine({c.x - s * 0.48f, c.y - s * 0.34f}, {c.x - s * 0.36f, c.y - s * 0.22f}, T({1, 1, 1, 1}, tint), s * 0.06f);
+    dl->AddCircleFilled({c.x - s * 0.18f, c.y + s * 0.28f}, s * 0.08f, T({1, 1, 1, 1}, tint), 12);
+    dl->AddCircleFilled({c.x + s * 0.2f, c.y + s * 0.28f}, s * 0.08f, T({1, 1, 1, 1}, tint), 12);
+}
+
+void Vault(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    dl->AddRectFilled({c.x - s * 0.42f, c.y - s * 0.38f}, {c.x + s * 0.42f, c.y + s * 0.38f}, T({0.7f, 0.75f, 0.85f, 1}, tint),
+                      s * 0.08f);
+    dl->AddCircle(c, s * 0.22f, T({0.25f, 0.3f, 0.4f, 1}, tint), 20, s * 0.07f);
+    for (int i = 0; i < 4; ++i) {
+        float a = kTau * float(i) / 4 + 0.785f;
+        dl->AddLine(c, {c.x + std::cos(a) * s * 0.2f, c.y + std::sin(a) * s * 0.2f}, T({0.25f, 0.3f, 0.4f, 1}, tint),
+                    s * 0.05f);
+    }
+}
+
+void Box(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    dl->AddRectFilled({c.x - s * 0.4f, c.y - s * 0.15f}, {c.x + s * 0.4f, c.y + s * 0.4f}, T({0.75f, 0.45f, 0.95f, 1}, tint),
+                      s * 0.05f);
+    dl->AddRectFilled({c.x - s * 0.46f, c.y - s * 0.32f}, {c.x + s * 0.46f, c.y - s * 0.12f}, T({0.9f, 0.6f, 1, 1}, tint),
+                      s * 0.05f);
+    dl->AddRectFilled({c.x - s * 0.08f, c.y - s * 0.32f}, {c.x + s * 0.08f, c.y + s * 0.4f}, T(palette::kGold, tint));
+}
+
+void Trophy(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    Color g = palette::kGold;
+    dl->PathArcTo({c.x, c.y - s * 0.18f}, s * 0.3f, 0, 3.14159f, 16);
+    dl->PathFillConvex(T(g, tint));
+    dl->AddRectFilled({c.x - s * 0.3f, c.y - s * 0.4f}, {c.x + s * 0.3f, c.y - s * 0.18f}, T(g, tint));
+    dl->AddRectFilled({c.x - s * 0.05f, c.y + s * 0.1f}, {c.x + s * 0.05f, c.y + s * 0.3f}, T(Shade(g, 0.8f), tint));
+    dl->AddRectFilled({c.x - s * 0.22f, c.y + s * 0.3f}, {c.x + s * 0.22f, c.y + s * 0.42f}, T(Shade(g, 0.8f), tint), 2);
+    dl->AddCircle({c.x - s * 0.32f, c.y - s * 0.22f}, s * 0.1f, T(g, tint), 12, s * 0.05f);
+    dl->AddCircle({c.x + s * 0.32f, c.y - s * 0.22f}, s * 0.1f, T(g, tint), 12, s * 0.05f);
+}
+
+void Calendar(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    dl->AddRectFilled({c.x - s * 0.38f, c.y - s * 0.34f}, {c.x + s * 0.38f, c.y + s * 0.4f}, T({1, 1, 1, 1}, tint), s * 0.06f);
+    dl->AddRectFilled({c.x - s * 0.38f, c.y - s * 0.34f}, {c.x + s * 0.38f, c.y - s * 0.14f}, T({0.9f, 0.3f, 0.3f, 1}, tint),
+                      s * 0.06f, ImDrawFlags_RoundCornersTop);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            dl->AddRectFilled({c.x - s * 0.26f + float(i) * s * 0.2f, c.y - s * 0.04f + float(j) * s * 0.14f},
+                              {c.x - s * 0.16f + float(i) * s * 0.2f, c.y + s * 0.04f + float(j) * s * 0.14f},
+                              T({0.3f, 0.35f, 0.45f, 1}, tint));
+}
+
+void Rocket(ImDrawList* dl, ImVec2 c, float s, Color tint, double t) {
+    ShipArt::Draw(dl, c, s * 0.9f, -35, "skiff", Tinted({0.9f, 0.92f, 1, 1}, tint), tint.a, 0.8f);
+}
+
+void Sound(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    ImVec2 body[4] = {{c.x - s * 0.36f, c.y - s * 0.12f}, {c.x - s * 0.16f, c.y - s * 0.12f}, {c.x - s * 0.16f, c.y + s * 0.12f},
+                      {c.x - s * 0.36f, c.y + s * 0.12f}};
+    dl->AddConvexPolyFilled(body, 4, T({1, 1, 1, 1}, tint));
+    dl->AddTriangleFilled({c.x - s * 0.2f, c.y}, {c.x + s * 0.08f, c.y - s * 0.32f}, {c.x + s * 0.08f, c.y + s * 0.32f},
+                          T({1, 1, 1, 1}, tint));
+    dl->PathArcTo({c.x + s * 0.08f, c.y}, s * 0.22f, -0.8f, 0.8f, 10);
+    dl->PathStroke(T({1, 1, 1, 1}, tint), 0, s * 0.06f);
+    dl->PathArcTo({c.x + s * 0.08f, c.y}, s * 0.36f, -0.8f, 0.8f, 12);
+    dl->PathStroke(T({1, 1, 1, 1}, tint), 0, s * 0.06f);
+}
+
+void Music(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    dl->AddCircleFilled({c.x - s * 0.2f, c.y + s * 0.25f}, s * 0.12f, T({1, 1, 1, 1}, tint), 14);
+    dl->AddCircleFilled({c.x + s * 0.22f, c.y + s * 0.17f}, s * 0.12f, T({1, 1, 1, 1}, tint), 14);
+    dl->AddLine({c.x - s * 0.09f, c.y + s * 0.25f}, {c.x - s * 0.09f, c.y - s * 0.32f}, T({1, 1, 1, 1}, tint), s * 0.06f);
+    dl->AddLine({c.x + s * 0.33f, c.y + s * 0.17f}, {c.x + s * 0.33f, c.y - s * 0.4f}, T({1, 1, 1, 1}, tint), s * 0.06f);
+    dl->AddLine({c.x - s * 0.09f, c.y - s * 0.32f}, {c.x + s * 0.33f, c.y - s * 0.4f}, T({1, 1, 1, 1}, tint), s * 0.1f);
+}
+
+void Info(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    dl->AddCircle(c, s * 0.42f, T({1, 1, 1, 1}, tint), 24, s * 0.07f);
+    dl->AddCircleFilled({c.x, c.y - s * 0.2f}, s * 0.06f, T({1, 1, 1, 1}, tint), 10);
+    dl->AddLine({c.x, c.y - s * 0.05f}, {c.x, c.y + s * 0.24f}, T({1, 1, 1, 1}, tint), s * 0.09f);
+}
+
+void Play(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    dl->AddTriangleFilled({c.x - s * 0.22f, c.y - s * 0.32f}, {c.x + s * 0.34f, c.y}, {c.x - s * 0.22f, c.y + s * 0.32f},
+                          T({1, 1, 1, 1}, tint));
+}
+
+}  // namespace
+
+SpriteBook::SpriteBook() {
+    auto add = [&](std::initializer_list<const char*> keys, Painter p) {
+        for (const char* k : keys) painters_[k] = p;
+    };
+    add({"coin", "gold"}, Coin);
+    add({"gem", "gems", "diamond", "diamonds"}, Gem);
+    add({"circle", "disc"}, Disc);
+    add({"ring"}, Ring);
+    add({"glow"}, Glow);
+    add({"star"}, Star);
+    add({"check", "tick"}, Check);
+    add({"cross", "close"}, Cross);
+    add({"plus"}, Plus);
+    add({"minus"}, Minus);
+    add({"lock"}, Lock);
+    add({"cog", "settings", "options"}, Cog);
+    add({"boost", "bolt"}, Bolt);
+    add({"research", "flask"}, Flask);
+    add({"shop", "cart"}, Cart);
+    add({"vault"}, Vault);
+    add({"box", "luckybox"}, Box);
+    add({"trophy", "achievements"}, Trophy);
+    add({"calendar", "daily"}, Calendar);
+    add({"rocket", "expedition"}, Rocket);
+    add({"sound"}, Sound);
+    add({"music"}, Music);
+    add({"info"}, Info);
+    add({"play", "advert"}, Play);
+    add({"arrow_right"}, [](ImDrawList* dl, ImVec2 c, float s, Color t, double) { Arrow(dl, c, s, t, 0); });
+    add({"arrow_up"}, [](ImDrawList* dl, ImVec2 c, float s, Color t, double) { Arrow(dl, c, s, t, kTau / 4); });
+    add({"arrow_left"}, [](ImDrawList* dl, ImVec2 c, float s, Color t, double) { Arrow(dl, c, s, t, kTau / 2); });
+    add({"arrow_down"}, [](ImDrawList* dl, ImVec2 c, float s, Color t, double) { Arrow(dl, c, s, t, -kTau / 4); });
+}
+
+bool SpriteBook::Has(const std::string& key) const {
+    return painters_.count(key) > 0 || ships_.count(key) > 0 || key.rfind("ship_", 0) == 0;
+}
+
+void SpriteBook::AddShip(const std::string& spriteKey, ShipLook look) { ships_[spriteKey] = std::move(look); }
+
+void SpriteBook::AddRock(const std::string& spriteKey, AsteroidTemplate::Look look, uint32_t seed) {
+    painters_[spriteKey] = [look, seed](ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+        AsteroidTemplate::Look l = look;
+        l.baseColour = Tinted(l.baseColour, {tint.r, tint.g, tint.b, 1});
+        RockArt::Draw(dl, c, s * 0.42f, 20, l, seed, tint.a);
+    };
+}
+
+const ShipLook* SpriteBook::Ship(const std::string& spriteKey) const {
+    auto it = ships_.find(spriteKey);
+    return it == ships_.end() ? nullptr : &it->second;
+}
+
+void SpriteBook::Draw(ImDrawList* dl, const std::string& key, ImVec2 min, ImVec2 max, Color tint, double time) const {
+    ImVec2 c{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+    float size = std::min(max.x - min.x, max.y - min.y);
+    if (size <= 0.5f || tint.a <= 0.004f) return;
+    if (auto it = painters_.find(key); it != painters_.end()) {
+        it->second(dl, c, size, tint, time);
+        return;
+    }
+    if (const ShipLook* ship = Ship(key)) {
+        ShipArt::Draw(dl, c, size * 0.9f, 0, ship->shape, Tinted(ship->hull, {tint.r, tint.g, tint.b, 1}), tint.a, 0.5f);
+        return;
+    }
+    if (key.rfind("ship_", 0) == 0) {
+        ShipArt::Draw(dl, c, size * 0.9f, 0, "skiff", Tinted(palette::kHull, tint), tint.a, 0.5f);
+        return;
+    }
+    float rounding = std::min(size * 0.2f, 16.0f);
+    dl->AddRectFilled(min, max, ToU32(tint), rounding);
+}
+
+}  // namespace drift

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "field/MiningShip.h"
+#include "field/Outpost.h"
+#include "fleet/ShipManager.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "scene/PlayerDriver.h"
+#include "ui/OutpostMenu.h"
+#include "ui/UIScreen.h"
+
+namespace drift::test {
+namespace {
+
+const std::string kAsteroidList = "Canvas/Screens/AsteroidScreen/AsteroidMenu/Scroll/List";
+const std::string kPanel = "Canvas/Screens/OutpostMenu";
+const std::string kFirstShip = "Canvas/Screens/UpgradesScreen/Scroll/UpgradeList/ShipUpgradePanel";
+
+bool IsOpen(PlayerDriver& p, const std::string& path) { return p.Find(path)->GetComponent<UIScreen>()->IsOpen(); }
+
+// The panels' screens lie on the 1080x1920 portrait canvas (list rows scroll, so only the frames).
+TEST(FieldPanelsScene, PanelScreensFitTheReferenceCanvas) {
+    PlayerDriver p;
+    const Rect screen = p.Find("Canvas")->GetComponent<RectTransform>()->WorldRect();
+    std::vector<RectTransform*> rects;
+    p.Find(kPanel)->GetComponentsInChildren<RectTransform>(rects);
+    for (const char* path : {"Canvas/Screens/AsteroidScreen/AsteroidMenu/SortButton",
+                             "Canvas/Screens/AsteroidScreen/AsteroidMenu/Scroll", "Canvas/Screens/OutpostUI/SortButton",
+                             "Canvas/Screens/OutpostUI/Scroll", "Canvas/HUD/AsteroidsButton", "Canvas/HUD/OutpostsButton"})
+        rects.push_back(p.Find(path)->GetComponent<RectTransform>());
+    ASSERT_GT(rects.size(), 40u);
+    for (RectTransform* r : rects) {
+        const Rect w = r->WorldRect();
+        EXPECT_GE(w.x, screen.x - 0.5f) << r->gameObject().Path();
+        EXPECT_GE(w.y, screen.y - 0.5f) << r->gameObject().Path();
+        EXPECT_LE(w.x + w.width, screen.x + screen.width + 0.5f) << r->gameObject().Path();
+        EXPECT_LE(w.y + w.height, screen.y + screen.height + 0.5f) << r->gameObject().Path();
+    }
+}
+
+// A player scans and builds from the asteroid list, buys a ship, opens the outpost from its marker,
+// picks slot 0 and the ship there: the panel shows it and the ship flies out to mine.
+TEST(FieldPanelsScene, ShipAssignedToSlotZeroThroughTheOutpostPanelFliesOut) {
+    PlayerDriver p(5);
+    const int rock = p.NearestAsteroid();
+    const std::string row = kAsteroidList + "/Slot" + std::to_string(rock);
+    p.Press("Canvas/HUD/AsteroidsButton");
+    p.scene.Step(PlayerDriver::kFrame);  // the list makes its rows when it first runs
+    ASSERT_NE(p.Find(row), nullptr);
+    p.Press(row + "/ScanButton");
+    ASSERT_GT(p.RunUntil([&] { return p.game().GetAsteroid(rock)->State() == AsteroidState::Scanned; }, 60), 0);
+
+    p.ledger().AddCurrency(1000, CurrencyType::Gold, false);
+    p.PressWhenReady(row + "/BuildButton");  // the list redraws once a second
+    ASSERT_EQ(p.game().GetOutpostCount(), 1);
+    Outpost* outpost = p.game().GetOutpost(0);
+    p.Press("Canvas/Screens/AsteroidScreen/CloseButton");
+    p.scene.Advance(0.6);
+
+    p.Press("Canvas/HUD/UpgradesButton");
+    p.PressWhenReady(kFirstShip + "/BuyButton");
+    ASSERT_EQ(ShipManager::Instance()->Count(0), 1);
+    p.scene.Advance(0.6);  // screens refuse to close while they animate
+    p.Press("Canvas/Screens/UpgradesScreen/CloseButton");
+    p.scene.Advance(0.6);
+    ASSERT_FALSE(IsOpen(p, "Canvas/Screens/UpgradesScreen"));
+
+    p.Press("WorldCanvas/OutpostMarkers/OutpostMarker0/Button");
+    ASSERT_TRUE(IsOpen(p, kPanel));
+    EXPECT_FALSE(p.Find(kPanel + "/Slots/Slot1")->GetComponent<Button>()->IsInteractable());  // level 0
+    p.Press(kPanel + "/Slots/Slot0");
+    EXPECT_TRUE(IsOpen(p, "Canvas/Screens/UpgradesScreen"));
+    p.scene.Advance(0.6);
+    p.Press(kFirstShip + "/ShipIcon");
+
+    EXPECT_EQ(outpost->GetShipAtIndex(0), 0);
+    EXPECT_EQ(ShipManager::Instance()->Count(0), 0);
+    p.scene.Advance(0.6);
+    EXPECT_FALSE(IsOpen(p, "Canvas/Screens/UpgradesScreen"));
+    EXPECT_TRUE(IsOpen(p, kPanel));
+    EXPECT_TRUE(p.Find(kPanel + "/Slots/Slot0/Ship")->activeSelf());
+    MiningShip* ship = outpost->ships[0];
+    EXPECT_GE(p.RunUntil([&] { return ship->state != ShipState::Docked; }, 5), 0);
+    const Vec3 start = ship->gameObject().WorldPosition();
+    p.scene.Advance(0.5);
+    EXPECT_GT(Vec3::Distance(ship->gameObject().WorldPosition(), start), 0.01f);
+    EXPECT_EQ(p.Find("WorldCanvas/OutpostMarkers/OutpostMarker0/Button/Cargo")->GetComponent<Text>()->text.rfind("CARGO: ", 0),
+              0u);
+}
+
+}  // namespace
+}  // namespace drift::test
