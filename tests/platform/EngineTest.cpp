@@ -78,6 +78,19 @@ TEST(Lifecycle, BuildHoldsAwakeUntilTheRecipeHasWiredItsFields) {
     EXPECT_EQ(root->Find("Child")->Path(), "Root/Child");
 }
 
+TEST(Lifecycle, ObjectDestroyedDuringABuildIsNeverWoken) {
+    Scene scene;
+    std::vector<std::string> calls;
+    scene.Build([&] {
+        GameObject* gone = scene.CreateObject("Gone");
+        gone->AddComponent<Probe>(&calls, "gone");
+        scene.CreateObject("Kept")->AddComponent<Probe>(&calls, "kept");
+        scene.DestroyImmediate(gone);
+    });
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept.Awake", "kept.OnEnable"}));
+    EXPECT_EQ(scene.Roots().size(), 1u);
+}
+
 TEST(Lifecycle, PauseReachesActiveComponents) {
     Scene scene;
     std::vector<std::string> calls;

@@ -160,6 +160,8 @@ void Scene::DestroyTree(GameObject* obj) {
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
         ForgetInstance(c.get());
+        // Destroyed inside a Build before it woke: it must not be woken once freed.
+        std::erase(pendingWake_, c.get());
     }
     obj->destroyed_ = true;
 }
