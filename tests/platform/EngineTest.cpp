@@ -78,6 +78,7 @@ TEST(Lifecycle, BuildHoldsAwakeUntilTheRecipeHasWiredItsFields) {
     EXPECT_EQ(root->Find("Child")->Path(), "Root/Child");
 }
 
+// Both fail only as a use after free: under the asan preset or valgrind.
 TEST(Lifecycle, ObjectDestroyedDuringABuildIsNeverWoken) {
     Scene scene;
     std::vector<std::string> calls;
@@ -89,6 +90,27 @@ TEST(Lifecycle, ObjectDestroyedDuringABuildIsNeverWoken) {
     });
     EXPECT_EQ(calls, (std::vector<std::string>{"kept.Awake", "kept.OnEnable"}));
     EXPECT_EQ(scene.Roots().size(), 1u);
+}
+
+// A component's Awake at the end of a build destroys objects built in the same build, not yet woken.
+class Sweeper : public Component {
+public:
+    GameObject* target = nullptr;
+    void Awake() override { scene().DestroyImmediate(target); }
+};
+
+TEST(Lifecycle, AwakeDestroyingObjectsOfItsOwnBuildWakesOnlyTheRest) {
+    Scene scene;
+    std::vector<std::string> calls;
+    scene.Build([&] {
+        Sweeper* sweeper = scene.CreateObject("Sweeper")->AddComponent<Sweeper>();
+        GameObject* doomed = scene.CreateObject("Doomed");
+        doomed->AddComponent<Probe>(&calls, "doomed");
+        scene.CreateObject("Kept")->AddComponent<Probe>(&calls, "kept");
+        sweeper->target = doomed;
+    });
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept.Awake", "kept.OnEnable"}));
+    EXPECT_EQ(scene.Roots().size(), 2u);
 }
 
 TEST(Lifecycle, PauseReachesActiveComponents) {

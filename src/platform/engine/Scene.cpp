@@ -83,10 +83,17 @@ void Scene::Build(const std::function<void()>& fn) {
     ++buildDepth_;
     fn();
     if (--buildDepth_ > 0) return;
-    // Waking may build more (a component instantiating in Awake); take the list first.
+    // Waking may build more (a component instantiating in Awake); take the list first. An Awake may
+    // also destroy objects of this batch, which DestroyTree then blanks out here.
     std::vector<Component*> pending;
     pending.swap(pendingWake_);
-    for (Component* c : pending) WakeComponent(c);
+    struct BatchScope {
+        std::vector<std::vector<Component*>*>& batches;
+        ~BatchScope() { batches.pop_back(); }
+    } scope{wakeBatches_};
+    wakeBatches_.push_back(&pending);
+    for (size_t i = 0; i < pending.size(); ++i)
+        if (Component* c = pending[i]) WakeComponent(c);
 }
 
 GameObject* Scene::Instantiate(const Prefab& prefab, GameObject* parent) {
@@ -162,6 +169,7 @@ void Scene::DestroyTree(GameObject* obj) {
         ForgetInstance(c.get());
         // Destroyed inside a Build before it woke: it must not be woken once freed.
         std::erase(pendingWake_, c.get());
+        for (std::vector<Component*>* batch : wakeBatches_) std::replace(batch->begin(), batch->end(), c.get(), (Component*)nullptr);
     }
     obj->destroyed_ = true;
 }

@@ -185,6 +185,7 @@ private:
     uint64_t collectedVersion_ = 0;
     int buildDepth_ = 0;
     std::vector<Component*> pendingWake_;
+    std::vector<std::vector<Component*>*> wakeBatches_;  // the batches Build is waking, innermost last
     bool paused_ = false;
     bool tearingDown_ = false;
 };
