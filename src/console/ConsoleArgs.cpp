@@ -1,5 +1,7 @@
 #include "console/ConsoleArgs.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -83,6 +85,25 @@ const std::string& ConsoleArgs::Text(size_t i, std::string_view name) const {
     return At(i, name).text;
 }
 
+int32_t ConsoleArgs::Choice(size_t i, std::string_view name, std::span<const std::string_view> names) const {
+    const ConsoleWord& w = At(i, name);
+    double d;
+    if (!w.quoted && ParseNumber(w.text, d)) {
+        if (d >= 0 && d < double(names.size()) && d == std::trunc(d)) return int32_t(d);
+    } else {
+        auto same = [&](std::string_view n) {
+            return n.size() == w.text.size() && std::equal(n.begin(), n.end(), w.text.begin(), [](char a, char b) {
+                       return std::tolower((unsigned char)a) == std::tolower((unsigned char)b);
+                   });
+        };
+        for (size_t k = 0; k < names.size(); ++k)
+            if (same(names[k])) return int32_t(k);
+    }
+    std::string list;
+    for (size_t k = 0; k < names.size(); ++k) list += (k ? ", " : "") + std::string(names[k]);
+    Fail(i, name, "expected one of " + list + " (or 0 to " + std::to_string(names.size() - 1) + "), " + Got(i));
+}
+
 void ConsoleArgs::Check(size_t i, ConsoleKind kind, std::string_view name) const {
     switch (kind) {
         case ConsoleKind::Number:
@@ -95,6 +116,7 @@ void ConsoleArgs::Check(size_t i, ConsoleKind kind, std::string_view name) const
             Bool(i, name);
             return;
         case ConsoleKind::Text:
+        case ConsoleKind::Choice:
             Text(i, name);
             return;
     }

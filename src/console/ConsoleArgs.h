@@ -3,6 +3,7 @@
 // the command, the argument (1-based position and name) and the problem, e.g.
 //   step: argument 1 (seconds): expected a number, got text "soon"
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     uint64_t Unsigned(size_t i, std::string_view name) const;
     bool Bool(size_t i, std::string_view name) const;
     const std::string& Text(size_t i, std::string_view name) const;
+    // An enumeration value: the index of names[] matching the word (any case), or a whole number
+    // 0 <= k < names.size() that is not quoted.
+    int32_t Choice(size_t i, std::string_view name, std::span<const std::string_view> names) const;
     // Throws unless word i can be read as kind.
     void Check(size_t i, ConsoleKind kind, std::string_view name) const;
 

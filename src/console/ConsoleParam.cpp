@@ -12,6 +12,8 @@ const char* ConsoleKindName(ConsoleKind kind) {
             return "bool";
         case ConsoleKind::Text:
             return "text";
+        case ConsoleKind::Choice:
+            return "name|int";
     }
     return "text";
 }

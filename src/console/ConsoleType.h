@@ -1,9 +1,12 @@
 #pragma once
 // How a C++ parameter or result type meets the console: the kind of word it takes (kind), how it is
 // read from an argument (From) and how a result prints (ToJson). Built in: double, float, int32_t,
-// bool, std::string (and string_view parameters), enums (as their integer; a subsystem that wants
-// names or a range check specialises ConsoleType for its enum), Vec2/Vec3 and Color results as
-// arrays, std::vector results as arrays, and nlohmann::json results as they are.
+// int64_t (a whole number word), bool, std::string (and string_view parameters), enums (as their
+// integer, or by name and number when ConsoleEnumNames is specialised for them), Vec2/Vec3 and Color
+// results as arrays, std::vector and std::array results as arrays, and nlohmann::json results as
+// they are.
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,6 +46,19 @@ struct ConsoleType<int32_t> {
 };
 
 template <>
+struct ConsoleType<int64_t> {
+    // Whole numbers a double holds exactly.
+    static constexpr ConsoleKind kind = ConsoleKind::Number;
+    static int64_t From(const ConsoleArgs& a, size_t i, std::string_view n) {
+        const double d = a.Number(i, n);
+        if (!(std::fabs(d) <= 9007199254740992.0) || d != std::trunc(d))
+            a.Fail(i, n, "expected a whole number from -2^53 to 2^53, got " + a.word(i).text);
+        return int64_t(d);
+    }
+    static nlohmann::json ToJson(int64_t v) { return v; }
+};
+
+template <>
 struct ConsoleType<bool> {
     static constexpr ConsoleKind kind = ConsoleKind::Bool;
     static bool From(const ConsoleArgs& a, size_t i, std::string_view n) { return a.Bool(i, n); }
@@ -64,8 +80,28 @@ struct ConsoleType<std::string_view> {
     static nlohmann::json ToJson(std::string_view v) { return std::string(v); }
 };
 
+// An enumeration the console also reads by name. Specialise next to the registration:
+//   template <> struct ConsoleEnumNames<CurrencyType> {
+//       static constexpr std::string_view names[] = {"Gold", "Toxins", "Diamonds", "Vault"};
+//   };
+// names[k] is the value k; a name or a number outside the list is refused before the call runs.
 template <typename E>
-struct ConsoleType<E, std::enable_if_t<std::is_enum_v<E>>> {
+struct ConsoleEnumNames;
+
+template <typename E>
+concept ConsoleNamedEnum = std::is_enum_v<E> && requires { ConsoleEnumNames<E>::names; };
+
+template <typename E>
+struct ConsoleType<E, std::enable_if_t<ConsoleNamedEnum<E>>> {
+    static constexpr ConsoleKind kind = ConsoleKind::Choice;
+    static E From(const ConsoleArgs& a, size_t i, std::string_view n) {
+        return static_cast<E>(a.Choice(i, n, ConsoleEnumNames<E>::names));
+    }
+    static nlohmann::json ToJson(E v) { return static_cast<int64_t>(v); }
+};
+
+template <typename E>
+struct ConsoleType<E, std::enable_if_t<std::is_enum_v<E> && !ConsoleNamedEnum<E>>> {
     static constexpr ConsoleKind kind = ConsoleKind::Int;
     static E From(const ConsoleArgs& a, size_t i, std::string_view n) { return static_cast<E>(a.Int(i, n)); }
     static nlohmann::json ToJson(E v) { return static_cast<int64_t>(v); }
@@ -93,6 +129,15 @@ struct ConsoleType<Color> {
     static nlohmann::json ToJson(Color c) {
         return {JsonReply::Number(c.r), JsonReply::Number(c.g), JsonReply::Number(c.b),
                 JsonReply::Number(c.a)};
+    }
+};
+
+template <typename T, size_t N>
+struct ConsoleType<std::array<T, N>> {
+    static nlohmann::json ToJson(const std::array<T, N>& v) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const T& x : v) out.push_back(ConsoleType<T>::ToJson(x));
+        return out;
     }
 };
 

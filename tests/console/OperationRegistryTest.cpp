@@ -10,6 +10,16 @@ namespace {
 using nlohmann::json;
 
 enum class Coin { Gold, Gems };
+enum class Metal { Iron, Gold, Platinum };
+
+}  // namespace
+
+template <>
+struct ConsoleEnumNames<Metal> {
+    static constexpr std::string_view names[] = {"Iron", "Gold", "Platinum"};
+};
+
+namespace {
 
 class Ledger : public Component {
 public:
@@ -120,6 +130,31 @@ TEST_F(OperationRegistryTest, OptionalParametersMayBeLeftOut) {
     EXPECT_EQ(Call("Ledger.Count 4 10"), json(14));
     EXPECT_EQ(ErrorOf("Ledger.Count"),
               "call Ledger.Count: expected 1 to 2 arguments (from:int [step:int]), got 0");
+}
+
+TEST_F(OperationRegistryTest, NamedEnumsReadByNameOrNumberAndRefuseOthers) {
+    ops.RegisterFunction("Ledger.Metal", [](Metal m) { return int32_t(m) * 10; }, {"metal"});
+    EXPECT_EQ(ops.Find("Ledger.Metal")->Signature(), "Ledger.Metal metal:name|int -> int");
+    EXPECT_EQ(Call("Ledger.Metal Platinum"), json(20));
+    EXPECT_EQ(Call("Ledger.Metal gold"), json(10));  // any case
+    EXPECT_EQ(Call("Ledger.Metal 0"), json(0));
+    const std::string expected = "call Ledger.Metal: argument 1 (metal): expected one of Iron, Gold, Platinum (or 0 to 2), ";
+    EXPECT_EQ(ErrorOf("Ledger.Metal 3"), expected + "got 3");
+    EXPECT_EQ(ErrorOf("Ledger.Metal -1"), expected + "got -1");
+    EXPECT_EQ(ErrorOf("Ledger.Metal 1.5"), expected + "got 1.5");
+    EXPECT_EQ(ErrorOf("Ledger.Metal Tin"), expected + "got text \"Tin\"");
+    EXPECT_EQ(ErrorOf("Ledger.Metal \"1\""), expected + "got text \"1\"");
+}
+
+TEST_F(OperationRegistryTest, WideIntegersAndFixedArrays) {
+    ops.RegisterFunction("Ledger.Twice", [](int64_t n) { return n * 2; }, {"n"});
+    ops.RegisterFunction("Ledger.Split", [](double v) { return std::array<double, 2>{v / 4, v * 3 / 4}; }, {"value"});
+    EXPECT_EQ(Call("Ledger.Twice 3000000000"), json(6000000000));
+    EXPECT_EQ(ErrorOf("Ledger.Twice 2.5"),
+              "call Ledger.Twice: argument 1 (n): expected a whole number from -2^53 to 2^53, got 2.5");
+    EXPECT_EQ(ErrorOf("Ledger.Twice 1e300"),
+              "call Ledger.Twice: argument 1 (n): expected a whole number from -2^53 to 2^53, got 1e300");
+    EXPECT_EQ(Call("Ledger.Split 8"), (json{2.0, 6.0}));
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ Color Picture::Mean(int x0, int y0, int x1, int y1) const {
     return n ? Color{sum.r / n, sum.g / n, sum.b / n, sum.a / n} : sum;
 }
 
-void Picture::Save(const std::string& name) const { WritePng(name, width, height, rgba); }
+void Picture::Save(const std::string& name) const {
+    WritePng(std::string(DRIFT_TEST_OUTPUT_DIR) + "/" + name, width, height, rgba);
+}
 
 RenderHarness::RenderHarness(int width, int height) : target_(width, height), frame_(target_.renderer()) {}
 

@@ -18,7 +18,7 @@ struct Picture {
     Color At(int x, int y) const;
     // Mean colour over a box of output pixels.
     Color Mean(int x0, int y0, int x1, int y1) const;
-    void Save(const std::string& name) const;  // into the test's working folder, to look at
+    void Save(const std::string& name) const;  // into the build's test folder, to look at
 };
 
 class RenderHarness {

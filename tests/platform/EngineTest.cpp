@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,41 @@ TEST(Lifecycle, BuildHoldsAwakeUntilTheRecipeHasWiredItsFields) {
     EXPECT_EQ(root->Find("Child")->Path(), "Root/Child");
 }
 
+// Both fail only as a use after free: under the asan preset or valgrind.
+TEST(Lifecycle, ObjectDestroyedDuringABuildIsNeverWoken) {
+    Scene scene;
+    std::vector<std::string> calls;
+    scene.Build([&] {
+        GameObject* gone = scene.CreateObject("Gone");
+        gone->AddComponent<Probe>(&calls, "gone");
+        scene.CreateObject("Kept")->AddComponent<Probe>(&calls, "kept");
+        scene.DestroyImmediate(gone);
+    });
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept.Awake", "kept.OnEnable"}));
+    EXPECT_EQ(scene.Roots().size(), 1u);
+}
+
+// A component's Awake at the end of a build destroys objects built in the same build, not yet woken.
+class Sweeper : public Component {
+public:
+    GameObject* target = nullptr;
+    void Awake() override { scene().DestroyImmediate(target); }
+};
+
+TEST(Lifecycle, AwakeDestroyingObjectsOfItsOwnBuildWakesOnlyTheRest) {
+    Scene scene;
+    std::vector<std::string> calls;
+    scene.Build([&] {
+        Sweeper* sweeper = scene.CreateObject("Sweeper")->AddComponent<Sweeper>();
+        GameObject* doomed = scene.CreateObject("Doomed");
+        doomed->AddComponent<Probe>(&calls, "doomed");
+        scene.CreateObject("Kept")->AddComponent<Probe>(&calls, "kept");
+        sweeper->target = doomed;
+    });
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept.Awake", "kept.OnEnable"}));
+    EXPECT_EQ(scene.Roots().size(), 2u);
+}
+
 TEST(Lifecycle, PauseReachesActiveComponents) {
     Scene scene;
     std::vector<std::string> calls;
@@ -88,6 +124,79 @@ TEST(Lifecycle, PauseReachesActiveComponents) {
     scene.SetPaused(true);
     scene.SetPaused(false);
     EXPECT_EQ(calls, (std::vector<std::string>{"a.Pause", "a.Resume"}));
+}
+
+// Logs "tag" at each Update, and Start as "tag.Start"; a Quiet logs its Start only (no Update).
+class Tracer : public Component {
+public:
+    Tracer(std::vector<std::string>* out, std::string tag) : out_(out), tag_(std::move(tag)) {}
+    void Start() override { out_->push_back(tag_ + ".Start"); }
+    void Update() override {
+        out_->push_back(tag_);
+        if (onUpdate) onUpdate();
+    }
+    std::function<void()> onUpdate;
+
+private:
+    std::vector<std::string>* out_;
+    std::string tag_;
+};
+class Quiet : public Component {
+public:
+    Quiet(std::vector<std::string>* out, std::string tag) : out_(out), tag_(std::move(tag)) {}
+    void Start() override { out_->push_back(tag_ + ".Start"); }
+
+private:
+    std::vector<std::string>* out_;
+    std::string tag_;
+};
+
+// The frame visits the components of objects active at its start, depth first in sibling order,
+// whatever was switched, reordered or added before; what a frame switches on waits for the next one.
+TEST(Lifecycle, FrameVisitsActiveComponentsInSceneOrderAfterEveryChange) {
+    Scene scene;
+    std::vector<std::string> log;
+    auto frame = [&] {
+        log.clear();
+        scene.Step(1 / 60.f);
+        return log;
+    };
+    using Lines = std::vector<std::string>;
+    GameObject* a = scene.CreateObject("A");
+    GameObject* a1 = a->CreateChild("A1");
+    GameObject* b = scene.CreateObject("B");
+    a->AddComponent<Tracer>(&log, "a");
+    a1->AddComponent<Tracer>(&log, "a1");
+    Tracer* tb = b->AddComponent<Tracer>(&log, "b");
+    b->AddComponent<Quiet>(&log, "q");
+    EXPECT_EQ(frame(), (Lines{"a.Start", "a1.Start", "b.Start", "q.Start", "a", "a1", "b"}));
+    EXPECT_EQ(frame(), (Lines{"a", "a1", "b"}));
+
+    a->SetActive(false);
+    EXPECT_EQ(frame(), (Lines{"b"}));
+    a->SetActive(true);
+    b->SetAsFirstSibling();
+    EXPECT_EQ(frame(), (Lines{"b", "a", "a1"}));
+
+    // Switched on by b's Update: after a, which already ran this frame, so from the next frame on.
+    GameObject* late = a->CreateChild("Late");
+    late->AddComponent<Tracer>(&log, "late");
+    late->AddComponent<Quiet>(&log, "lateQuiet");
+    late->SetActive(false);
+    EXPECT_EQ(frame(), (Lines{"b", "a", "a1"}));
+    tb->onUpdate = [&] { late->SetActive(true); };
+    EXPECT_EQ(frame(), (Lines{"b", "a", "a1"}));
+    tb->onUpdate = nullptr;
+    EXPECT_EQ(frame(), (Lines{"late.Start", "lateQuiet.Start", "b", "a", "a1", "late"}));
+
+    a1->SetParent(b);
+    EXPECT_EQ(frame(), (Lines{"b", "a1", "a", "late"}));
+    a1->AddComponent<Quiet>(&log, "q1");
+    scene.Destroy(a);  // between frames: gone when the next one starts
+    EXPECT_EQ(frame(), (Lines{"q1.Start", "b", "a1"}));
+    tb->onUpdate = [&] { scene.Destroy(b); };  // during a frame: gone after it
+    EXPECT_EQ(frame(), (Lines{"b", "a1"}));
+    EXPECT_EQ(frame(), (Lines{}));
 }
 
 TEST(Transform, WorldPositionFollowsParentRotationAndScale) {

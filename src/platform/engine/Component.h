@@ -51,7 +51,9 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The base Update marks the component as having none, so the frame loop stops visiting it once
+    // it has started; an override must not call it.
+    virtual void Update() { noUpdate_ = true; }
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
@@ -65,6 +67,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
     bool started_ = false;
     bool destroyed_ = false;
+    bool noUpdate_ = false;  // Update is the base one
 };
 
 }  // namespace drift

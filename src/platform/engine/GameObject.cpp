@@ -32,7 +32,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool before = activeInHierarchy_;
     PropagateActive(parent_ ? parent_->activeInHierarchy_ : true);
     if (before == activeInHierarchy_) return;
-    scene_->MarkHierarchyChanged();
+    scene_->MarkActivationChanged();
     if (activeInHierarchy_)
         scene_->SendActivation(this);
     else

@@ -27,8 +27,16 @@ Scene::~Scene() {
     g_activeScene = this;
     routines_.StopAllNow();
     roots_.clear();
+    instancesByAddress_.clear();
     instances_.clear();
     g_activeScene = previous == this ? nullptr : previous;
+}
+
+Component*& Scene::InstanceSlot(const std::type_info& type) {
+    if (auto hit = instancesByAddress_.find(&type); hit != instancesByAddress_.end()) return *hit->second;
+    Component*& slot = instances_[std::type_index(type)];
+    instancesByAddress_.emplace(&type, &slot);
+    return slot;
 }
 
 void Scene::SetServices(std::unique_ptr<Services> s) { services_ = std::move(s); }
@@ -75,10 +83,17 @@ void Scene::Build(const std::function<void()>& fn) {
     ++buildDepth_;
     fn();
     if (--buildDepth_ > 0) return;
-    // Waking may build more (a component instantiating in Awake); take the list first.
+    // Waking may build more (a component instantiating in Awake); take the list first. An Awake may
+    // also destroy objects of this batch, which DestroyTree then blanks out here.
     std::vector<Component*> pending;
     pending.swap(pendingWake_);
-    for (Component* c : pending) WakeComponent(c);
+    struct BatchScope {
+        std::vector<std::vector<Component*>*>& batches;
+        ~BatchScope() { batches.pop_back(); }
+    } scope{wakeBatches_};
+    wakeBatches_.push_back(&pending);
+    for (size_t i = 0; i < pending.size(); ++i)
+        if (Component* c = pending[i]) WakeComponent(c);
 }
 
 GameObject* Scene::Instantiate(const Prefab& prefab, GameObject* parent) {
@@ -152,6 +167,9 @@ void Scene::DestroyTree(GameObject* obj) {
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
         ForgetInstance(c.get());
+        // Destroyed inside a Build before it woke: it must not be woken once freed.
+        std::erase(pendingWake_, c.get());
+        for (std::vector<Component*>* batch : wakeBatches_) std::replace(batch->begin(), batch->end(), c.get(), (Component*)nullptr);
     }
     obj->destroyed_ = true;
 }
@@ -188,18 +206,36 @@ void Scene::FlushDestroyed() {
     }
 }
 
-void Scene::CollectUpdatables() {
-    if (collectedVersion_ == hierarchyVersion_) return;
-    updatables_.clear();
+void Scene::CollectCandidates() {
+    candidates_.clear();
     std::vector<GameObject*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
-        if (!g->activeInHierarchy() || g->destroyed()) continue;
-        for (auto& c : g->components_) updatables_.push_back(c.get());
+        if (g->destroyed()) continue;
+        for (auto& c : g->components_)
+            if (!(c->started_ && c->noUpdate_)) candidates_.push_back(c.get());
         for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
     }
+    candidatesVersion_ = structureVersion_;
+    collectedVersion_ = 0;
+}
+
+// The components the frame visits: those on objects active in the hierarchy, in scene order, as a
+// depth-first walk of the active tree would list them. A started component whose Update turned out
+// to be the base one needs nothing more from the frame loop and leaves the candidates here.
+void Scene::CollectUpdatables() {
+    if (candidatesVersion_ != structureVersion_) CollectCandidates();
+    if (collectedVersion_ == hierarchyVersion_) return;
+    updatables_.clear();
+    size_t kept = 0;
+    for (Component* c : candidates_) {
+        if (c->started_ && c->noUpdate_) continue;
+        candidates_[kept++] = c;
+        if (c->gameObject_->activeInHierarchy()) updatables_.push_back(c);
+    }
+    candidates_.resize(kept);
     collectedVersion_ = hierarchyVersion_;
 }
 
@@ -221,7 +257,7 @@ void Scene::Step(float dt, float realDt) {
         c->Start();
     }
     for (Component* c : list)
-        if (c->isActiveAndEnabled() && c->started_) c->Update();
+        if (c->started_ && !c->noUpdate_ && c->isActiveAndEnabled()) c->Update();
     routines_.Tick();
     FlushDestroyed();
     input_.EndFrame();

@@ -82,10 +82,10 @@ public:
     // Single instances: the registered one when alive, else the first found by scene search.
     template <typename T>
     T* Instance() {
-        auto it = instances_.find(typeid(T));
-        if (it != instances_.end() && it->second && !it->second->destroyed()) return static_cast<T*>(it->second);
+        Component*& slot = InstanceSlot(typeid(T));
+        if (slot && !slot->destroyed()) return static_cast<T*>(slot);
         T* found = FindObjectOfType<T>();
-        if (found) instances_[typeid(T)] = found;
+        if (found) slot = found;
         return found;
     }
     template <typename T>
@@ -99,8 +99,11 @@ public:
     // Per-scene storage for a class's "static" fields and events, created on first use.
     template <typename T>
     T& Statics() {
+        const std::type_info* key = &typeid(T);
+        if (auto hit = staticsByAddress_.find(key); hit != staticsByAddress_.end()) return *static_cast<T*>(hit->second);
         auto it = statics_.find(typeid(T));
         if (it == statics_.end()) it = statics_.emplace(typeid(T), std::make_shared<T>()).first;
+        staticsByAddress_.emplace(key, it->second.get());
         return *static_cast<T*>(it->second.get());
     }
 
@@ -128,8 +131,13 @@ public:
         return out;
     }
 
-    // Engine internals used by GameObject and Component.
-    void MarkHierarchyChanged() { ++hierarchyVersion_; }
+    // Engine internals used by GameObject and Component. MarkHierarchyChanged: objects or components
+    // were added, removed or reordered; MarkActivationChanged: an object's activeInHierarchy changed.
+    void MarkHierarchyChanged() {
+        ++structureVersion_;
+        ++hierarchyVersion_;
+    }
+    void MarkActivationChanged() { ++hierarchyVersion_; }
     void WakeComponent(Component* c);
     void SendActivation(GameObject* obj);    // object became active in hierarchy
     void SendDeactivation(GameObject* obj);  // object stopped being active in hierarchy
@@ -139,12 +147,21 @@ public:
     std::vector<std::unique_ptr<GameObject>>& MutableRoots() { return roots_; }
 
 private:
+    // The instances_ entry of a type (made empty when new).
+    Component*& InstanceSlot(const std::type_info& type);
+    void CollectCandidates();
     void CollectUpdatables();
     void FlushDestroyed();
     void DestroyTree(GameObject* obj);
     void ForEachComponent(const std::function<void(Component*)>& fn);
 
+    // Lookups by type run many times a frame. The maps are keyed by type_index, whose hash reads the
+    // type's whole name; the ...ByAddress maps remember each answer by the address of the type's
+    // type_info, which is cheap to hash. Entries of both maps are never removed, so what they point
+    // at stays valid for the scene's life.
     std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
+    std::unordered_map<const std::type_info*, void*> staticsByAddress_;
+    std::unordered_map<const std::type_info*, Component**> instancesByAddress_;
     std::unique_ptr<Services> services_;
     Time time_;
     Random random_;
@@ -154,11 +171,21 @@ private:
     std::unordered_map<std::type_index, Component*> instances_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> toDestroy_;
+    // The frame loop's lists. candidates_: every object's components in scene order (depth first),
+    // less those that are started and have no Update of their own, rebuilt when the structure
+    // changes. updatables_: the candidates on objects active in the hierarchy, refiltered when any
+    // activation or the structure changes. Filtering a flat list keeps the scene order of a full walk
+    // of the active tree at a fraction of its cost, since lasers and cargo ships switch on and off
+    // nearly every frame of a busy field.
+    std::vector<Component*> candidates_;
     std::vector<Component*> updatables_;
+    uint64_t structureVersion_ = 1;
+    uint64_t candidatesVersion_ = 0;
     uint64_t hierarchyVersion_ = 1;
     uint64_t collectedVersion_ = 0;
     int buildDepth_ = 0;
     std::vector<Component*> pendingWake_;
+    std::vector<std::vector<Component*>*> wakeBatches_;  // the batches Build is waking, innermost last
     bool paused_ = false;
     bool tearingDown_ = false;
 };

@@ -1,0 +1,31 @@
+// drift_bench: runs every benchmark and prints the targets table (see TargetTable). Takes Google
+// Benchmark's flags (--benchmark_filter, --benchmark_out=FILE for every run in JSON, ...). Exits 1
+// when a target is missed or a benchmark failed.
+#include <iostream>
+
+#include <benchmark/benchmark.h>
+
+#include "TargetTable.h"
+
+namespace {
+
+const std::vector<drift::BenchTarget> kTargets = {
+    {"BM_LateFieldFrame", "one frame of a late field (150 asteroids, 60 outposts x 12 ships)", "", 0.25, "ms"},
+    {"BM_LateFieldFrameUpgradesOpen", "the same frame, upgrades screen open at levels near 5000", "", 0.35, "ms"},
+    {"BM_SaveLateField", "save of that field through SaveManager to the file store", "", 5, "ms"},
+    {"BM_LoadLateField", "load of that field from the file into a new scene", "", 10, "ms"},
+    {"BM_CurrencyToString", "CurrencyToString of a mixed table, per call", "", 150, "ns"},
+    {"BM_HeadlessFirstState", "drift --headless to the reply of the first state, new game", "", 60, "ms"},
+    {"BM_HeadlessFirstState", "peak memory of that run", "peak_MB", 64, "MB"},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    drift::TargetTable table(kTargets, std::cout);
+    benchmark::RunSpecifiedBenchmarks(&table);
+    benchmark::Shutdown();
+    return table.AllPassed() ? 0 : 1;
+}

@@ -1,0 +1,135 @@
+#include "scene/LateField.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "core/CurrencyController.h"
+#include "field/Asteroid.h"
+#include "field/GameManager.h"
+#include "field/MiningShip.h"
+#include "field/Outpost.h"
+#include "fleet/ShipManager.h"
+#include "tutorial/TutorialManager.h"
+
+namespace drift {
+
+namespace {
+
+template <typename T>
+T& Need(const char* what) {
+    T* t = T::Instance();
+    if (!t) throw std::runtime_error(std::string("LateField: the scene has no ") + what);
+    return *t;
+}
+
+// Gold for one payment; the set-up checks that each payment went through.
+void Afford(double cost) { Need<CurrencyController>("CurrencyController").EnsureGold(cost); }
+
+[[noreturn]] void Refused(const std::string& what) { throw std::runtime_error("LateField: " + what + " did not go through"); }
+
+}  // namespace
+
+void LateField::Populate(Scene& scene, const LateFieldOptions& options) {
+    if (options.outposts > options.asteroids)
+        throw std::runtime_error("LateField: more outposts than asteroids");
+    scene.MakeActive();
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->tutorialCompleted = true;
+    GrowField(options.asteroids);
+    BuildOutposts(options.outposts);
+    BuyFleet(options.shipLevel, options.outposts * Outpost::kShipSlots);
+    FillSlots();
+    GameManager& game = Need<GameManager>("GameManager");
+    game.UpgradeResearch(ResearchType::CargoCap, options.cargoCapacity, 0);
+    game.UpgradeResearch(ResearchType::CargoSpeed, options.cargoSpeed, 0);
+    scene.Advance(options.warmUpSeconds);
+}
+
+// The data's rings first, then rings further out with the outermost ring's composition, each two
+// rocks larger than the one before, until the field holds `asteroids`.
+void LateField::GrowField(int asteroids) {
+    GameManager& game = Need<GameManager>("GameManager");
+    std::vector<SensorTier>& tiers = game.useOldSensorTiers ? game.sensorTiers : game.newSensorTiers;
+    if (tiers.empty()) throw std::runtime_error("LateField: the field has no sensor tiers");
+    for (int tier = 1; tier < int(tiers.size()) && game.AsteroidCount() < asteroids; ++tier)
+        game.UpgradeResearch(ResearchType::SensorRange, 0, tier);
+    while (game.AsteroidCount() < asteroids) {
+        SensorTier ring = tiers.back();
+        ring.asteroidCount = std::min(ring.asteroidCount + 2, asteroids - game.AsteroidCount());
+        ring.minDist = tiers.back().maxDist + kRingGap;
+        ring.maxDist = ring.minDist + kRingWidth;
+        ring.fogRange = int(ring.maxDist) + 4;
+        tiers.push_back(ring);
+        game.UpgradeResearch(ResearchType::SensorRange, 0, int(tiers.size()) - 1);
+    }
+    for (Asteroid* a : game.asteroids)
+        if (a->State() == AsteroidState::Unscanned) a->SetState(AsteroidState::Scanned);
+}
+
+void LateField::BuildOutposts(int outposts) {
+    GameManager& game = Need<GameManager>("GameManager");
+    for (int i = game.GetOutpostCount(); i < outposts; ++i) {
+        Afford(game.NextOutpostCost());
+        game.BuildOutpost(i);
+        if (game.GetOutpostCount() != i + 1) Refused("outpost " + std::to_string(i));
+    }
+    for (Outpost* outpost : game.outposts)
+        while (!outpost->MaxLevel()) {
+            const int level = outpost->Level();
+            Afford(outpost->GetUpgradeCost());
+            outpost->Upgrade();
+            if (outpost->Level() != level + 1) Refused("an upgrade of outpost " + std::to_string(outpost->index));
+        }
+}
+
+// Every type at its level, and copies in stock for `ships` slots shared out in turn.
+void LateField::BuyFleet(int32_t shipLevel, int ships) {
+    ShipManager& fleet = Need<ShipManager>("ShipManager");
+    const int types = fleet.TotalShips();
+    if (types == 0) throw std::runtime_error("LateField: the catalogue has no ships");
+    for (int t = 0; t < types; ++t) {
+        const int32_t level = std::max(0, shipLevel - t);
+        Afford(fleet.GetCostToGetToLevel(t, level));
+        fleet.UpgradeTo(t, level);
+        if (fleet.Level(t) != level) Refused("ship " + std::to_string(t) + " to level " + std::to_string(level));
+        const int needed = ships / types + (t < ships % types ? 1 : 0);
+        while (fleet.Count(t) < needed) {
+            const int32_t before = fleet.Count(t);
+            Afford(fleet.GetCostToPurchase(t));
+            fleet.Purchase(t);
+            if (fleet.Count(t) != before + 1) Refused("a purchase of ship " + std::to_string(t));
+        }
+    }
+}
+
+// Slot s of outpost o gets ship type (o x 12 + s) mod types, picked on the upgrades screen.
+void LateField::FillSlots() {
+    GameManager& game = Need<GameManager>("GameManager");
+    ShipManager& fleet = Need<ShipManager>("ShipManager");
+    int k = 0;
+    for (Outpost* outpost : game.outposts)
+        for (int slot = 0; slot < Outpost::kShipSlots; ++slot, ++k) {
+            const int type = k % fleet.TotalShips();
+            fleet.SetTarget(outpost, slot);
+            fleet.SelectShip(type);
+            if (outpost->GetShipAtIndex(slot) != type) Refused("slot " + std::to_string(slot) + " of outpost " + std::to_string(outpost->index));
+        }
+    fleet.SetTarget(nullptr, 0);
+}
+
+int LateField::RunningShips(Scene& scene) {
+    scene.MakeActive();
+    int running = 0;
+    for (Outpost* outpost : Need<GameManager>("GameManager").outposts)
+        for (MiningShip* ship : outpost->ships) running += ship && ship->Running();
+    return running;
+}
+
+int LateField::CargoRunsUnderWay(Scene& scene) {
+    scene.MakeActive();
+    int out = 0;
+    for (Outpost* outpost : Need<GameManager>("GameManager").outposts) out += outpost->Delivering();
+    return out;
+}
+
+}  // namespace drift

@@ -1,0 +1,122 @@
+#include "scene/LateField.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "console/ProgramServices.h"
+#include "core/CurrencyController.h"
+#include "core/SaveManager.h"
+#include "field/Asteroid.h"
+#include "field/GameManager.h"
+#include "field/MiningShip.h"
+#include "field/Outpost.h"
+#include "fleet/ShipManager.h"
+#include "scene/MainScene.h"
+#include "support/TempDir.h"
+
+namespace drift::test {
+namespace {
+
+// The main scene over the real file store in `folder`, started (its save or defaults loaded).
+std::unique_ptr<Scene> SceneOver(const TempDir& folder, uint64_t seed) {
+    std::string warning;
+    auto scene = std::make_unique<Scene>(seed);
+    scene->SetServices(ProgramServices::Make(folder.path(), std::make_unique<ManualClock>(), std::make_unique<ManualClock>(), warning));
+    BuildMainScene(*scene);
+    scene->Step(0);
+    return scene;
+}
+
+// One late field for the suite (each test case runs in a process of its own under CTest, and building
+// the field takes seconds in a debug build, so the cases are few).
+class LateFieldTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new TempDir();
+        scene_ = SceneOver(*folder_, 1).release();
+        LateField::Populate(*scene_);
+    }
+    static void TearDownTestSuite() {
+        delete scene_;
+        delete folder_;
+    }
+    void SetUp() override { scene_->MakeActive(); }
+
+    static Scene* scene_;
+    static TempDir* folder_;
+};
+Scene* LateFieldTest::scene_ = nullptr;
+TempDir* LateFieldTest::folder_ = nullptr;
+
+TEST_F(LateFieldTest, HoldsTheBenchmarkFieldWithEveryShipWorkingAndCargoPaying) {
+    GameManager& game = *GameManager::Instance();
+    ShipManager& fleet = *ShipManager::Instance();
+    ASSERT_EQ(game.AsteroidCount(), 150);
+    ASSERT_EQ(game.GetOutpostCount(), 60);
+    int built = 0;
+    for (Asteroid* a : game.asteroids) {
+        EXPECT_NE(a->State(), AsteroidState::Unscanned) << a->Index();
+        built += a->State() == AsteroidState::OutpostBuilt;
+    }
+    EXPECT_EQ(built, 60);
+    for (int t = 0; t < fleet.TotalShips(); ++t) EXPECT_EQ(fleet.Level(t), 5000 - t);
+
+    int k = 0, states[4] = {};
+    for (Outpost* o : game.outposts) {
+        EXPECT_EQ(o->Level(), Outpost::maxLevel);
+        for (int slot = 0; slot < Outpost::kShipSlots; ++slot, ++k) {
+            EXPECT_EQ(o->GetShipAtIndex(slot), k % fleet.TotalShips());
+            ++states[int(o->ships[size_t(slot)]->state)];
+        }
+    }
+    EXPECT_EQ(LateField::RunningShips(*scene_), 720);
+    // Ships are spread over their trip loop, not parked waiting for a full hold to leave.
+    for (int s = 0; s < 4; ++s) EXPECT_GT(states[s], 0) << "no ship in state " << s;
+    EXPECT_GT(states[int(ShipState::Mining)], 200);
+    EXPECT_GT(LateField::CargoRunsUnderWay(*scene_), 10);
+
+    // And it keeps paying.
+    CurrencyController& ledger = *CurrencyController::Instance();
+    const double before = ledger.totalGoldEver;
+    int deliveries = 0;
+    std::vector<std::unique_ptr<ScopedSubscription<const MineralLoad::Amounts&>>> subscriptions;
+    for (Outpost* o : GameManager::Instance()->outposts) {
+        subscriptions.push_back(std::make_unique<ScopedSubscription<const MineralLoad::Amounts&>>());
+        subscriptions.back()->Bind(o->OnCargoDelivered, [&](const MineralLoad::Amounts&) { ++deliveries; });
+    }
+    scene_->Advance(5);
+    EXPECT_GT(deliveries, 10);
+    EXPECT_GT(ledger.totalGoldEver, before);
+}
+
+TEST_F(LateFieldTest, ComesBackWholeFromItsSaveFile) {
+    ASSERT_TRUE(scene_->Instance<SaveManager>()->Save());
+    std::vector<std::string> asteroids, outposts, ships;
+    for (Asteroid* a : GameManager::Instance()->asteroids) asteroids.push_back(a->Save());
+    for (Outpost* o : GameManager::Instance()->outposts) outposts.push_back(o->Save());
+    for (int t = 0; t < ShipManager::Instance()->TotalShips(); ++t) ships.push_back(ShipManager::Instance()->SaveShip(t));
+
+    std::unique_ptr<Scene> loaded = SceneOver(*folder_, 2);
+    GameManager& game = *GameManager::Instance();
+    ASSERT_EQ(game.AsteroidCount(), 150);
+    ASSERT_EQ(game.GetOutpostCount(), 60);
+    for (int i = 0; i < 150; ++i) EXPECT_EQ(game.asteroids[size_t(i)]->Save(), asteroids[size_t(i)]);
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(game.outposts[size_t(i)]->Save(), outposts[size_t(i)]);
+    for (int t = 0; t < int(ships.size()); ++t) EXPECT_EQ(ShipManager::Instance()->SaveShip(t), ships[size_t(t)]);
+    loaded.reset();
+}
+
+TEST(LateFieldOptions, MoreOutpostsThanAsteroidsAreRefused) {
+    Scene scene;
+    BuildMainScene(scene);
+    scene.Step(0);
+    LateFieldOptions options;
+    options.asteroids = 10;
+    options.outposts = 11;
+    EXPECT_THROW(LateField::Populate(scene, options), std::runtime_error);
+    EXPECT_EQ(GameManager::Instance()->GetOutpostCount(), 0);
+}
+
+}  // namespace
+}  // namespace drift::test
