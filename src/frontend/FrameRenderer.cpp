@@ -48,7 +48,9 @@ FrameRenderer::~FrameRenderer() {
 
 void FrameRenderer::Reset(ImDrawList& list) {
     list._ResetForNewFrame();
-    list.Flags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AllowVtxOffset;
+    // Textured lines: smooth lines of any width from two triangles a segment.
+    list.Flags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex |
+                 ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AllowVtxOffset;
     list.PushTextureID(ImGui::GetIO().Fonts->TexID);
     list.PushClipRect({0, 0}, {float(view_.width()), float(view_.height())});
 }

@@ -41,7 +41,8 @@ void PathLineDrawer::DrawTyped(const PathLine& line, DrawContext& ctx) const {
     }
     pts.push_back(raw.back());
     const float ppu = ctx.PixelScale();
-    const float thick = std::clamp(ppu * 0.05f, 1.2f, 4.0f);
+    // Whole pixels: ImGui draws those as textured lines, two triangles a dash.
+    const float thick = std::round(std::clamp(ppu * 0.05f, 1.0f, 4.0f));
     const ImVec4 clip{-8, -8, w + 8, h + 8};
     if (thick * 3.5f >= 8) {
         shapes::NoAntiAlias plain(ctx.list);  // a faint wide band: soft edges would not show
