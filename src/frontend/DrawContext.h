@@ -4,6 +4,8 @@
 // enclosing groups and the shared resources of the frame.
 #include <imgui.h>
 
+#include <unordered_set>
+
 #include "frontend/Affine.h"
 #include "frontend/ViewMapping.h"
 
@@ -12,6 +14,7 @@ namespace drift {
 class Camera;
 class FontSet;
 class Scene;
+class Selectable;
 class SpriteBook;
 class TextLayoutCache;
 
@@ -28,6 +31,9 @@ struct DrawContext {
     const SpriteBook* sprites = nullptr;
     TextLayoutCache* texts = nullptr;
     ImTextureID softDot = nullptr;  // a round soft sprite (white, alpha falling off), for glows and dots
+    // The tab buttons of the tabbed windows drawn so far this frame: theirs is a selected look, not a
+    // disabled one (a selected tab's button is the one that does not take presses).
+    const std::unordered_set<const Selectable*>* tabButtons = nullptr;
 
     // Output pixels per unit of the drawing space.
     float PixelScale() const { return map.Scale(); }

@@ -37,7 +37,7 @@ void ImageDrawer::DrawTyped(const Image& image, DrawContext& ctx) const {
     PixelRect r = WidgetLook::Pixels(*rt, ctx);
     if (r.empty() || !WidgetLook::Visible(r, ctx)) return;
     const Selectable* owner = WidgetLook::Owner(image);
-    PressState state = WidgetLook::State(owner);
+    PressState state = WidgetLook::State(owner, ctx);
     Color c = WidgetLook::Tint(image.color, state);
     c.a *= ctx.alpha;
     if (c.a <= 0.004f || image.FillAmount() <= 0) return;
@@ -46,6 +46,13 @@ void ImageDrawer::DrawTyped(const Image& image, DrawContext& ctx) const {
         return;
     }
     Panel(image, r, c, dynamic_cast<const Button*>(owner) != nullptr, state == PressState::Pressed, ctx);
+    // The selected tab is underlined in the accent colour.
+    if (state == PressState::TabSelected) {
+        const float cs = WidgetLook::CanvasScale(ctx);
+        const float h = std::max(2.0f, 6 * cs), inset = r.width() * 0.18f;
+        ctx.list->AddRectFilled({r.min.x + inset, r.max.y - h}, {r.max.x - inset, r.max.y}, ToU32(palette::kAccent, ctx.alpha),
+                                h * 0.5f);
+    }
 }
 
 void ImageDrawer::Panel(const Image& image, const PixelRect& full, Color c, bool button, bool pressed,

@@ -8,6 +8,8 @@
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScrollView.h"
+#include "ui/MultitabWindow.h"
+#include "ui/Tab.h"
 
 namespace drift {
 
@@ -32,9 +34,13 @@ void InterfacePass::ShowCurve(bool open, float t, float& scale, float& alpha) {
     }
 }
 
-void InterfacePass::Draw(const GameObject& root, DrawContext ctx) { Visit(root, ctx, 0); }
+void InterfacePass::Draw(const GameObject& root, DrawContext ctx) {
+    ctx.tabButtons = &tabButtons_;
+    Visit(root, ctx, 0);
+}
 
 void InterfacePass::EndFrame() {
+    tabButtons_.clear();
     ++frame_;
     if (frame_ % 120 != 0) return;
     std::erase_if(seen_, [this](const auto& e) { return e.second.lastFrame + 120 < frame_; });
@@ -71,6 +77,9 @@ void InterfacePass::Visit(const GameObject& obj, DrawContext ctx, int depth) {
         if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) ctx.alpha *= mathf::Clamp01(g->alpha);
         if (auto* a = dynamic_cast<const Animator*>(c.get()); a && !ApplyAnimator(*a, obj, ctx)) return;
         if (auto* s = dynamic_cast<const ScrollView*>(c.get())) scroll = s;
+        if (auto* w = dynamic_cast<const MultitabWindow*>(c.get()))
+            for (const Tab& t : w->tabs)
+                if (t.tabButton) tabButtons_.insert(t.tabButton);
         if (auto* b = dynamic_cast<const Button*>(c.get()); b && b->pressed && b->IsInteractable()) pressedButton = b;
     }
     if (ctx.alpha <= 0.003f) return;

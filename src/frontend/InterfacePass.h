@@ -5,6 +5,7 @@
 // scroll view's content to its viewport.
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "frontend/DrawContext.h"
 
@@ -13,6 +14,7 @@ namespace drift {
 class Animator;
 class DrawerRegistry;
 class GameObject;
+class Selectable;
 
 class InterfacePass {
 public:
@@ -20,7 +22,7 @@ public:
 
     explicit InterfacePass(const DrawerRegistry& drawers) : drawers_(drawers) {}
     void Draw(const GameObject& root, DrawContext ctx);
-    // Forgets animators not drawn for a while (destroyed ones among them).
+    // Forgets animators not drawn for a while (destroyed ones among them) and this frame's tabs.
     void EndFrame();
 
     // Scale and opacity of an animated screen t seconds into its show (open) or hide.
@@ -39,6 +41,7 @@ private:
     };
     std::unordered_map<const Animator*, Seen> seen_;
     uint64_t frame_ = 0;
+    std::unordered_set<const Selectable*> tabButtons_;
 };
 
 }  // namespace drift

@@ -24,14 +24,20 @@ const Selectable* WidgetLook::Owner(const Graphic& g) {
     return nullptr;
 }
 
-PressState WidgetLook::State(const Selectable* s) {
+PressState WidgetLook::State(const Selectable* s, const DrawContext& ctx) {
     if (!s) return PressState::Normal;
+    if (ctx.tabButtons && ctx.tabButtons->count(s)) {
+        if (!s->interactable) return PressState::TabSelected;
+        return s->pressed ? PressState::Pressed : PressState::TabIdle;
+    }
     if (!s->IsInteractable()) return PressState::Disabled;
     return s->pressed ? PressState::Pressed : PressState::Normal;
 }
 
 Color WidgetLook::Tint(Color c, PressState state) {
     if (state == PressState::Pressed) return Shade(c, 0.78f);
+    if (state == PressState::TabSelected) return Mix(c, Color::White(), 0.12f);
+    if (state == PressState::TabIdle) return WithAlpha(Shade(c, 0.55f), c.a);
     if (state == PressState::Disabled) {
         float grey = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
         Color flat{grey, grey, grey, c.a};

@@ -20,7 +20,7 @@ struct PixelRect {
     bool empty() const { return width() <= 0.25f || height() <= 0.25f; }
 };
 
-enum class PressState { Normal, Pressed, Disabled };
+enum class PressState { Normal, Pressed, Disabled, TabSelected, TabIdle };
 
 class WidgetLook {
 public:
@@ -33,7 +33,7 @@ public:
     // The widget that tints this graphic (a Selectable on its object or its parent naming it as
     // targetGraphic), or nullptr.
     static const Selectable* Owner(const Graphic& g);
-    static PressState State(const Selectable* s);
+    static PressState State(const Selectable* s, const DrawContext& ctx);
     static Color Tint(Color c, PressState state);
     // Output pixels per canvas reference pixel (for borders and roundings that should look the same
     // in world-anchored panels and on screen).

@@ -13,6 +13,8 @@
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "ui/GaussianTest.h"
+#include "ui/MultitabWindow.h"
+#include "ui/Tab.h"
 
 namespace drift {
 namespace {
@@ -64,6 +66,32 @@ TEST_F(SceneRendererFixture, PressedButtonIsDarkerAndDisabledIsGrey) {
     // The disabled button (gold when live) has lost most of its colour.
     Color off = after.Mean(400, 735, 470, 745);
     EXPECT_LT(std::fabs(off.r - off.b), 0.25f);
+}
+
+TEST_F(SceneRendererFixture, SelectedTabLooksSelectedNotDisabled) {
+    // Two tabs of one colour over the top of the panel; the selected one does not take presses.
+    auto tab = [&](const char* name, float x) {
+        GameObject* g = CanvasNode(scene, show.panel, name, {x, 200}, {300, 100});
+        Image* img = g->AddComponent<Image>();
+        img->color = {0.2f, 0.42f, 0.75f, 1};
+        Button* b = g->AddComponent<Button>();
+        b->targetGraphic = img;
+        return b;
+    };
+    Button *first = nullptr, *second = nullptr;
+    scene.Build([&] {
+        first = tab("TabA", -250);
+        second = tab("TabB", 250);
+        auto* window = show.panel->AddComponent<MultitabWindow>();
+        window->tabs = {{first, nullptr}, {second, nullptr}};
+    });
+    show.panel->GetComponent<MultitabWindow>()->SelectTab(0);
+    EXPECT_FALSE(first->interactable);
+    Picture pic = harness.Render(scene);
+    // Tab A's face at canvas (290, 640) -> output (145, 640); tab B's at (395, 640).
+    Color selected = pic.Mean(120, 632, 170, 642), idle = pic.Mean(370, 632, 420, 642);
+    EXPECT_GT(Luma(selected), Luma(idle) + 0.1f);
+    EXPECT_GT(selected.b, selected.r + 0.2f);  // still its own colour, not greyed out
 }
 
 TEST_F(SceneRendererFixture, CanvasGroupAlphaZeroHidesItsSubtree) {
