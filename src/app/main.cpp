@@ -1,6 +1,7 @@
-// drift: the game. Plain `drift` runs it in real time; `drift --headless` runs the console on
-// standard input; `drift --scenario FILE` runs one console script. SIGINT and SIGTERM take the quit
-// path, so the game saves.
+// drift: the game. Plain `drift` plays it in a window (in real time on the console when built
+// without the front-end); `drift --headless` runs the console on standard input; `drift --scenario
+// FILE` runs one console script; `--screenshot` and `--frame-stats` are the front-end's. SIGINT and
+// SIGTERM take the quit path, so the game saves.
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -11,6 +12,10 @@
 #include "console/CommandLine.h"
 #include "console/HeadlessProgram.h"
 #include "console/RealtimeProgram.h"
+
+#ifdef DRIFT_HAS_FRONTEND
+#include "app/desktop/DesktopPrograms.h"
+#endif
 
 namespace {
 
@@ -49,12 +54,25 @@ int main(int argc, char** argv) {
         return 0;
     }
     InstallStopHandlers();
+    using Mode = drift::CommandLine::Mode;
     try {
-        if (!options.scenario.empty())
-            return drift::HeadlessProgram::RunScenario(options, std::cout, std::cerr);
-        if (options.headless)
-            return drift::HeadlessProgram::RunConsole(options, std::cin, std::cout, std::cerr, StopRequested);
-        return drift::RealtimeProgram::Run(options, StopRequested);
+        switch (options.mode()) {
+            case Mode::Scenario: return drift::HeadlessProgram::RunScenario(options, std::cout, std::cerr);
+            case Mode::Headless:
+                return drift::HeadlessProgram::RunConsole(options, std::cin, std::cout, std::cerr, StopRequested);
+#ifdef DRIFT_HAS_FRONTEND
+            case Mode::Game: return drift::RunWindow(options, StopRequested);
+            case Mode::Screenshot: return drift::RunScreenshot(options);
+            case Mode::FrameStats: return drift::RunFrameStats(options);
+#else
+            case Mode::Game: return drift::RealtimeProgram::Run(options, StopRequested);
+            case Mode::Screenshot:
+            case Mode::FrameStats:
+                std::fprintf(stderr, "drift: this build has no front-end (built with DRIFT_FRONTEND=OFF)\n");
+                return 2;
+#endif
+        }
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "drift: %s\n", e.what());
         return 1;

@@ -16,30 +16,64 @@ uint64_t ParseSeed(const std::string& text) {
     return value;
 }
 
+int ParseCount(const std::string& option, const std::string& text, int min, int max) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+        throw std::invalid_argument(option + " needs a whole number from " + std::to_string(min) + " to " +
+                                    std::to_string(max) + ", not \"" + text + "\"");
+    return value;
+}
+
+// "540x960": both sides from 64 to 8192 pixels.
+void ParseSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) throw std::invalid_argument("--size needs WIDTHxHEIGHT, not \"" + text + "\"");
+    w = ParseCount("--size width", text.substr(0, x), 64, 8192);
+    h = ParseCount("--size height", text.substr(x + 1), 64, 8192);
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: drift [--headless [--script FILE] | --scenario FILE] [--data-dir DIR] [--seed N]\n"
-           "  (no mode)        run the game in real time; standard input ending or Ctrl-C saves and quits\n"
-           "  --headless       the console: one command a line on standard input, one JSON reply a line\n"
-           "  --script FILE    with --headless: read the commands from FILE\n"
-           "  --scenario FILE  run a console script with #expect lines on a fresh data folder; exit 0 if it "
-           "passes\n"
-           "  --data-dir DIR   keep the save and preferences in DIR instead of $XDG_DATA_HOME/drift\n"
-           "  --seed N         seed of the game's random numbers\n";
+           "       drift --screenshot FILE --frames N [--script FILE] [--size WxH] [--seed N]\n"
+           "       drift --frame-stats N [--size WxH] [--data-dir DIR]\n"
+           "  (no mode)          play the game (in a window); closing it or Ctrl-C saves and quits\n"
+           "  --headless         the console: one command a line on standard input, one JSON reply a line\n"
+           "  --script FILE      with --headless: read the commands from FILE; with --screenshot: run\n"
+           "                     them before the shot\n"
+           "  --scenario FILE    run a console script with #expect lines on a fresh data folder; exit 0 if "
+           "it passes\n"
+           "  --screenshot FILE  play a fresh game headless (the script, then N frames) and write its last\n"
+           "                     frame as a PNG; the player's save is not touched\n"
+           "  --frame-stats N    draw N frames of the current game and print its frame times\n"
+           "  --size WxH         window or picture size in pixels (default 540x960)\n"
+           "  --data-dir DIR     keep the save and preferences in DIR instead of $XDG_DATA_HOME/drift\n"
+           "  --seed N           seed of the game's random numbers\n";
+}
+
+CommandLine::Mode CommandLine::mode() const {
+    if (!scenario.empty()) return Mode::Scenario;
+    if (!screenshot.empty()) return Mode::Screenshot;
+    if (frameStats > 0) return Mode::FrameStats;
+    if (headless) return Mode::Headless;
+    return Mode::Game;
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine cl;
+    bool headlessAsked = false, framesGiven = false, sizeGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
             return args[++i];
         };
-        if (a == "--headless")
+        if (a == "--headless") {
             cl.headless = true;
-        else if (a == "--data-dir") {
+            headlessAsked = true;
+        } else if (a == "--data-dir") {
             cl.dataDir = value();
             if (cl.dataDir.empty()) throw std::invalid_argument("--data-dir needs a folder");
         } else if (a == "--script") {
@@ -49,15 +83,39 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--scenario") {
             cl.scenario = value();
             if (cl.scenario.empty()) throw std::invalid_argument("--scenario needs a file");
-        } else if (a == "--seed")
+        } else if (a == "--seed") {
             cl.seed = ParseSeed(value());
-        else if (a == "--help" || a == "-h")
+        } else if (a == "--screenshot") {
+            cl.screenshot = value();
+            if (cl.screenshot.empty()) throw std::invalid_argument("--screenshot needs a file");
+        } else if (a == "--frames") {
+            cl.frames = ParseCount(a, value(), 0, 10000000);
+            framesGiven = true;
+        } else if (a == "--frame-stats") {
+            cl.frameStats = ParseCount(a, value(), 1, 1000000);
+        } else if (a == "--size") {
+            ParseSize(value(), cl.width, cl.height);
+            sizeGiven = true;
+        } else if (a == "--help" || a == "-h") {
             cl.help = true;
-        else
+        } else {
             throw std::invalid_argument("unknown option \"" + a + "\"");
+        }
     }
-    if (!cl.scenario.empty() && cl.headless)
+    if (!cl.scenario.empty() && (cl.headless || !cl.screenshot.empty() || cl.frameStats > 0))
         throw std::invalid_argument("--scenario runs on its own; leave out --headless and --script");
+    if (!cl.screenshot.empty()) {
+        if (headlessAsked || cl.frameStats > 0)
+            throw std::invalid_argument("--screenshot runs on its own; leave out --headless and --frame-stats");
+        if (!framesGiven) throw std::invalid_argument("--screenshot needs --frames N");
+        cl.headless = false;  // its script is run by the screenshot, not by the console
+    } else if (framesGiven) {
+        throw std::invalid_argument("--frames belongs to --screenshot");
+    }
+    if (cl.frameStats > 0 && cl.headless)
+        throw std::invalid_argument("--frame-stats runs on its own; leave out --headless and --script");
+    if (sizeGiven && (cl.headless || !cl.scenario.empty()))
+        throw std::invalid_argument("--size has no meaning without a window or a picture");
     return cl;
 }
 

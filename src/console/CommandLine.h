@@ -1,8 +1,10 @@
 #pragma once
 // The options of the drift program:
-//   drift [--data-dir DIR] [--seed N]                  the game in real time until input ends
+//   drift [--data-dir DIR] [--seed N]                  the game (in a window when built with one)
 //   drift --headless [--script FILE] [--data-dir DIR] [--seed N]   the console on stdin (or FILE)
 //   drift --scenario FILE [--data-dir DIR] [--seed N]  one console script with expectations
+//   drift --screenshot FILE --frames N [--script FILE] [--size WxH] [--seed N]
+//   drift --frame-stats N [--size WxH] [--data-dir DIR]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,12 +13,22 @@
 namespace drift {
 
 struct CommandLine {
-    bool headless = false;  // the console; without it the real-time loop runs
+    enum class Mode { Game, Headless, Scenario, Screenshot, FrameStats };
+
+    bool headless = false;  // the console; without it the game runs (in a window, or in real time)
     std::string dataDir;    // empty: the default data folder (a fresh temporary one for --scenario)
     std::optional<uint64_t> seed;
-    std::string script;    // --headless reads its commands from this file instead of standard input
+    std::string script;    // --headless reads its commands from this file instead of standard input;
+                           // --screenshot runs it before the shot
     std::string scenario;  // run this scenario script and report whether it passed
     bool help = false;
+    // The front-end's runs.
+    std::string screenshot;  // PNG to write
+    int frames = 0;          // frames run before the shot (after the script)
+    int frameStats = 0;      // frames to draw and measure
+    int width = 540, height = 960;
+
+    Mode mode() const;
 
     // args without the program name. Throws std::invalid_argument naming the bad option or value.
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -9,7 +9,7 @@ namespace drift {
 class AsteroidDrawer : public TypedDrawer<Asteroid> {
 public:
     // Radius of an unscaled rock in world units (the rock object's scale multiplies it).
-    static constexpr float kBaseRadius = 0.34f;
+    static constexpr float kBaseRadius = 0.4f;
     static uint32_t Seed(const Asteroid& asteroid);
 
 protected:

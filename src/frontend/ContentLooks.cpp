@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "field/AsteroidTemplate.h"
+#include "fleet/ShipCatalogue.h"
 #include "frontend/SpriteBook.h"
 
 namespace drift {
@@ -26,6 +27,14 @@ void ContentLooks::Load(SpriteBook& book, const std::string& dataDir) {
             if (!t.spriteKey.empty()) book.AddRock(t.spriteKey, t.look, seed++ * 977);
     } catch (const std::exception&) {
         // The game reports bad content at its own load.
+    }
+    try {
+        for (const Ship& ship : ShipCatalogue::Load((dir / "ships.json").string()).ships) {
+            ShipLook look{ship.hullColour, ship.hullShape.empty() ? "skiff" : ship.hullShape};
+            if (!ship.shipSprite.empty()) book.AddShip(ship.shipSprite, look);
+            if (!ship.uiSprite.empty()) book.AddShip(ship.uiSprite, look);
+        }
+    } catch (const std::exception&) {
     }
 }
 

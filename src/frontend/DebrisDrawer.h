@@ -8,6 +8,9 @@
 namespace drift {
 
 class DebrisDrawer : public TypedDrawer<Debris> {
+public:
+    int Layer() const override { return 4; }
+
 protected:
     void DrawTyped(const Debris& debris, DrawContext& ctx) const override;
 };

@@ -27,6 +27,7 @@ struct DrawContext {
     const FontSet* fonts = nullptr;
     const SpriteBook* sprites = nullptr;
     TextLayoutCache* texts = nullptr;
+    ImTextureID softDot = nullptr;  // a round soft sprite (white, alpha falling off), for glows and dots
 
     // Output pixels per unit of the drawing space.
     float PixelScale() const { return map.Scale(); }

@@ -17,7 +17,9 @@ void FieldPass::Collect(const Scene& scene) {
     worldInterface_.clear();
     for (auto& root : scene.Roots())
         if (!root->GetComponent<RectTransform>()) Visit(*root, 0);
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.z > b.z; });
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.z != b.z ? a.z > b.z : a.layer < b.layer;
+    });
 }
 
 void FieldPass::Visit(const GameObject& obj, int depth) {
@@ -33,7 +35,7 @@ void FieldPass::Visit(const GameObject& obj, int depth) {
         const ComponentDrawer* d = drawers_.Find(*c);
         if (!d) continue;
         if (!zKnown) z = obj.WorldPosition().z, zKnown = true;
-        items_.push_back({z, c.get(), d});
+        items_.push_back({z, d->Layer(), c.get(), d});
     }
     for (auto& child : obj.children()) Visit(*child, depth + 1);
 }

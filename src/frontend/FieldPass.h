@@ -27,6 +27,7 @@ public:
 private:
     struct Item {
         float z;
+        int layer;
         const Component* component;
         const ComponentDrawer* drawer;
     };

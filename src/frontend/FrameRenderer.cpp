@@ -8,6 +8,7 @@
 #include "frontend/FogPainter.h"
 #include "frontend/ImGuiSdlRenderer.h"
 #include "frontend/SceneEffects.h"
+#include "frontend/WarpPainter.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
 
@@ -85,21 +86,28 @@ void FrameRenderer::Render(Scene& scene, int width, int height, double realTime)
     base.fonts = &fonts_;
     base.time = realTime;
     base.list = list_.get();
+    base.softDot = stars_->softDot();
 
     const bool blurred = fx.blur > 0.01f && blur_.Begin(view_.width(), view_.height());
-    SDL_SetRenderDrawColor(renderer_, 3, 5, 12, 255);
-    SDL_RenderClear(renderer_);
-    stars_->Draw(view_.width(), view_.height(), camera);
+    stars_->DrawBackdrop(view_.width(), view_.height());
 
     DrawContext world = base;
     world.map = view_.World(camera);
     world.worldSpace = true;
     Reset(*list_);
+    stars_->DrawStars(list_.get(), view_.width(), view_.height(), camera);
     scene_.DrawField(scene, world);
     if (fx.fog) FogPainter::Draw(fx.fog->centre, fx.fog->radius, world);
     scene_.DrawWorldInterface(world);
     Flush(*list_);
     if (blurred) blur_.End(fx.blur);
+
+    if (fx.transition > 0) {
+        DrawContext warp = base;
+        Reset(*list_);
+        WarpPainter::Draw(fx.transition, warp);
+        Flush(*list_);
+    }
 
     DrawContext canvas = base;
     canvas.map = view_.canvas();

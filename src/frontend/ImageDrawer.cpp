@@ -35,7 +35,7 @@ void ImageDrawer::DrawTyped(const Image& image, DrawContext& ctx) const {
     const RectTransform* rt = image.rectTransform();
     if (!rt) return;
     PixelRect r = WidgetLook::Pixels(*rt, ctx);
-    if (r.empty()) return;
+    if (r.empty() || !WidgetLook::Visible(r, ctx)) return;
     const Selectable* owner = WidgetLook::Owner(image);
     PressState state = WidgetLook::State(owner);
     Color c = WidgetLook::Tint(image.color, state);
@@ -65,21 +65,24 @@ void ImageDrawer::Panel(const Image& image, const PixelRect& full, Color c, bool
     }
     PixelRect r = Filled(full, image);
     if (r.empty()) return;
+    // Small elements (world-anchored panels seen from afar) keep only their shape.
+    const bool detailed = full.height() >= 26;
     if (button) {
         // A raised key: a darker lip below, which the face covers while pressed.
-        const float lip = std::min(7 * cs, full.height() * 0.12f);
-        dl->AddRectFilled({r.min.x, r.min.y + lip}, {r.max.x, r.max.y}, ToU32(Shade(c, 0.55f)), round);
+        const float lip = detailed ? std::min(7 * cs, full.height() * 0.12f) : 0;
+        if (lip > 0.5f) shapes::RoundRect(dl, {r.min.x, r.min.y + lip}, r.max, ToU32(Shade(c, 0.55f)), round);
         ImVec2 faceMin{r.min.x, r.min.y + (pressed ? lip : 0)}, faceMax{r.max.x, r.max.y - (pressed ? 0 : lip)};
-        dl->AddRectFilled(faceMin, faceMax, ToU32(c), round);
+        shapes::RoundRect(dl, faceMin, faceMax, ToU32(c), round);
+        if (!detailed) return;
         // Gloss on the upper half of the face.
         float mid = (faceMin.y + faceMax.y) * 0.5f;
-        dl->AddRectFilled({faceMin.x + 1, faceMin.y + 1}, {faceMax.x - 1, mid}, ToU32({1, 1, 1, 0.10f * c.a}), round,
-                          ImDrawFlags_RoundCornersTop);
+        shapes::RoundRect(dl, {faceMin.x + 1, faceMin.y + 1}, {faceMax.x - 1, mid}, ToU32({1, 1, 1, 0.10f * c.a}),
+                          round - 1, true, false);
         dl->AddRect(faceMin, faceMax, ToU32(WithAlpha(Mix(c, Color::White(), 0.45f), c.a * 0.45f)), round, 0,
                     std::max(1.0f, 1.5f * cs));
         return;
     }
-    dl->AddRectFilled(r.min, r.max, ToU32(c), round);
+    shapes::RoundRect(dl, r.min, r.max, ToU32(c), round);
     // Larger panels get a faint light edge, which is what separates them from the field behind.
     const bool large = full.width() > 160 * cs && full.height() > 90 * cs;
     if (large && c.a > 0.5f)

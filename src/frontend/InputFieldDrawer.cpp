@@ -18,7 +18,7 @@ void InputFieldDrawer::DrawTyped(const InputField& field, DrawContext& ctx) cons
     const RectTransform* rt = field.gameObject().GetComponent<RectTransform>();
     if (!rt) return;
     PixelRect r = WidgetLook::Pixels(*rt, ctx);
-    if (r.empty()) return;
+    if (r.empty() || !WidgetLook::Visible(r, ctx)) return;
     ImDrawList* dl = ctx.list;
     const float cs = WidgetLook::CanvasScale(ctx);
     const float a = ctx.alpha * (field.IsInteractable() ? 1.0f : 0.55f);

@@ -34,6 +34,12 @@ void InterfacePass::ShowCurve(bool open, float t, float& scale, float& alpha) {
 
 void InterfacePass::Draw(const GameObject& root, DrawContext ctx) { Visit(root, ctx, 0); }
 
+void InterfacePass::EndFrame() {
+    ++frame_;
+    if (frame_ % 120 != 0) return;
+    std::erase_if(seen_, [this](const auto& e) { return e.second.lastFrame + 120 < frame_; });
+}
+
 bool InterfacePass::ApplyAnimator(const Animator& anim, const GameObject& obj, DrawContext& ctx) {
     if (!anim.HasBool("Open") || !anim.enabled()) return true;
     bool open = anim.GetBool("Open");
@@ -41,8 +47,9 @@ bool InterfacePass::ApplyAnimator(const Animator& anim, const GameObject& obj, D
     if (!anim.CurrentState().empty()) {
         t = anim.StateTime() / kShowSeconds;
     } else {
-        auto [it, fresh] = seen_.try_emplace(&anim, Seen{open, ctx.time - kShowSeconds});
-        if (!fresh && it->second.open != open) it->second = {open, ctx.time};
+        auto [it, fresh] = seen_.try_emplace(&anim, Seen{open, ctx.time - kShowSeconds, frame_});
+        if (!fresh && it->second.open != open) it->second = {open, ctx.time, frame_};
+        it->second.lastFrame = frame_;
         t = float(ctx.time - it->second.since) / kShowSeconds;
     }
     if (t >= 1 && open) return true;

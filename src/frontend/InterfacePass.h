@@ -3,6 +3,7 @@
 // has a drawer, under the opacity of the enclosing canvas groups, the show and hide animation of
 // objects whose Animator has an "Open" parameter (0.5 s of scale and fade), and the clipping of a
 // scroll view's content to its viewport.
+#include <cstdint>
 #include <unordered_map>
 
 #include "frontend/DrawContext.h"
@@ -19,6 +20,8 @@ public:
 
     explicit InterfacePass(const DrawerRegistry& drawers) : drawers_(drawers) {}
     void Draw(const GameObject& root, DrawContext ctx);
+    // Forgets animators not drawn for a while (destroyed ones among them).
+    void EndFrame();
 
     // Scale and opacity of an animated screen t seconds into its show (open) or hide.
     static void ShowCurve(bool open, float t, float& scale, float& alpha);
@@ -32,8 +35,10 @@ private:
     struct Seen {
         bool open;
         double since;
+        uint64_t lastFrame;
     };
     std::unordered_map<const Animator*, Seen> seen_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace drift

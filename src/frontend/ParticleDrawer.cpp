@@ -7,15 +7,20 @@
 namespace drift {
 
 void ParticleDrawer::DrawTyped(const ParticleEmitter& emitter, DrawContext& ctx) const {
+    if (emitter.particles.empty()) return;
+    // One soft sprite per particle: a dot with its own glow, four vertices each.
+    if (ctx.softDot) ctx.list->PushTextureID(ctx.softDot);
     for (const Particle& p : emitter.particles) {
         ImVec2 c = ctx.map.Apply(p.position);
-        float r = std::max(0.8f, ctx.map.Length(p.size));
-        if (!ctx.OnScreen(c, r * 2.5f) || p.colour.a * ctx.alpha <= 0.01f) continue;
-        if (r > 2.0f)
-            shapes::RadialDisc(ctx.list, c, r * 2.4f, ToU32(WithAlpha(p.colour, p.colour.a * 0.35f), ctx.alpha),
-                               ToU32(WithAlpha(p.colour, 0), ctx.alpha), 12);
-        ctx.list->AddCircleFilled(c, r, ToU32(p.colour, ctx.alpha), r > 3 ? 12 : 6);
+        float r = std::max(1.2f, ctx.map.Length(p.size) * 1.8f);
+        if (!ctx.OnScreen(c, r) || p.colour.a * ctx.alpha <= 0.01f) continue;
+        ImU32 col = ToU32(p.colour, ctx.alpha);
+        if (ctx.softDot)
+            ctx.list->AddImage(ctx.softDot, {c.x - r, c.y - r}, {c.x + r, c.y + r}, {0, 0}, {1, 1}, col);
+        else
+            ctx.list->AddRectFilled({c.x - r * 0.5f, c.y - r * 0.5f}, {c.x + r * 0.5f, c.y + r * 0.5f}, col);
     }
+    if (ctx.softDot) ctx.list->PopTextureID();
 }
 
 }  // namespace drift

@@ -7,6 +7,9 @@
 namespace drift {
 
 class ParticleDrawer : public TypedDrawer<ParticleEmitter> {
+public:
+    int Layer() const override { return 5; }
+
 protected:
     void DrawTyped(const ParticleEmitter& emitter, DrawContext& ctx) const override;
 };

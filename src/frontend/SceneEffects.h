@@ -16,7 +16,8 @@ struct SceneEffects {
         float radius;
     };
     std::optional<Fog> fog;
-    float blur = 0;  // 0..1 of the full blur
+    float blur = 0;        // 0..1 of the full blur
+    float transition = 0;  // the galaxy transition's amount, 0 when none runs
 
     static SceneEffects Read(Scene& scene);
 };

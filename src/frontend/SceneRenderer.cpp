@@ -2,6 +2,7 @@
 
 #include "frontend/AsteroidDrawer.h"
 #include "frontend/DebrisDrawer.h"
+#include "frontend/FieldDrawers.h"
 #include "frontend/ImageDrawer.h"
 #include "frontend/InputFieldDrawer.h"
 #include "frontend/ParticleDrawer.h"
@@ -19,6 +20,12 @@ SceneRenderer::SceneRenderer() : field_(drawers_), interface_(drawers_) {
     // The field.
     drawers_.Add<PathLine, PathLineDrawer>();
     drawers_.Add<Asteroid, AsteroidDrawer>();
+    drawers_.Add<GameManager, HomeShipDrawer>();
+    drawers_.Add<Outpost, OutpostDrawer>();
+    drawers_.Add<MiningStation, MiningStationDrawer>();
+    drawers_.Add<MiningShip, MiningShipDrawer>();
+    drawers_.Add<LaserLine, LaserLineDrawer>();
+    drawers_.Add<ScannerSweep, ScannerSweepDrawer>();
     drawers_.Add<Debris, DebrisDrawer>();
     drawers_.Add<ParticleEmitter, ParticleDrawer>();
     // The interface.

@@ -22,7 +22,10 @@ public:
     void DrawWorldInterface(DrawContext ctx);
     // ctx maps the canvas.
     void DrawCanvases(const Scene& scene, DrawContext ctx);
-    void EndFrame() { texts_.EndFrame(); }
+    void EndFrame() {
+        texts_.EndFrame();
+        interface_.EndFrame();
+    }
 
     SpriteBook& sprites() { return sprites_; }
     TextLayoutCache& texts() { return texts_; }

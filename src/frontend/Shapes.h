@@ -13,6 +13,11 @@ namespace shapes {
 // centre, each outline point with its own colour, and a one-pixel fade outside so edges are smooth.
 void FillFan(ImDrawList* dl, ImVec2 centre, const std::vector<ImVec2>& outline, ImU32 centreCol,
              const std::vector<ImU32>& outlineCols, float fringe = 1.0f);
+// FillFan with a second ring of vertices part way in (the outline pulled towards the centre by
+// innerScale, coloured innerCols), so shading across the shape is a smooth dome, not facets.
+void FillDome(ImDrawList* dl, ImVec2 centre, const std::vector<ImVec2>& outline, ImU32 centreCol,
+              const std::vector<ImU32>& innerCols, const std::vector<ImU32>& outlineCols, float innerScale,
+              float fringe = 1.0f);
 // A disc fading from `inner` at the centre to `outer` at the rim (a glow when outer is clear).
 void RadialDisc(ImDrawList* dl, ImVec2 centre, float radius, ImU32 inner, ImU32 outer, int segments = 0);
 // A band between two radii, with a colour at each radius (fog edges, halos, rings).
@@ -21,11 +26,33 @@ void Annulus(ImDrawList* dl, ImVec2 centre, float r0, float r1, ImU32 c0, ImU32 
 // A stroked arc from angle a0 to a1 (radians, counter-clockwise on screen from +x).
 void Arc(ImDrawList* dl, ImVec2 centre, float radius, float a0, float a1, ImU32 col, float thickness);
 // A polyline cut into dashes of `dash` pixels with `gap` between them, the pattern shifted by `phase`
-// pixels along the line.
+// pixels along the line. Dashes wholly outside `clip` (min, max) are not drawn; the pattern still
+// runs through them.
 void Dashed(ImDrawList* dl, const std::vector<ImVec2>& pts, float dash, float gap, float phase, ImU32 col,
-            float thickness);
+            float thickness, ImVec4 clip);
+
+// Turns off ImGui's anti-aliased lines and fills for a block: much less geometry, for shapes where
+// soft edges do not show (wide faint bands, thick dashes, glows).
+class NoAntiAlias {
+public:
+    explicit NoAntiAlias(ImDrawList* dl) : dl_(dl), flags_(dl->Flags) {
+        dl->Flags &= ~(ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex |
+                       ImDrawListFlags_AntiAliasedFill);
+    }
+    ~NoAntiAlias() { dl_->Flags = flags_; }
+    NoAntiAlias(const NoAntiAlias&) = delete;
+    NoAntiAlias& operator=(const NoAntiAlias&) = delete;
+
+private:
+    ImDrawList* dl_;
+    ImDrawListFlags flags_;
+};
 // A filled pie slice from angle a0 to a1 (radial fill amounts).
 void Pie(ImDrawList* dl, ImVec2 centre, float radius, float a0, float a1, ImU32 col);
+// An axis-aligned rounded rectangle made of plain rectangles and four small corner fans (whose round
+// edges alone are smoothed): far cheaper to fill than one big fan, the same to look at.
+// top / bottom: which corners are rounded.
+void RoundRect(ImDrawList* dl, ImVec2 min, ImVec2 max, ImU32 col, float rounding, bool top = true, bool bottom = true);
 // Segments for a circle of the given pixel radius: smooth but not wasteful.
 int Segments(float radius);
 

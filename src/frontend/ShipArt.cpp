@@ -146,15 +146,34 @@ void ShipArt::Draw(ImDrawList* dl, ImVec2 centre, float length, float headingDeg
     // Ship frame to screen: x right, y nose; screen y points down.
     auto map = [&](Vec2 p) { return ImVec2{centre.x + (p.x * c - p.y * s) * half, centre.y - (p.x * s + p.y * c) * half}; };
 
-    if (thrust > 0)
+    const bool small = length < 26;
+    if (thrust > 0 && small)
+        for (Vec2 e : h.engines) {
+            ImVec2 q = map({e.x, e.y - 0.08f});
+            float d = std::max(1.0f, length * 0.06f);
+            dl->AddRectFilled({q.x - d, q.y - d}, {q.x + d, q.y + d}, ToU32({0.55f, 0.85f, 1, 0.8f}, alpha * thrust));
+        }
+    if (thrust > 0 && !small)
         for (Vec2 e : h.engines) {
             ImVec2 q = map({e.x, e.y - 0.08f});
             shapes::RadialDisc(dl, q, half * (0.22f + 0.18f * thrust), ToU32({0.55f, 0.85f, 1, 0.9f}, alpha * thrust),
-                               ToU32({0.2f, 0.5f, 1, 0}, alpha), 14);
+                               ToU32({0.2f, 0.5f, 1, 0}, alpha), 8);
         }
-    shapes::RadialDisc(dl, {centre.x + half * 0.08f, centre.y + half * 0.12f}, half * 1.1f, ToU32({0, 0, 0, 0.35f}, alpha),
-                       ToU32({0, 0, 0, 0}, alpha), 16);
+    if (length > 40)
+        shapes::RadialDisc(dl, {centre.x + half * 0.08f, centre.y + half * 0.12f}, half * 1.1f,
+                           ToU32({0, 0, 0, 0.35f}, alpha), ToU32({0, 0, 0, 0}, alpha), 16);
     std::vector<ImVec2> pts;
+    if (small) {
+        // Far away a ship is a few pixels: its largest part and a lit canopy say enough.
+        shapes::NoAntiAlias plain(dl);
+        const Part* biggest = &h.parts.front();
+        for (const Part& part : h.parts)
+            if (part.shade >= 0 && part.pts.size() >= biggest->pts.size()) biggest = &part;
+        for (Vec2 p : biggest->pts) pts.push_back(map(p));
+        FillConvex(dl, pts, ToU32(hull, alpha));
+        dl->AddTriangleFilled(map({0, 1}), map({0.35f, -0.6f}), map({-0.35f, -0.6f}), ToU32(Shade(hull, 1.1f), alpha));
+        return;
+    }
     for (const Part& part : h.parts) {
         pts.clear();
         for (Vec2 p : part.pts) pts.push_back(map(p));

@@ -13,7 +13,7 @@ void SliderDrawer::DrawTyped(const Slider& slider, DrawContext& ctx) const {
     const RectTransform* rt = slider.gameObject().GetComponent<RectTransform>();
     if (!rt) return;
     PixelRect r = WidgetLook::Pixels(*rt, ctx);
-    if (r.empty()) return;
+    if (r.empty() || !WidgetLook::Visible(r, ctx)) return;
     ImDrawList* dl = ctx.list;
     const bool live = slider.IsInteractable() && slider.interactable;
     const float a = ctx.alpha;

@@ -1,8 +1,15 @@
 #pragma once
-// The space behind the field: a dark gradient, slow nebula clouds and three layers of stars that
-// move with the camera at different rates (parallax) and shrink a little as it zooms out. The
-// textures are generated once, with a fixed seed, so every run shows the same sky.
+// The space behind the field: a dark gradient with nebula clouds, baked once per output size into
+// one texture (copied each frame without blending, the cheapest full-screen draw there is), and
+// three layers of stars drawn as small sprites that move with the camera at different rates
+// (parallax) and shrink a little as it zooms out. The sky is generated with a fixed seed, so every
+// run shows the same one.
+#include <imgui.h>
+
 #include <array>
+#include <vector>
+
+#include "platform/engine/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -18,13 +25,25 @@ public:
     Starfield(const Starfield&) = delete;
     Starfield& operator=(const Starfield&) = delete;
 
-    void Draw(int width, int height, const Camera* camera) const;
+    // The baked gradient and clouds, straight onto the target.
+    void DrawBackdrop(int width, int height);
+    // The stars, into a draw list (the star sprite is its own texture).
+    void DrawStars(ImDrawList* dl, int width, int height, const Camera* camera) const;
+    // The soft round sprite the stars are made of; other drawers use it for dots and glows.
+    ImTextureID softDot() const { return static_cast<ImTextureID>(sprite_); }
 
 private:
-    void DrawLayer(SDL_Texture* tex, int width, int height, float tilePx, float offX, float offY, unsigned char alpha) const;
+    struct Star {
+        float x, y;  // 0..1 across the layer's tile
+        float size;  // pixels at the reference height of 960
+        ImU32 colour;
+    };
+    void Bake(int width, int height);
     SDL_Renderer* renderer_;
-    std::array<SDL_Texture*, 3> stars_{};
-    SDL_Texture* nebula_ = nullptr;
+    SDL_Texture* backdrop_ = nullptr;
+    SDL_Texture* sprite_ = nullptr;
+    int bakedW_ = 0, bakedH_ = 0;
+    std::array<std::vector<Star>, 3> layers_;
 };
 
 }  // namespace drift

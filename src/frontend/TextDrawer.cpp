@@ -24,7 +24,7 @@ void TextDrawer::DrawTyped(const Text& text, DrawContext& ctx) const {
     const RectTransform* rt = text.rectTransform();
     if (!rt || !ctx.fonts || !ctx.texts || text.text.empty() || ctx.alpha * text.color.a <= 0.004f) return;
     PixelRect r = WidgetLook::Pixels(*rt, ctx);
-    if (r.width() < 1) return;
+    if (r.width() < 1 || !WidgetLook::Visible(r, ctx)) return;
     TextBox box{r.width(), r.height(), text.alignment, WidgetLook::ElementScale(*rt, ctx)};
     const LaidText& laid = ctx.texts->Get(text, box, *ctx.fonts);
     ImVec2 at{r.min.x, r.min.y + (r.height() - laid.size.y) * 0.5f};

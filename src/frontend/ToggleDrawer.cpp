@@ -13,7 +13,7 @@ void ToggleDrawer::DrawTyped(const Toggle& toggle, DrawContext& ctx) const {
     const RectTransform* rt = toggle.gameObject().GetComponent<RectTransform>();
     if (!rt) return;
     PixelRect r = WidgetLook::Pixels(*rt, ctx);
-    if (r.empty()) return;
+    if (r.empty() || !WidgetLook::Visible(r, ctx)) return;
     ImDrawList* dl = ctx.list;
     const float a = ctx.alpha * (toggle.IsInteractable() ? 1.0f : 0.5f);
     const float cs = WidgetLook::CanvasScale(ctx);

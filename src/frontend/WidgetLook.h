@@ -25,6 +25,11 @@ enum class PressState { Normal, Pressed, Disabled };
 class WidgetLook {
 public:
     static PixelRect Pixels(const RectTransform& rt, const DrawContext& ctx);
+    // Whether any of the rectangle lies on the output image (with a small margin for shadows).
+    static bool Visible(const PixelRect& r, const DrawContext& ctx) {
+        return !ctx.view || (r.max.x >= -4 && r.max.y >= -4 && r.min.x <= float(ctx.view->width()) + 4 &&
+                             r.min.y <= float(ctx.view->height()) + 4);
+    }
     // The widget that tints this graphic (a Selectable on its object or its parent naming it as
     // targetGraphic), or nullptr.
     static const Selectable* Owner(const Graphic& g);

@@ -54,5 +54,48 @@ TEST(CommandLine, RejectsBadOptionsNamingThem) {
     }
 }
 
+TEST(CommandLine, ScreenshotTakesFramesScriptAndSize) {
+    CommandLine cl = CommandLine::Parse({"--screenshot", "out.png", "--frames", "120", "--script", "s.txt", "--size",
+                                         "720x1280", "--seed", "7"});
+    EXPECT_EQ(cl.mode(), CommandLine::Mode::Screenshot);
+    EXPECT_FALSE(cl.headless);  // the shot runs the script, not the console on it
+    EXPECT_EQ(cl.screenshot, "out.png");
+    EXPECT_EQ(cl.frames, 120);
+    EXPECT_EQ(cl.script, "s.txt");
+    EXPECT_EQ(cl.width, 720);
+    EXPECT_EQ(cl.height, 1280);
+    EXPECT_EQ(CommandLine::Parse({}).mode(), CommandLine::Mode::Game);
+    CommandLine stats = CommandLine::Parse({"--frame-stats", "300"});
+    EXPECT_EQ(stats.mode(), CommandLine::Mode::FrameStats);
+    EXPECT_EQ(stats.frameStats, 300);
+    EXPECT_EQ(stats.width, 540);
+}
+
+TEST(CommandLine, RejectsFrontEndOptionsThatCannotBeMeant) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
+        {{"--frames", "10"}, "--frames belongs to --screenshot"},
+        {{"--screenshot", "a.png", "--frames", "-1"}, "\"-1\""},
+        {{"--screenshot", "a.png", "--frames", "1", "--size", "540"}, "WIDTHxHEIGHT"},
+        {{"--screenshot", "a.png", "--frames", "1", "--size", "10x960"}, "--size width"},
+        {{"--headless", "--screenshot", "a.png", "--frames", "1"}, "--screenshot runs on its own"},
+        {{"--frame-stats", "0"}, "--frame-stats needs"},
+        {{"--headless", "--size", "540x960"}, "--size has no meaning"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        try {
+            CommandLine::Parse(c.args);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace drift

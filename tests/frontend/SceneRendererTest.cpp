@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderHarness.h"
 #include "Showcase.h"
 #include "field/DebrisManager.h"
 #include "field/EffectManager.h"
 #include "platform/engine/Scene.h"
+#include "field/Asteroid.h"
+#include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
+#include "ui/GaussianTest.h"
 
 namespace drift {
 namespace {
@@ -80,6 +85,71 @@ TEST_F(SceneRendererFixture, InactiveObjectsAreNotDrawn) {
     show.marker->gameObject().SetActive(false);
     Picture pic = harness.Render(scene);
     EXPECT_LT(pic.Mean(55, 165, 95, 205).r, 0.4f);
+}
+
+TEST_F(SceneRendererFixture, BlurBehindOpenScreensSoftensTheField) {
+    // A bright dot in an empty part of the field: blurred, its light spreads and its peak falls.
+    GameObject* dot = nullptr;
+    scene.Build([&] {
+        dot = scene.CreateObject("Dot");
+        dot->localPosition = {0.5f, -0.5f, 0};
+        auto* rock = dot->AddComponent<Asteroid>();
+        rock->look.baseColour = {1, 1, 1, 1};
+        rock->look.craters = 0;
+    });
+    dot->Find("Rock")->localScale = {0.15f, 0.15f, 1};  // about 5 pixels across
+    scene.Advance(0.1);
+    Picture sharp = harness.Render(scene);
+    GaussianTest* blur = nullptr;
+    scene.Build([&] { blur = scene.CreateObject("Blur")->AddComponent<GaussianTest>(); });
+    blur->targetBlur = blur->currentBlur = 0.004f;
+    Picture soft = harness.Render(scene);
+    // The dot sits at output (270 + 40, 480 + 40).
+    float peakSharp = Luma(sharp.Mean(308, 518, 312, 522)), peakSoft = Luma(soft.Mean(308, 518, 312, 522));
+    EXPECT_LT(peakSoft, peakSharp - 0.1f);
+    // Around it, light and dark even out.
+    auto spread = [](const Picture& p) {
+        float sum = 0, sum2 = 0;
+        int n = 0;
+        for (int y = 500; y < 540; ++y)
+            for (int x = 290; x < 330; ++x, ++n) {
+                float l = Luma(p.At(x, y));
+                sum += l, sum2 += l * l;
+            }
+        return std::sqrt(std::max(0.0f, sum2 / n - (sum / n) * (sum / n)));
+    };
+    EXPECT_LT(spread(soft), spread(sharp) * 0.7f);
+    // Switched off, the blur is not drawn however large it is.
+    blur->useBlur = false;
+    Picture off = harness.Render(scene);
+    EXPECT_NEAR(Luma(off.Mean(308, 518, 312, 522)), peakSharp, 0.02f);
+}
+
+TEST_F(SceneRendererFixture, GalaxyTransitionRushesLightOverTheFieldNotTheScreens) {
+    Picture before = harness.Render(scene);
+    GaussianTest* fx = nullptr;
+    scene.Build([&] { fx = scene.CreateObject("Effects")->AddComponent<GaussianTest>(); });
+    fx->transitionAmount = 0.8f;
+    Picture during = harness.Render(scene);
+    EXPECT_GT(Luma(during.Mean(240, 450, 300, 510)), Luma(before.Mean(240, 450, 300, 510)) + 0.1f);
+    // The interface is drawn over it, unchanged.
+    EXPECT_NEAR(Luma(during.Mean(55, 165, 95, 205)), Luma(before.Mean(55, 165, 95, 205)), 0.02f);
+}
+
+TEST_F(SceneRendererFixture, OpenAnimationScalesAndFadesInOverHalfASecond) {
+    Animator* anim = nullptr;
+    scene.Build([&] { anim = show.marker->gameObject().AddComponent<Animator>(); });
+    anim->MapBool("Open", "Show", "Hide");
+    anim->SetBool("Open", true);
+    scene.Advance(0.1);
+    Color early = harness.Render(scene).Mean(60, 170, 90, 200);
+    scene.Advance(0.6);
+    Color shown = harness.Render(scene).Mean(60, 170, 90, 200);
+    EXPECT_GT(shown.r, 0.9f);
+    EXPECT_LT(early.r, shown.r - 0.2f);  // still fading in
+    anim->SetBool("Open", false);
+    scene.Advance(0.55);
+    EXPECT_LT(harness.Render(scene).Mean(60, 170, 90, 200).r, 0.4f);  // hidden
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void BuildField(Scene& scene, Showcase& s) {
 
     GameObject* fx = scene.CreateObject("Effects");
     EffectManager* effects = fx->AddComponent<EffectManager>();
-    effects->SetEffects(EffectDefinition::LoadFile(std::string(DRIFT_DATA_DIR) + "/effects.json"));
+    effects->allEffects = EffectDefinition::LoadFile(std::string(DRIFT_DATA_DIR) + "/effects.json");  // read at its Awake
 
     GameObject* dm = scene.CreateObject("Debris");
     DebrisManager* debris = dm->AddComponent<DebrisManager>();
@@ -114,6 +114,7 @@ void BuildCanvas(Scene& scene, Showcase& s) {
     s.disabled = MakeButton(scene, s.panel, "UNLOCK", {330, -10}, {0.80f, 0.58f, 0.15f, 1});
     s.disabled->interactable = false;
     GameObject* sl = CanvasNode(scene, s.panel, "Slider", {-150, -170}, {600, 50});
+    sl->AddComponent<Image>()->color = {0.16f, 0.2f, 0.3f, 0.95f};  // the track, which takes the pointer
     Slider* slider = sl->AddComponent<Slider>();
     slider->SetValue(0.65f);
     GameObject* tg = CanvasNode(scene, s.panel, "Toggle", {330, -170}, {200, 70});

@@ -1,0 +1,50 @@
+#include "app/desktop/GameSession.h"
+
+#include <cstdio>
+#include <random>
+
+#include "console/ProgramServices.h"
+#include "frontend/SceneSetup.h"
+#include "frontend/SdlAppBridge.h"
+#include "frontend/SdlAudioOut.h"
+#include "platform/services/Services.h"
+#include "scene/MainScene.h"
+
+namespace drift {
+
+namespace {
+void LogToStderr(const LogLine& line) {
+    if (line.level == LogLevel::Info)
+        std::fprintf(stderr, "%s\n", line.text.c_str());
+    else
+        std::fprintf(stderr, "%s: %s\n", LogLevelName(line.level), line.text.c_str());
+}
+}  // namespace
+
+GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uint64_t> seed, bool withSound) {
+    const uint64_t s = seed ? *seed : std::random_device{}();
+    scene_ = std::make_unique<Scene>(s);
+    Scene& scene = *scene_;
+    scene.log().SetSink(LogToStderr);
+    scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(s));
+    std::string warning;
+    auto services =
+        ProgramServices::Make(dataDir, std::make_unique<SystemClock>(), std::make_unique<SystemClock>(), warning);
+    if (!warning.empty()) scene.log().Warning(warning);
+    services->app = std::make_unique<SdlAppBridge>();
+    if (withSound) {
+        auto audio = std::make_unique<SdlAudioOut>();
+        if (!audio->open()) scene.log().Warning("No sound: " + audio->lastError());
+        services->audio = std::move(audio);
+    }
+    scene.SetServices(std::move(services));
+    BuildMainScene(scene);
+    SceneSetup::EnsureCamera(scene);
+}
+
+std::string GameSession::Finish() {
+    scene_->Quit();
+    return ProgramServices::SaveProblem(*scene_);
+}
+
+}  // namespace drift
