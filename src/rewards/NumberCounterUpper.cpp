@@ -1,5 +1,7 @@
 #include "rewards/NumberCounterUpper.h"
 
+#include <algorithm>
+
 #include "core/CurrencyController.h"
 #include "platform/widgets/Text.h"
 
@@ -9,6 +11,20 @@ void NumberCounterUpper::SetVisualUpdate(double target) {
     start = current;
     end = target;
     lerp = 0;
+}
+
+void NumberCounterUpper::Update() {
+    float step = std::min(1.0f, time().deltaTime * speed);
+    if (lerp >= 1 || step <= 0) return;
+    float next = lerp + (1 - lerp) * step;
+    // In single precision the step stalls just short of 1; settle on the target rather than show a
+    // value a hair below the real gold for ever.
+    lerp = next > lerp ? next : 1.0f;
+    current = start + (end - start) * double(lerp);
+    if (!outputText) return;
+    float scale = mathf::LerpUnclamped(minScale, maxScale, scaleCurve.Evaluate(lerp));
+    outputText->gameObject().localScale = {scale, scale, scale};
+    outputText->SetText(CurrencyController::FormatToString(current));
 }
 
 void NumberCounterUpper::ResetCounter(double value) {

@@ -1,6 +1,7 @@
 #pragma once
-// The gold counter: the shown gold rolls towards each new value. (The roll and its swell come with
-// the reward animations; for now a new target is stored and ResetCounter shows a value at once.)
+// The gold counter: the shown gold rolls towards each new value, ever more slowly, and the label
+// swells a little while it rolls.
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
 
 namespace drift {
@@ -13,6 +14,8 @@ public:
     float minScale = 1;
     float maxScale = 1.125f;
     float speed = 1;
+    // Scene data: the swell over the roll (0 = minScale, 1 = maxScale); up and back down by default.
+    AnimationCurve scaleCurve{{{0, 0}, {0.5f, 1}, {1, 0}}};
     Text* outputText = nullptr;
 
     // The shown value and the roll in progress.
@@ -25,6 +28,9 @@ public:
     void SetVisualUpdate(double target);
     // Shows value at once, with no roll.
     void ResetCounter(double value);
+
+protected:
+    void Update() override;
 };
 
 }  // namespace drift
