@@ -1,5 +1,9 @@
 #include "scene/FieldBuilder.h"
 
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Camera.h"
+#include "ui/BasicCameraController.h"
+
 #include "field/BezierHolder.h"
 #include "field/BezierPoint.h"
 #include "field/DebrisManager.h"
@@ -72,6 +76,23 @@ void FieldBuilder::Build(Scene& scene, const SceneContent& content, MainScenePar
     GameManagerStatics& statics = scene.Statics<GameManagerStatics>();
     statics.camera.lastPosition = layout.cameraPosition;
     statics.camera.lastSize = layout.cameraSize;
+    BuildCamera(scene, content, parts);
+}
+
+// The player's view: drag, fling, zoom (wheel, Q/W, pinch), the galaxy view on N, pans and follows.
+void FieldBuilder::BuildCamera(Scene& scene, const SceneContent& content, MainSceneParts& parts) {
+    const FieldLayout& layout = content.field;
+    GameObject* g = scene.CreateObject("Main Camera");
+    g->localPosition = {layout.cameraPosition.x, layout.cameraPosition.y, -10};
+    Camera* camera = g->AddComponent<Camera>();
+    camera->orthographicSize = layout.cameraSize;
+    BasicCameraController* controller = g->AddComponent<BasicCameraController>();
+    controller->mainCamera = camera;
+    controller->galaxyZoomRate = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    controller->panCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    controller->galaxyView = parts.field->CreateChild("GalaxyView");
+    controller->galaxyView->SetActive(false);
+    parts.camera = controller;
 }
 
 void FieldBuilder::BuildHomeStation(Scene& scene, const SceneContent& content, MainSceneParts& parts) {

@@ -20,6 +20,7 @@ private:
     static void BuildHomeStation(Scene& scene, const SceneContent& content, MainSceneParts& parts);
     static void BuildStation(Scene& scene, const SceneContent& content, MainSceneParts& parts);
     static void BuildScanner(Scene& scene, const SceneContent& content, MainSceneParts& parts);
+    static void BuildCamera(Scene& scene, const SceneContent& content, MainSceneParts& parts);
     static void WirePrefabs(Scene& scene, const SceneContent& content, MainSceneParts& parts);
 };
 

@@ -3,6 +3,7 @@
 // under. Filled in build order (managers, field, interface).
 namespace drift {
 
+class BasicCameraController;
 class CurrencyController;
 class GameManager;
 class GameObject;
@@ -19,6 +20,7 @@ struct MainSceneParts {
     MiningStation* station = nullptr;
     ScannerSweep* scanner = nullptr;
     UIManager* ui = nullptr;
+    BasicCameraController* camera = nullptr;
     NotificationDisplay* notifications = nullptr;
     GameObject* field = nullptr;        // world objects
     GameObject* worldCanvas = nullptr;  // world-space interface

@@ -12,6 +12,7 @@
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/UiFactory.h"
+#include "ui/BasicCameraController.h"
 #include "ui/GaussianTest.h"
 #include "ui/MultitabWindow.h"
 #include "ui/UIManager.h"
@@ -37,6 +38,7 @@ void ScreensBuilder::Build(Scene& scene, MainSceneParts& parts) {
     GameObject* managerRoot = scene.CreateObject("UIManager");
     UIManager* ui = managerRoot->AddComponent<UIManager>();
     ui->gaussian = managerRoot->AddComponent<GaussianTest>();
+    if (parts.camera) parts.camera->cameraPostProcess = ui->gaussian;
     Image* overlay = UiFactory::Picture(scene, parts.canvas, "Overlay", {}, {HudBuilder::kWidth, HudBuilder::kHeight},
                                         {0, 0, 0, 0});
     overlay->raycastTarget = false;

@@ -1,5 +1,7 @@
 #include "scene/UiFactory.h"
 
+#include "platform/widgets/Animator.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -56,6 +58,8 @@ Text* UiFactory::ScreenFrame(Scene& scene, UIScreen* screen, const std::string& 
     constexpr float kTitleY = 1920.0f / 2 - 90;
     GameObject* root = &screen->gameObject();
     if (!root->GetComponent<Image>()) root->AddComponent<Image>()->color = kScreenColour;
+    // The screen's show and hide (half a second each), played by its "Open" flag.
+    if (!root->GetComponent<Animator>()) root->AddComponent<Animator>()->MapBool("Open", "Show", "Hide");
     Text* label = Label(scene, root, "Title", {0, kTitleY}, {700, 110}, 64, title);
     Button* close = MakeButton(scene, root, "CloseButton", {460, kTitleY}, {120, 110}, kCloseColour, "X", 56);
     close->AddListener([screen] { screen->Close(); });
