@@ -41,7 +41,9 @@ TEST(MainSceneBuild, EveryWidgetAndManagerSitsAtItsPath) {
         ASSERT_NE(rock, nullptr) << i;
         ASSERT_NE(panel, nullptr) << i;
         EXPECT_EQ(panel->GetComponent<ScanResults>()->selectedAsteroid, p.game().GetAsteroid(i));
-        EXPECT_EQ(panel->WorldPosition().xy(), rock->WorldPosition().xy());
+        // Placed through the world canvas's scale, so equal to within rounding.
+        EXPECT_NEAR(panel->WorldPosition().x, rock->WorldPosition().x, 1e-4) << i;
+        EXPECT_NEAR(panel->WorldPosition().y, rock->WorldPosition().y, 1e-4) << i;
     }
     // One upgrade panel per ship type.
     ShipManager* ships = ShipManager::Instance();
