@@ -1,4 +1,5 @@
 #include "scene/MainScene.h"
+#include "ui/BasicCameraController.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,35 @@ TEST(MainScene, PlaysTheGameSoundsFromTheDataFolder) {
     AudioManager::Play("NoSuchSound", 1);
     EXPECT_EQ(scene.services().recordingAudio()->Keys(), std::vector<std::string>{"Upgrade"});
     EXPECT_FALSE(scene.services().recordingAudio()->music.empty()) << "the music loop started";
+}
+
+}  // namespace
+}  // namespace drift
+
+namespace drift {
+namespace {
+
+TEST(MainScene, CameraZoomsWithTheWheelAndGoesToTheGalaxyViewAndBack) {
+    Scene scene;
+    BuildMainScene(scene);
+    scene.Step(1 / 60.f);
+    BasicCameraController* camera = BasicCameraController::Instance();
+    ASSERT_NE(camera, nullptr);
+    const float size = camera->Size();
+    scene.input().AddWheel(-1);  // wheel towards the player: zoom out
+    scene.Step(1 / 60.f);
+    EXPECT_GT(camera->Size(), size);
+
+    scene.input().PressKey(Key::N);
+    scene.Step(1 / 60.f);
+    scene.input().ReleaseKey(Key::N);
+    scene.Advance(2.1);
+    EXPECT_EQ(camera->currentView, CurrentView::Galaxy);
+    scene.input().PressKey(Key::N);
+    scene.Step(1 / 60.f);
+    scene.input().ReleaseKey(Key::N);
+    scene.Advance(2.1);
+    EXPECT_EQ(camera->currentView, CurrentView::System);
 }
 
 }  // namespace
