@@ -1,5 +1,7 @@
 #include "scene/HudBuilder.h"
 
+#include "ui/BasicCameraController.h"
+
 #include "core/CurrencyController.h"
 #include "field/GameManager.h"
 #include "field/MiningStation.h"
@@ -32,6 +34,21 @@ void HudBuilder::BuildCanvas(Scene& scene, MainSceneParts& parts) {
     parts.canvas->localPosition = {kWidth / 2, kHeight / 2, 0};  // covers 0..1080 x 0..1920
 }
 
+// The camera's zoom buttons and the galaxy view, down the right edge above the bottom bar.
+void HudBuilder::BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraController* camera) {
+    const Color colour{0.16f, 0.22f, 0.34f, 0.9f};
+    Button* closer = UiFactory::MakeButton(scene, hud, "ZoomCloserButton", {470, -330}, {110, 110}, colour, "+", 60);
+    Button* wider = UiFactory::MakeButton(scene, hud, "ZoomWiderButton", {470, -450}, {110, 110}, colour, "-", 60);
+    Button* galaxy = UiFactory::MakeButton(scene, hud, "GalaxyButton", {470, -570}, {110, 110}, colour, "G", 48);
+    // PressZoom(true) enlarges the view's size, showing more of the field.
+    closer->AddListener([camera] { camera->PressZoom(false); });
+    wider->AddListener([camera] { camera->PressZoom(true); });
+    galaxy->AddListener([camera] {
+        if (camera->currentView == CurrentView::System) camera->ZoomOutToGalaxyView();
+        else if (camera->currentView == CurrentView::Galaxy) camera->ZoomInToSystemView();
+    });
+}
+
 void HudBuilder::BuildHud(Scene& scene, MainSceneParts& parts) {
     GameObject* hud = UiFactory::Fill(scene, parts.canvas, "HUD");
     parts.hud = hud;
@@ -56,6 +73,7 @@ void HudBuilder::BuildHud(Scene& scene, MainSceneParts& parts) {
     Button* upgrades = UiFactory::MakeButton(scene, hud, "UpgradesButton", {-270, -860}, {480, 140}, kButtonColour, "SHIPS", 52);
     Button* shop = UiFactory::MakeButton(scene, hud, "ShopButton", {270, -860}, {480, 140}, kShopColour, "SHOP", 52);
     if (ShipManager* ships = parts.ships) upgrades->AddListener([ships] { ships->OpenOnNone(); });
+    if (BasicCameraController* camera = parts.camera) BuildViewButtons(scene, hud, camera);
     if (GameManager* gm = parts.gameManager) {
         shop->AddListener([gm] { gm->OpenOnShop(); });
         gm->earningText = perMinute;

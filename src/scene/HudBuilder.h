@@ -13,6 +13,8 @@
 
 namespace drift {
 
+class BasicCameraController;
+
 struct MainSceneParts;
 
 class HudBuilder {
@@ -22,6 +24,7 @@ public:
 
     static void BuildCanvas(Scene& scene, MainSceneParts& parts);
     static void BuildHud(Scene& scene, MainSceneParts& parts);
+    static void BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraController* camera);
     // Last child of the canvas, so the message line draws over open screens.
     static void BuildNotification(Scene& scene, MainSceneParts& parts);
 };

@@ -1,4 +1,5 @@
 #include "scene/MainScene.h"
+#include "platform/widgets/Button.h"
 #include "ui/BasicCameraController.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,9 @@ TEST(MainScene, CameraZoomsWithTheWheelAndGoesToTheGalaxyViewAndBack) {
     scene.input().AddWheel(-1);  // wheel towards the player: zoom out
     scene.Step(1 / 60.f);
     EXPECT_GT(camera->Size(), size);
+    const float wide = camera->Size();
+    ASSERT_TRUE(scene.Find("Canvas/HUD/ZoomCloserButton")->GetComponent<Button>()->Click());
+    EXPECT_FLOAT_EQ(camera->Size(), wide - 1.5f);
 
     scene.input().PressKey(Key::N);
     scene.Step(1 / 60.f);
