@@ -15,22 +15,11 @@
 
 namespace drift {
 
-namespace {
-
-void LogToStderr(const LogLine& line) {
-    if (line.level == LogLevel::Info)
-        std::fprintf(stderr, "%s\n", line.text.c_str());
-    else
-        std::fprintf(stderr, "%s: %s\n", LogLevelName(line.level), line.text.c_str());
-}
-
-}  // namespace
-
 int RealtimeProgram::Run(const CommandLine& options, std::function<bool()> stopRequested) {
     const std::filesystem::path dataDir = DataFolder::Find(options.dataDir);
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     Scene scene(seed);
-    scene.log().SetSink(LogToStderr);
+    scene.log().SetSink(Log::WriteToStderr);
     scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(seed));
     std::string warning;
     scene.SetServices(ProgramServices::Make(dataDir, std::make_unique<SystemClock>(),

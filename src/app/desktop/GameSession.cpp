@@ -12,20 +12,11 @@
 
 namespace drift {
 
-namespace {
-void LogToStderr(const LogLine& line) {
-    if (line.level == LogLevel::Info)
-        std::fprintf(stderr, "%s\n", line.text.c_str());
-    else
-        std::fprintf(stderr, "%s: %s\n", LogLevelName(line.level), line.text.c_str());
-}
-}  // namespace
-
 GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uint64_t> seed, bool withSound) {
     const uint64_t s = seed ? *seed : std::random_device{}();
     scene_ = std::make_unique<Scene>(s);
     Scene& scene = *scene_;
-    scene.log().SetSink(LogToStderr);
+    scene.log().SetSink(Log::WriteToStderr);
     scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(s));
     std::string warning;
     auto services =

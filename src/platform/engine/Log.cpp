@@ -1,5 +1,7 @@
 #include "platform/engine/Log.h"
 
+#include <cstdio>
+
 namespace drift {
 
 void Log::Write(LogLevel level, std::string_view text) {
@@ -21,6 +23,13 @@ size_t Log::Count(std::string_view text) const {
     size_t n = 0;
     for (auto& l : lines_) n += l.text.find(text) != std::string::npos;
     return n;
+}
+
+void Log::WriteToStderr(const LogLine& line) {
+    if (line.level == LogLevel::Info)
+        std::fprintf(stderr, "%s\n", line.text.c_str());
+    else
+        std::fprintf(stderr, "%s: %s\n", LogLevelName(line.level), line.text.c_str());
 }
 
 const char* LogLevelName(LogLevel level) {

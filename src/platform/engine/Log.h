@@ -33,6 +33,8 @@ public:
     void Clear() { lines_.clear(); }
 
     void SetSink(Sink sink) { sink_ = std::move(sink); }
+    // The programs' sink: information as it is, warnings and errors behind their level, on stderr.
+    static void WriteToStderr(const LogLine& line);
     void SetCapacity(size_t n) { capacity_ = n; }
 
 private:
