@@ -17,6 +17,17 @@ constexpr float kTau = 6.2831853f;
 Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
 ImU32 T(Color c, Color tint) { return ToU32(Tinted(c, tint)); }
 
+// A five-pointed star, point up: a fan from the centre colour to the rim colour.
+void FiveStar(ImDrawList* dl, ImVec2 c, float outer, float inner, ImU32 centre, ImU32 rim) {
+    std::vector<ImVec2> pts;
+    for (int i = 0; i < 10; ++i) {
+        float a = kTau * float(i) / 10 - kTau / 4;
+        float r = i % 2 ? inner : outer;
+        pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
+    }
+    shapes::FillFan(dl, c, pts, centre, std::vector<ImU32>(pts.size(), rim));
+}
+
 void Coin(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
     float r = s * 0.46f;
     dl->AddCircleFilled({c.x, c.y + r * 0.08f}, r, T({0.62f, 0.40f, 0.06f, 1}, tint), shapes::Segments(r));
@@ -24,15 +35,7 @@ void Coin(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
                        T({0.93f, 0.66f, 0.12f, 1}, tint));
     dl->AddCircle(c, r * 0.72f, T({0.75f, 0.50f, 0.08f, 0.9f}, tint), shapes::Segments(r), std::max(1.0f, r * 0.09f));
     // An embossed star in the middle.
-    std::vector<ImVec2> star;
-    std::vector<ImU32> cols;
-    for (int i = 0; i < 10; ++i) {
-        float a = kTau * float(i) / 10 - kTau / 4;
-        float rr = (i % 2 ? 0.2f : 0.45f) * r;
-        star.push_back({c.x + std::cos(a) * rr, c.y + std::sin(a) * rr});
-        cols.push_back(T({0.80f, 0.55f, 0.08f, 1}, tint));
-    }
-    shapes::FillFan(dl, c, star, T({0.85f, 0.6f, 0.1f, 1}, tint), cols);
+    FiveStar(dl, c, 0.45f * r, 0.2f * r, T({0.85f, 0.6f, 0.1f, 1}, tint), T({0.80f, 0.55f, 0.08f, 1}, tint));
 }
 
 void Gem(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
@@ -63,15 +66,7 @@ void Glow(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
 }
 
 void Star(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
-    std::vector<ImVec2> pts;
-    std::vector<ImU32> cols;
-    for (int i = 0; i < 10; ++i) {
-        float a = kTau * float(i) / 10 - kTau / 4;
-        float r = (i % 2 ? 0.21f : 0.5f) * s;
-        pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
-        cols.push_back(T({1, 0.78f, 0.2f, 1}, tint));
-    }
-    shapes::FillFan(dl, c, pts, T({1, 0.95f, 0.6f, 1}, tint), cols);
+    FiveStar(dl, c, 0.5f * s, 0.21f * s, T({1, 0.95f, 0.6f, 1}, tint), T({1, 0.78f, 0.2f, 1}, tint));
 }
 
 void Check(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
