@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "field/AsteroidNameHelper.h"
-#include "field/FieldText.h"
+#include "core/FieldText.h"
 #include "field/MineralLoad.h"
-#include "field/TierHelper.h"
+#include "core/TierHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 

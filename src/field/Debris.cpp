@@ -6,7 +6,7 @@
 #include "platform/engine/Scene.h"
 #include "rewards/CoinBurster.h"
 #include "ui/AudioManager.h"
-#include "ui/ICameraView.h"
+#include "platform/engine/ICameraView.h"
 
 namespace drift {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "field/FieldText.h"
+#include "core/FieldText.h"
 #include "platform/content/ContentReader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"

@@ -5,7 +5,7 @@
 
 #include "field/Asteroid.h"
 #include "field/BezierPoint.h"
-#include "field/ColourHelper.h"
+#include "core/ColourHelper.h"
 #include "frontend/DrawContext.h"
 #include "frontend/Palette.h"
 #include "frontend/Shapes.h"

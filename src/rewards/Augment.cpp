@@ -1,6 +1,6 @@
 #include "rewards/Augment.h"
 
-#include "field/FieldText.h"
+#include "core/FieldText.h"
 
 namespace drift {
 

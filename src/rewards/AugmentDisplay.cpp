@@ -1,6 +1,6 @@
 #include "rewards/AugmentDisplay.h"
 
-#include "field/ColourHelper.h"
+#include "core/ColourHelper.h"
 #include "platform/widgets/Image.h"
 #include "rewards/AugmentManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // An augment's picture: the effect's symbol in its tier's colour, with an outline of the same colour.
 // Used by the outpost panel's augment slots (and later by the augment window's tiles).
-#include "field/Tier.h"
+#include "core/Tier.h"
 #include "platform/engine/Component.h"
 #include "rewards/AugmentEffect.h"
 

@@ -1,6 +1,6 @@
 #include "rewards/AugmentManager.h"
 
-#include "field/FieldText.h"
+#include "core/FieldText.h"
 #include "platform/engine/Scene.h"
 
 namespace drift {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "field/Tier.h"
+#include "core/Tier.h"
 #include "rewards/AugmentEffect.h"
 
 namespace drift {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "field/Asteroid.h"
-#include "field/ScanResults.h"
+#include "panels/ScanResults.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"

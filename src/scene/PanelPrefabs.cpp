@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "field/ColourHelper.h"
+#include "core/ColourHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Text.h"
 #include "scene/UiFactory.h"
-#include "ui/AsteroidSlot.h"
-#include "ui/OutpostButton.h"
-#include "ui/OutpostTab.h"
+#include "panels/AsteroidSlot.h"
+#include "panels/OutpostButton.h"
+#include "panels/OutpostTab.h"
 
 namespace drift {
 

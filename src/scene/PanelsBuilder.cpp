@@ -16,10 +16,10 @@
 #include "scene/MainSceneParts.h"
 #include "scene/PanelPrefabs.h"
 #include "scene/UiFactory.h"
-#include "ui/AsteroidMenu.h"
-#include "ui/OutpostButton.h"
-#include "ui/OutpostMenu.h"
-#include "ui/OutpostUI.h"
+#include "panels/AsteroidMenu.h"
+#include "panels/OutpostButton.h"
+#include "panels/OutpostMenu.h"
+#include "panels/OutpostUI.h"
 
 namespace drift {
 

@@ -4,7 +4,7 @@
 
 #include "field/Asteroid.h"
 #include "field/AsteroidTemplate.h"
-#include "field/ColourHelper.h"
+#include "core/ColourHelper.h"
 #include "field/DebrisTemplate.h"
 #include "field/EffectDefinition.h"
 #include "platform/content/ContentReader.h"

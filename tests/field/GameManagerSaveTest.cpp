@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/SaveManager.h"
-#include "field/FieldText.h"
+#include "core/FieldText.h"
 #include "field/GameManagerFixture.h"
 #include "field/MiningShip.h"
-#include "field/ScanResults.h"
+#include "panels/ScanResults.h"
 #include "platform/services/Services.h"
 
 namespace drift::test {

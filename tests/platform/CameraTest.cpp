@@ -2,7 +2,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
-#include "ui/ICameraView.h"
+#include "platform/engine/ICameraView.h"
 
 namespace drift {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "scene/PlayerDriver.h"
-#include "ui/OutpostMenu.h"
+#include "panels/OutpostMenu.h"
 #include "ui/UIScreen.h"
 
 namespace drift::test {

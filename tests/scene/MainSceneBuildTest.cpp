@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "field/ScanResults.h"
+#include "panels/ScanResults.h"
 #include "fleet/ShipManager.h"
 #include "fleet/ShipUpgrade.h"
 #include "platform/content/ContentReader.h"

@@ -5,7 +5,7 @@
 #include "field/MiningShip.h"
 #include "field/MiningStation.h"
 #include "field/Outpost.h"
-#include "field/TierHelper.h"
+#include "core/TierHelper.h"
 #include "fleet/ShipManager.h"
 #include "platform/services/Services.h"
 #include "scene/PlayerDriver.h"

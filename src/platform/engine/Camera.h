@@ -12,7 +12,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
-#include "ui/ICameraView.h"
+#include "platform/engine/ICameraView.h"
 
 namespace drift {
 

@@ -1,0 +1,29 @@
+#include "core/TierHelper.h"
+
+#include "platform/engine/Scene.h"
+
+namespace drift {
+
+std::string TierHelper::GetName(Tier tier) {
+    switch (tier) {
+        case Tier::Common: return "COMMON";
+        case Tier::Uncommon: return "UNCOMMON";
+        case Tier::Rare: return "RARE";
+        case Tier::Epic: return "EPIC";
+        case Tier::Legendary: return "LEGENDARY";
+    }
+    if (Scene* s = Scene::Active()) s->log().Warning("Failed to get tier name");
+    return "COMMON";
+}
+
+double TierHelper::GetValue(Tier tier) {
+    switch (tier) {
+        case Tier::Uncommon: return 4;
+        case Tier::Rare: return 16;
+        case Tier::Epic: return 64;
+        case Tier::Legendary: return 256;
+        default: return 1;
+    }
+}
+
+}  // namespace drift

@@ -1,0 +1,18 @@
+#pragma once
+// Display names and gold worth of the mineral tiers.
+#include <string>
+
+#include "core/Tier.h"
+
+namespace drift {
+
+class TierHelper {
+public:
+    // "COMMON" ... "LEGENDARY". Anything outside the five tiers logs a warning and reads "COMMON".
+    static std::string GetName(Tier tier);
+    // Gold per ton: 4^tier. Anything outside Uncommon..Legendary is worth 1.
+    static double GetValue(Tier tier);
+    static double GetValue(int tier) { return GetValue(static_cast<Tier>(tier)); }
+};
+
+}  // namespace drift

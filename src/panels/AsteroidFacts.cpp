@@ -1,0 +1,39 @@
+#include "panels/AsteroidFacts.h"
+
+#include <cmath>
+
+#include "core/FieldText.h"
+#include "field/GameManager.h"
+#include "core/TierHelper.h"
+#include "platform/engine/GameObject.h"
+
+namespace drift {
+
+double AsteroidFacts::Yield(const Asteroid* asteroid) {
+    if (!asteroid) return 0;
+    const AsteroidState state = asteroid->State();
+    if (state == AsteroidState::Unscanned || state == AsteroidState::Scanning) return 0;
+    double total = 0;
+    const Asteroid::Shares& shares = asteroid->GetResourceYields();
+    for (int tier = 0; tier < kTierCount; ++tier) total += shares[size_t(tier)] * TierHelper::GetValue(tier);
+    return total;
+}
+
+float AsteroidFacts::Distance(const Asteroid* asteroid) {
+    if (!asteroid) return 0;
+    const GameManager* manager = GameManager::Instance();
+    const Vec3 centre = manager ? manager->FogCentre() : Vec3{};
+    return Vec3::Distance(asteroid->gameObject().WorldPosition(), centre);
+}
+
+Asteroid::Shares AsteroidFacts::Shares(const Asteroid* asteroid) {
+    return asteroid ? asteroid->GetResourceYields() : Asteroid::Shares{1, 0, 0, 0, 0};
+}
+
+std::string AsteroidFacts::DistanceText(float distance) {
+    // nearbyint follows the default rounding mode, which rounds halves to the even neighbour.
+    const float tenths = std::nearbyint(distance * 10.0f) / 10.0f;
+    return "DISTANCE: " + FieldText::Float7(tenths) + "m";
+}
+
+}  // namespace drift
