@@ -5,11 +5,17 @@
 #include <imgui.h>
 
 #include "platform/engine/Math.h"
+#include "ui/input/PixelMap.h"
 
 namespace drift {
 
 struct Affine {
     float sx = 1, sy = -1, ox = 0, oy = 0;
+
+    constexpr Affine() = default;
+    constexpr Affine(float sx_, float sy_, float ox_, float oy_) : sx(sx_), sy(sy_), ox(ox_), oy(oy_) {}
+    // The view's maps (ViewMapping) are drawn through as they are.
+    constexpr Affine(const PixelMap& m) : sx(m.sx), sy(m.sy), ox(m.ox), oy(m.oy) {}
 
     ImVec2 Apply(Vec2 p) const { return {p.x * sx + ox, p.y * sy + oy}; }
     ImVec2 Apply(Vec3 p) const { return Apply(p.xy()); }

@@ -15,7 +15,7 @@ ViewMapping::ViewMapping(int outputWidth, int outputHeight)
     canvas_ = {s, -s, left, top + kReference.y * s};
 }
 
-Affine ViewMapping::World(const Camera* camera) const {
+PixelMap ViewMapping::World(const Camera* camera) const {
     Vec3 pos{};
     float size = 5;
     if (camera) {
@@ -25,7 +25,7 @@ Affine ViewMapping::World(const Camera* camera) const {
     // The camera's viewport is stretched over the canvas height, centre on centre.
     float canvasPerUnit = kReference.y / (2 * size);
     float s = canvas_.sx * canvasPerUnit;
-    ImVec2 centre = canvas_.Apply(Vec2{kReference.x * 0.5f, kReference.y * 0.5f});
+    Vec2 centre = canvas_.Apply(Vec2{kReference.x * 0.5f, kReference.y * 0.5f});
     return {s, -s, centre.x - pos.x * s, centre.y + pos.y * s};
 }
 

@@ -23,7 +23,7 @@ namespace drift {
 namespace {
 
 // The output is 540x960: canvas pixels are output pixels x 2, y flipped.
-ImVec2 Out(Vec2 canvas) { return {canvas.x * 0.5f, (1920 - canvas.y) * 0.5f}; }
+Vec2 Out(Vec2 canvas) { return {canvas.x * 0.5f, (1920 - canvas.y) * 0.5f}; }
 
 struct RecordingDrag : Component, IDragHandler {
     int began = 0, ended = 0;
