@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 #include "frontend/Affine.h"
-#include "frontend/ViewMapping.h"
+#include "ui/input/ViewMapping.h"
 
 namespace drift {
 

@@ -5,7 +5,7 @@
 // the program's loop.
 #include <SDL.h>
 
-#include "frontend/PointerRouter.h"
+#include "ui/input/PointerRouter.h"
 
 namespace drift {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "RenderHarness.h"
-#include "Showcase.h"
+#include "support/Showcase.h"
 #include "field/DebrisManager.h"
 #include "field/EffectManager.h"
 #include "platform/engine/Scene.h"

@@ -12,7 +12,7 @@
 #include "app/desktop/GameSession.h"
 #include "console/CommandLine.h"
 #include "frontend/FrameRenderer.h"
-#include "frontend/PointerRouter.h"
+#include "ui/input/PointerRouter.h"
 #include "frontend/SdlInput.h"
 #include "platform/services/DataFolder.h"
 

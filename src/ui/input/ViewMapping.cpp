@@ -1,4 +1,4 @@
-#include "frontend/ViewMapping.h"
+#include "ui/input/ViewMapping.h"
 
 #include <algorithm>
 

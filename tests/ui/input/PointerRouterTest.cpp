@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Showcase.h"
+#include "support/Showcase.h"
 #include "field/Debris.h"
 #include "field/DebrisManager.h"
 #include "field/GameManager.h"
-#include "frontend/PointerRouter.h"
-#include "frontend/SceneSetup.h"
+#include "ui/input/PointerRouter.h"
 #include "platform/services/Services.h"
 #include "scene/MainScene.h"
 #include "platform/engine/Camera.h"
@@ -246,8 +245,7 @@ TEST_F(CameraCatcherFixture, ButtonsOverTheDragElementStillClickAndTapsReachDebr
 TEST(PointerRouterField, DirectPanStopsAtTheEdgeOfTheExploredDisc) {
     Scene scene(5);
     scene.SetServices(Services::Headless());
-    BuildMainScene(scene);
-    SceneSetup::EnsureCamera(scene);
+    BuildMainScene(scene);  // it has its camera
     scene.Step(1.0f / 60);
     PointerRouter router(scene);
     router.SetView(ViewMapping(540, 960));

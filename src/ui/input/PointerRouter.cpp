@@ -1,4 +1,4 @@
-#include "frontend/PointerRouter.h"
+#include "ui/input/PointerRouter.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "frontend/DragReceiver.h"
+#include "ui/input/DragReceiver.h"
 
 #include <vector>
 

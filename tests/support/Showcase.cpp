@@ -1,4 +1,4 @@
-#include "Showcase.h"
+#include "support/Showcase.h"
 
 #include "field/Asteroid.h"
 #include "field/AsteroidTemplate.h"
