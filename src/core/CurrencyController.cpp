@@ -4,15 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "field/GameManagerStatics.h"
+#include "core/MessageLine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/widgets/Text.h"
-#include "records/StatTracker.h"
-#include "rewards/NumberCounterUpper.h"
-#include "rewards/Vault.h"
-#include "tutorial/TutorialManager.h"
-#include "ui/NotificationDisplay.h"
 
 namespace drift {
 
@@ -60,6 +55,10 @@ constexpr RewardBand kRewardBands[] = {
 
 CurrencyController* CurrencyController::Instance() { return Scene::Active()->Instance<CurrencyController>(); }
 
+CurrencyControllerStatics& CurrencyController::Statics() {
+    return Scene::Active()->Statics<CurrencyControllerStatics>();
+}
+
 void CurrencyController::Awake() { scene().SetInstance(this); }
 
 void CurrencyController::Start() {
@@ -97,26 +96,27 @@ void CurrencyController::AddCurrency(double amount, CurrencyType type, bool visu
         case CurrencyType::Toxins: totalToxins += amount; break;
         case CurrencyType::Diamonds: totalDiamonds += amount; break;
         case CurrencyType::Vault:
-            if (Vault* vault = Vault::Instance()) vault->AddGemsToVault(WholeGems(amount));
+            scene().Statics<CurrencyControllerStatics>().OnVaultGems.Raise(WholeGems(amount));
             break;
     }
     if (amount > 0 && visually && type == CurrencyType::Gold) SpawnGainLabel(amount);
-    if (currencyIndicator) currencyIndicator->SetVisualUpdate(totalGold);
+    ShowGold();
     RefreshDiamondLabel();
 }
 
 void CurrencyController::AddGoldAmount(double amount) {
     totalGold += amount;
-    StatTracker* stats = StatTracker::Instance();
+    CurrencyControllerStatics& events = scene().Statics<CurrencyControllerStatics>();
     if (amount < 0) {
-        if (stats) stats->IncrementStat("goldSpent", -amount);
+        events.OnGoldSpent.Raise(-amount);
         return;
     }
     totalGoldEver += amount;
     totalGoldThisRound += amount;
-    if (stats) stats->SetStat("goldEarned", totalGoldEver);
-    TutorialManager::OnIncrementStage("earnGold", totalGold);
+    events.OnGoldEarned.Raise(totalGold, totalGoldEver);
 }
+
+void CurrencyController::ShowGold() { scene().Statics<CurrencyControllerStatics>().OnGoldShown.Raise(totalGold); }
 
 void CurrencyController::AddNaNGold() {
     AddCurrency(std::numeric_limits<double>::infinity(), CurrencyType::Gold, false);
@@ -130,20 +130,19 @@ void CurrencyController::ResetMoney() {
     totalGold = 0;
     totalGoldEver = 0;
     totalGoldThisRound = 0;
-    if (currencyIndicator) currencyIndicator->ResetCounter(0);
+    scene().Statics<CurrencyControllerStatics>().OnGoldReset.Raise(0);
 }
 
 void CurrencyController::SetupAfterReset() {
     Notify(kGoldLoadedNaN);
     ResetMoney();
     // Paid by the game manager once it exists in the scene; without one there is no gold rate to pay.
-    auto& pay = scene().Statics<GameManagerStatics>().addHoursOfGold;
-    if (pay) pay(kRecoveryHoursOfGold);
+    scene().Statics<CurrencyControllerStatics>().OnPayHoursOfGold.Raise(kRecoveryHoursOfGold);
 }
 
 std::string CurrencyController::FormatToString(double value) {
     Scene* scene = Scene::Active();
-    if (scene && scene->Statics<GameManagerStatics>().useScientific) return GetScientificFormat(value);
+    if (scene && scene->Statics<CurrencyControllerStatics>().useScientific) return GetScientificFormat(value);
     return CurrencyToString(value);
 }
 
@@ -237,7 +236,7 @@ void CurrencyController::Load(SaveDataWrapper loadedData) {
     totalDiamonds = diamonds;
     timesGameReset = resets;
     wasLoaded = true;
-    if (currencyIndicator) currencyIndicator->SetVisualUpdate(totalGold);
+    ShowGold();
     RefreshDiamondLabel();
     if (!std::isfinite(totalGold)) StartRoutine(RecoverFromBadGoldLoad());
 }
@@ -248,7 +247,7 @@ void CurrencyController::LoadDefault() {
     totalGoldThisRound = 0;
     totalDiamonds = kDefaultDiamonds;
     timesGameReset = 0;
-    if (currencyIndicator) currencyIndicator->SetVisualUpdate(0);
+    ShowGold();
     RefreshDiamondLabel();
 }
 
@@ -263,8 +262,6 @@ void CurrencyController::RefreshDiamondLabel() {
     if (topCurrencyAmountDiamonds) topCurrencyAmountDiamonds->SetText(CurrencyToString(totalDiamonds));
 }
 
-void CurrencyController::Notify(const std::string& text) {
-    if (NotificationDisplay* display = NotificationDisplay::Instance()) display->Display(text);
-}
+void CurrencyController::Notify(const std::string& text) { MessageLine::Display(scene(), text); }
 
 }  // namespace drift

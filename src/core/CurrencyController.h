@@ -1,10 +1,13 @@
 #pragma once
-// The ledger of the player's money (gold, gems, toxins), its running totals, the top-of-screen
-// displays, the short-lived gain labels, and the text form of large amounts used by every screen.
+// The ledger of the player's money (gold, gems, toxins), its running totals, the gem label, the
+// short-lived gain labels, and the text form of large amounts used by every screen. What changes in
+// it reaches the statistics, the tutorial count, the gold counter, the vault and the message line
+// through its per-scene events (CurrencyControllerStatics, MessageLine).
 #include <cstdint>
 #include <deque>
 #include <string>
 
+#include "core/CurrencyControllerStatics.h"
 #include "core/CurrencyType.h"
 #include "core/ISaveLoad.h"
 #include "core/NumberFormat.h"
@@ -14,12 +17,12 @@
 
 namespace drift {
 
-class NumberCounterUpper;
 class Text;
 
 class CurrencyController : public Component, public ISaveLoad {
 public:
     static CurrencyController* Instance();
+    static CurrencyControllerStatics& Statics();
 
     // Balances and totals.
     double totalGold = 0;
@@ -35,7 +38,6 @@ public:
 
     // Display links (scene data). Any of them may be missing; the ledger then just skips that display.
     Text* topCurrencyAmountDiamonds = nullptr;
-    NumberCounterUpper* currencyIndicator = nullptr;
     Prefab popoffTemplate;             // builds one gain label; a Text on it or below takes the amount
     GameObject* popoffParent = nullptr;
     std::deque<Text*> popoffPool;      // idle gain labels
@@ -62,7 +64,7 @@ public:
     // Recovery from gold that loaded as NaN or infinite: message, ResetMoney, eight hours of gold.
     void SetupAfterReset();
 
-    // Text forms. FormatToString follows the scene's GameManager useScientific flag; the diamond label
+    // Text forms. FormatToString follows the scene's useScientific flag (CurrencyControllerStatics); the diamond label
     // and augment counts always use CurrencyToString.
     static std::string CurrencyToString(double value) { return NumberFormat::CurrencyToString(value); }
     static std::string PerSecCurrencyToString(double value) { return NumberFormat::CurrencyToString(value); }
@@ -102,6 +104,7 @@ private:
     Routine ReturnGainLabel(Text* label);
     Routine RecoverFromBadGoldLoad();
     void RefreshDiamondLabel();
+    void ShowGold();
     void Notify(const std::string& text);
 };
 

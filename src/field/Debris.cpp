@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "rewards/CoinBurster.h"
-#include "ui/AudioManager.h"
+#include "core/Sounds.h"
 #include "platform/engine/ICameraView.h"
 
 namespace drift {
@@ -73,7 +73,7 @@ void Debris::Claim() {
     if (burster && goldYield > 0) burster->NewBurst(CurrencyType::Gold, screen, random().Range(5, 8), goldYield);
     if (burster && diamondYield > 0)
         burster->NewBurst(CurrencyType::Vault, screen, int(diamondYield), diamondYield);
-    AudioManager::Play("Milestone", 1.0f);
+    Sounds::Play(scene(), "Milestone", 1.0f);
     Emit("sparkleBurst", at, random().Range(10, 15));
     scene().Destroy(&gameObject());
 }

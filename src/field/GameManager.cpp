@@ -5,38 +5,25 @@
 
 #include "core/CurrencyController.h"
 #include "core/DontDestroyDataHolder.h"
+#include "core/FieldText.h"
+#include "core/GameTick.h"
+#include "core/MessageLine.h"
 #include "field/Asteroid.h"
 #include "field/BezierPoint.h"
-#include "field/EffectManager.h"
-#include "core/FieldText.h"
 #include "field/MiningStation.h"
 #include "field/Outpost.h"
-#include "panels/ScanResults.h"
 #include "field/ScannerSweep.h"
 #include "fleet/ResearchManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "rewards/CoinBurster.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/AnchoredUI.h"
-#include "ui/AudioManager.h"
-#include "ui/GaussianTest.h"
-#include "ui/MultitabWindow.h"
-#include "ui/NotificationDisplay.h"
-#include "ui/UIManager.h"
-#include "ui/UIScreen.h"
 
 namespace drift {
 
 namespace {
-constexpr float kReferenceAspect = 1080.0f / 1920.0f;
 constexpr float kFixMoneyHours = 8;
 constexpr const char* kFixMoneyText = "SORRY ABOUT THAT!\nHOPEFULLY THIS SHOULD FIX IT";
-constexpr const char* kDevModeText = "DEV MODE ENABLED";
-constexpr int kDevModeTouches = 3;
-constexpr int kSparkleParticles = 1;
 
 // An empty list text holds no records (not one empty record).
 std::vector<std::string> Records(const std::string& text) {
@@ -69,15 +56,14 @@ GameManagerStatics& GameManager::Statics() { return Scene::Active()->Statics<Gam
 void GameManager::Awake() {
     scene().SetInstance<GameManager>(this);
     IAsteroidField::Register(scene(), this);
-    scene().Statics<GameManagerStatics>().addHoursOfGold = [this](float hours) { AddHoursOfGold(hours); };
+    payHoursOfGold_.Bind(scene().Statics<CurrencyControllerStatics>().OnPayHoursOfGold,
+                         [this](float hours) { AddHoursOfGold(hours); });
     DontDestroyDataHolder::Instance()->GetIsAround();
     StartRoutine(SecondTick());
 }
 
 void GameManager::OnEnable() {
-    GameManagerStatics& s = scene().Statics<GameManagerStatics>();
-    zoomSubscription_.Bind(s.OnZoomChange, [this](float z) { OnZoom(z); });
-    moveSubscription_.Bind(s.OnCameraMove, [this](Vec3 p) { OnMove(p); });
+    view_.Enable();
     ResearchManagerStatics& r = scene().Statics<ResearchManagerStatics>();
     researchUpgrade_.Bind(r.OnResearchUpgrade,
                           [this](ResearchType t, double m, int l) { UpgradeResearch(t, m, l); });
@@ -85,8 +71,7 @@ void GameManager::OnEnable() {
 }
 
 void GameManager::OnDisable() {
-    zoomSubscription_.Reset();
-    moveSubscription_.Reset();
+    view_.Disable();
     researchUpgrade_.Reset();
     researchLoaded_.Reset();
 }
@@ -94,11 +79,8 @@ void GameManager::OnDisable() {
 void GameManager::OnDestroy() {
     OnDisable();
     IAsteroidField::Unregister(scene(), this);
-    GameManagerStatics& s = scene().Statics<GameManagerStatics>();
-    s.addHoursOfGold = nullptr;
+    payHoursOfGold_.Reset();
 }
-
-void GameManager::Update() { CheckDeveloperInput(); }
 
 double GameManager::Gold() const {
     CurrencyController* ledger = CurrencyController::Instance();
@@ -130,22 +112,13 @@ Asteroid* GameManager::CreateAsteroid(int templateIndex) {
     return asteroid;
 }
 
-// Creates the asteroid's scan panel, then lists panel and asteroid.
-// Objects are named by list index ("Asteroid3", "ScanPanel3") so they can be found by path.
+// Lists the asteroid and tells the panels. Asteroids are named by list index ("Asteroid3") so they
+// can be found by path.
 void GameManager::AddAsteroid(Asteroid* asteroid) {
-    const std::string number = std::to_string(AsteroidCount());
-    RootUnder(&asteroid->gameObject(), asteroidParent)->SetName("Asteroid" + number);
-    ScanResults* panel = nullptr;
-    if (scanPanelTemplate) {
-        GameObject* root = scene().Instantiate(scanPanelTemplate, scanPanelParent);
-        if (root) root->SetName("ScanPanel" + number);
-        panel = root ? root->GetComponentInChildren<ScanResults>(true) : nullptr;
-    }
-    if (panel) {
-        panel->Setup(asteroid);
-        asteroidMenus.push_back(panel);
-    }
+    const int index = AsteroidCount();
+    RootUnder(&asteroid->gameObject(), asteroidParent)->SetName("Asteroid" + std::to_string(index));
     asteroids.push_back(asteroid);
+    scene().Statics<GameManagerStatics>().OnAsteroidAdded.Raise(asteroid, index);
 }
 
 void GameManager::SetupAsteroids(int sensorTier) {
@@ -172,10 +145,6 @@ void GameManager::ScanAsteroid(Asteroid* asteroid) {
 bool GameManager::Scanning() const {
     ScannerSweep* s = scanner ? scanner : ScannerSweep::Instance();
     return s && s->scanning;
-}
-
-void GameManager::SetBuildButtons(bool active) {
-    for (ScanResults* panel : asteroidMenus) panel->SetBuildButtonAvailable(active);
 }
 
 // ---- Outposts -----------------------------------------------------------------------------------
@@ -207,23 +176,13 @@ BezierPoint* GameManager::BayFor(const Outpost& outpost) const {
     return outpost.gameObject().WorldPosition().y > kBayDividerY ? topBay : bottomBay;
 }
 
-// Marks the asteroid, gives the outpost its marker and lists it.
+// Marks the asteroid, lists the outpost and tells the panels (its marker), then re-sends the zoom.
 void GameManager::AddOutpost(Outpost* outpost, Asteroid* asteroid) {
     asteroid->SetState(AsteroidState::OutpostBuilt);
-    if (outpostButtonTemplate) {
-        GameObject* marker = scene().Instantiate(outpostButtonTemplate, outpostButtonParent);
-        if (marker) {
-            marker->SetName("OutpostMarker" + std::to_string(GetOutpostCount()));
-            if (auto* anchored = marker->GetComponentInChildren<AnchoredUI>(true))
-                anchored->SetTarget(&outpost->gameObject());
-            if (auto* button = marker->GetComponentInChildren<Button>(true))
-                button->AddListener([this, outpost] { OpenOutpostMenu(outpost); });
-            if (setupOutpostButton) setupOutpostButton(marker, outpost);
-            outpostButtons.push_back(marker);
-        }
-    }
-    RefreshCamera();
+    const int index = GetOutpostCount();
     outposts.push_back(outpost);
+    scene().Statics<GameManagerStatics>().OnOutpostAdded.Raise(outpost, index);
+    RefreshCamera();
 }
 
 void GameManager::RaiseOutpostCost() {
@@ -279,7 +238,7 @@ void GameManager::FixMoney() {
     if (!ledger || std::isfinite(ledger->GetCurrency(CurrencyType::Gold))) return;
     ledger->ResetMoney();
     AddHoursOfGold(kFixMoneyHours);
-    if (NotificationDisplay* display = NotificationDisplay::Instance()) display->Display(kFixMoneyText);
+    MessageLine::Display(scene(), kFixMoneyText);
 }
 
 std::string GameManager::PerMinuteText() const {
@@ -292,31 +251,7 @@ void GameManager::RefreshEarningText() {
     if (earningText) earningText->SetText(PerMinuteText());
 }
 
-// ---- Boosts and research ------------------------------------------------------------------------
-
-void GameManager::EnableBoost(BoostType type, double magnitude) {
-    FieldMultipliers& m = Multipliers();
-    switch (type) {
-        case BoostType::Tap:
-            if (MiningStation* station = MiningStation::Instance()) station->SetMultiplier(magnitude);
-            break;
-        case BoostType::MineSpeed: m.globalMineSpeedMult = magnitude; break;
-        case BoostType::CargoSpeed: m.cargoShipSpeedMult = magnitude; break;
-        case BoostType::Efficiency: m.efficiencyMult = magnitude / 100 + 1; break;
-    }
-}
-
-void GameManager::DisableBoost(BoostType type) {
-    FieldMultipliers& m = Multipliers();
-    switch (type) {
-        case BoostType::Tap:
-            if (MiningStation* station = MiningStation::Instance()) station->SetMultiplier(1);
-            break;
-        case BoostType::MineSpeed: m.globalMineSpeedMult = 1; break;
-        case BoostType::CargoSpeed: m.cargoShipSpeedMult = 1; break;
-        case BoostType::Efficiency: m.efficiencyMult = 1; break;
-    }
-}
+// ---- Research -----------------------------------------------------------------------------------
 
 void GameManager::UpgradeResearch(ResearchType type, double magnitude, int level) {
     GameManagerStatics& s = scene().Statics<GameManagerStatics>();
@@ -332,10 +267,8 @@ void GameManager::UpgradeResearch(ResearchType type, double magnitude, int level
             break;
         case ResearchType::SensorRange:
             SetupAsteroids(level);
-            if (level >= 0 && level < int(SensorTiers().size())) {
-                StopRoutine(expandRoutine_);
-                expandRoutine_ = StartRoutine(ExpandCamera(currentRadius, float(SensorTiers()[size_t(level)].fogRange)));
-            }
+            if (level >= 0 && level < int(SensorTiers().size()))
+                view_.WidenTo(float(SensorTiers()[size_t(level)].fogRange));
             break;
         case ResearchType::TapSpeed:
             if (station) station->SetMiningSpeed(magnitude);
@@ -353,27 +286,7 @@ void GameManager::LoadResearch(ResearchType type, double magnitude, int level) {
     }
     // The saved field already holds the ring's asteroids: only the fog is restored.
     if (level < 0 || level >= int(SensorTiers().size())) return;
-    currentRadius = float(SensorTiers()[size_t(level)].fogRange);
-    RefreshCamera();
-}
-
-void GameManager::SetBonusActive(bool active) {
-    Multipliers().boostMultiplier = active ? 2 : 1;
-    boostActive = active;
-    if (!active) return;
-    StopRoutine(sparkleRoutine_);
-    sparkleRoutine_ = StartRoutine(Sparkle());
-}
-
-void GameManager::SetDoubleEvent(bool active) { Multipliers().boostMultiplier = active ? 2 : 1; }
-
-Routine GameManager::Sparkle() {
-    while (boostActive) {
-        if (EffectManager* effects = EffectManager::Instance())
-            for (Outpost* o : outposts)
-                if (o->asteroid) effects->EmitAt("sparkleBurst", o->asteroid->gameObject().WorldPosition(), kSparkleParticles);
-        co_await WaitSeconds{random().Range(0.33f, 0.66f)};
-    }
+    view_.SetRadius(float(SensorTiers()[size_t(level)].fogRange));
 }
 
 // ---- Timed routines -----------------------------------------------------------------------------
@@ -383,113 +296,9 @@ Routine GameManager::SecondTick() {
     for (;;) {
         RefreshEarningText();
         RaiseOutpostCost();
-        scene().Statics<GameManagerStatics>().OnSecondUpdate.Raise();
+        GameTick::Of(scene()).OnSecondUpdate.Raise();
         co_await WaitSeconds{1};
     }
-}
-
-Routine GameManager::ExpandCamera(float from, float to) {
-    float f = 0;
-    for (;;) {
-        f += time().deltaTime * kFogWidenRate;
-        if (f >= 1) break;
-        currentRadius = mathf::Lerp(from, to, f);
-        RefreshCamera();
-        co_await NextFrame{};
-    }
-    currentRadius = to;
-    RefreshCamera();
-}
-
-// ---- View ---------------------------------------------------------------------------------------
-
-void GameManager::MoveCamera(Vec3 position) {
-    GameManagerStatics& s = Statics();
-    s.camera.lastPosition = position;
-    s.OnCameraMove.Raise(position);
-}
-
-void GameManager::ChangeZoom(float zoom) {
-    GameManagerStatics& s = Statics();
-    s.camera.lastSize = zoom;
-    s.OnZoomChange.Raise(zoom);
-}
-
-float GameManager::CameraSize() {
-    const FieldCameraHooks& c = Statics().camera;
-    return c.cameraSize ? c.cameraSize() : c.lastSize;
-}
-
-Vec3 GameManager::CameraPosition() { return Statics().camera.lastPosition; }
-
-void GameManager::RefreshCamera() { ChangeZoom(CameraSize()); }
-
-float GameManager::ScreenAspect() {
-    const FieldCameraHooks& c = Statics().camera;
-    return c.screenAspect ? c.screenAspect() : kReferenceAspect;
-}
-
-// Without a camera, an orthographic view of the last size centred on the last position.
-Vec2 GameManager::FogCentreViewport() const {
-    const FieldCameraHooks& c = scene().Statics<GameManagerStatics>().camera;
-    const Vec3 centre = FogCentre();
-    if (c.worldToViewport) return c.worldToViewport(centre);
-    const float size = CameraSize();
-    if (size == 0) return {0.5f, 0.5f};
-    const Vec3 d = centre - c.lastPosition;
-    return {d.x / (2 * size * ScreenAspect()) + 0.5f, d.y / (2 * size) + 0.5f};
-}
-
-void GameManager::OnZoom(float zoom) {
-    fog.ApplyZoom(zoom, currentRadius, FogCentreViewport(), ScreenAspect());
-    const Vec3 scale{fog.objectScale, fog.objectScale, 1};
-    if (background) background->localScale = scale;
-    if (fogObject) fogObject->localScale = scale;
-}
-
-void GameManager::OnMove(Vec3 position) { fog.ApplyMove(position, FogCentreViewport(), ScreenAspect()); }
-
-// ---- Settings -----------------------------------------------------------------------------------
-
-void GameManager::SetQuality(float q) {
-    quality = int(q);
-    int frameRate = 0;
-    bool useBlur = false;
-    switch (quality) {
-        case 2: useBlur = true; frameRate = 60; break;
-        case 1: frameRate = 45; break;
-        case 0: frameRate = 30; break;
-        default: return;
-    }
-    if (blur) blur->useBlur = useBlur;
-    scene().time().targetFrameRate = frameRate;
-}
-
-void GameManager::SetQualitySlider() {
-    if (qualitySlider) qualitySlider->SetValueWithoutNotify(float(quality));
-}
-
-void GameManager::SetDevMode(bool enabled) {
-    devMode = enabled;
-    if (NotificationDisplay* display = NotificationDisplay::Instance()) display->Display(kDevModeText);
-}
-
-void GameManager::CheckDeveloperInput() {
-    if (!devMode) return;
-    if (input().TouchCount() <= kDevModeTouches && !input().GetKey(Key::Space)) return;
-    AudioManager::Play("Click", 0.5f);
-    if (developerWindow) developerWindow->Open();
-}
-
-void GameManager::OpenOnShop() {
-    const FieldCameraHooks& c = scene().Statics<GameManagerStatics>().camera;
-    if (c.inCloseSystemView && !c.inCloseSystemView()) return;
-    TutorialManager* tutorial = TutorialManager::Instance();
-    if (tutorial && !tutorial->TutorialCompleted()) return;
-    UIManager* ui = UIManager::Instance();
-    if (ui && ui->InMenu()) return;
-    if (shopScreen) shopScreen->Open();
-    if (shopWindow) shopWindow->SelectTab(1);
 }
 
 // ---- Save ---------------------------------------------------------------------------------------
@@ -506,30 +315,30 @@ void GameManager::Save(SaveDictionary& saveData) {
     saveData.Add("useOldSensors", useOldSensorTiers);
     MiningStation* station = MiningStation::Instance();
     saveData.Add("w0mineTarget", int32_t(station ? station->CurrentTarget() : -1));
-    saveData.Add("quality", int32_t(quality));
-    saveData.Add("devMode", devMode);
+    saveData.Add("quality", int32_t(settings_.quality));
+    saveData.Add("devMode", settings_.devMode);
 }
 
 void GameManager::Load(SaveDataWrapper loadedData) {
     useOldSensorTiers = loadedData.LoadData<bool>("useOldSensors", true);
     if (loadedData.HasTag("w0asteroids")) LoadAsteroids(loadedData.LoadData<std::string>("w0asteroids", ""));
     if (loadedData.HasTag("w0outposts")) LoadOutposts(loadedData.LoadData<std::string>("w0outposts", ""));
-    quality = loadedData.LoadData<int32_t>("quality", 2);
-    SetQualitySlider();
-    SetQuality(float(quality));
+    settings_.quality = loadedData.LoadData<int32_t>("quality", 2);
+    settings_.SetQualitySlider();
+    settings_.SetQuality(float(settings_.quality));
     if (MiningStation* station = MiningStation::Instance())
         station->SetTarget(loadedData.LoadData<int32_t>("w0mineTarget", -1));
-    devMode = loadedData.LoadData<bool>("devMode", false);
+    settings_.devMode = loadedData.LoadData<bool>("devMode", false);
 }
 
 void GameManager::LoadDefault() {
     useOldSensorTiers = false;
-    quality = 2;
-    SetQualitySlider();
-    SetQuality(2);
+    settings_.quality = 2;
+    settings_.SetQualitySlider();
+    settings_.SetQuality(2);
     SetupAsteroids(0);
     if (MiningStation* station = MiningStation::Instance()) station->SetTarget(-1);
-    devMode = false;
+    settings_.devMode = false;
 }
 
 void GameManager::LoadAsteroids(const std::string& text) {

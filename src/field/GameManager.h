@@ -1,9 +1,13 @@
 #pragma once
 // Holds the asteroid field together (one per scene): the lists of asteroids and outposts, the sensor
-// tiers and the field set-up per tier, outpost prices and building, the field-wide multipliers that
-// boosts, research and the double-income bonus change, the field's gold per second, the
-// once-per-second tick, the fog of war around the sensor range, a few settings, and the world's save
-// records ("w0asteroids", "w0outposts", "useOldSensors", "w0mineTarget", "quality", "devMode").
+// tiers and the field set-up per tier, outpost prices and building, research's effects, the field's
+// gold per second, the once-per-second tick, and the world's save records ("w0asteroids",
+// "w0outposts", "useOldSensors", "w0mineTarget", "quality", "devMode"). Three parts have a job of
+// their own: View() the camera relay and the fog, Boosts() the boosts and multipliers, Settings() the
+// settings and developer mode; the operations below forward to them for their callers.
+//
+// The field panels (scan panels, outpost markers) and the interface hear about new asteroids and
+// outposts, the quality and the shop through GameManagerStatics; the manager knows none of them.
 //
 // Load order: the game manager must load before the research participant, whose load-time events
 // give restored outposts their researched cargo capacity and speed.
@@ -13,9 +17,10 @@
 
 #include "core/ISaveLoad.h"
 #include "field/AsteroidTemplate.h"
-#include "field/FieldMultipliers.h"
-#include "field/FogOfWar.h"
+#include "field/FieldBoosts.h"
+#include "field/FieldView.h"
 #include "field/GameManagerStatics.h"
+#include "field/GameSettings.h"
 #include "field/IAsteroidField.h"
 #include "field/SensorTier.h"
 #include "fleet/ResearchType.h"
@@ -28,14 +33,9 @@ namespace drift {
 
 class Asteroid;
 class BezierPoint;
-class GaussianTest;
-class MultitabWindow;
 class Outpost;
-class ScanResults;
 class ScannerSweep;
-class Slider;
 class Text;
-class UIScreen;
 
 class GameManager : public Component, public ISaveLoad, public IAsteroidField {
 public:
@@ -45,8 +45,6 @@ public:
     // --- The field. Index in `asteroids` = the asteroid's Index; index in `outposts` = its index.
     std::vector<Asteroid*> asteroids;
     std::vector<Outpost*> outposts;
-    std::vector<ScanResults*> asteroidMenus;
-    std::vector<GameObject*> outpostButtons;
 
     // --- Sensor tiers (scene data). SensorTiers() is the old table for saves from before the new one.
     std::vector<SensorTier> sensorTiers;
@@ -58,54 +56,40 @@ public:
     double cargoCapacity = 25;  // tons in every outpost's hold
     double cargoSpeed = 2;      // cargo ship speed
 
-    // --- Fog, settings.
-    bool boostActive = false;  // the double-income bonus runs
-    float currentRadius = 20;  // radius of the revealed area
-    int quality = 2;
-    bool devMode = false;
-    FogOfWar fog;
-
     // --- Templates and links (scene data; any link may be missing).
     std::vector<AsteroidTemplate> asteroidTemplates;
     Prefab asteroidPrefab;          // an object with an Asteroid; the template's data is applied after
     GameObject* asteroidParent = nullptr;
     Prefab outpostTemplate;
     Prefab miningShipTemplate;
-    Prefab scanPanelTemplate;       // an object with a ScanResults on it or below
-    GameObject* scanPanelParent = nullptr;
-    Prefab outpostButtonTemplate;   // the outpost's marker; opens the outpost menu when pressed
-    GameObject* outpostButtonParent = nullptr;
     GameObject* fogCentre = nullptr;
     BezierPoint* topBay = nullptr;
     BezierPoint* bottomBay = nullptr;
     ScannerSweep* scanner = nullptr;
-    GameObject* background = nullptr;
-    GameObject* fogObject = nullptr;
     Text* earningText = nullptr;
-    Slider* qualitySlider = nullptr;
-    UIScreen* shopScreen = nullptr;
-    MultitabWindow* shopWindow = nullptr;
-    UIScreen* developerWindow = nullptr;
-    GaussianTest* blur = nullptr;
     // The outpost screen's opener (the outpost panels install it); without it the menu does nothing.
     std::function<void(Outpost*)> openOutpostMenu;
-    // Extra set-up of a new outpost marker (the outpost panels install it).
-    std::function<void(GameObject* marker, Outpost*)> setupOutpostButton;
 
     static constexpr float kBayDividerY = -5.88f;  // outposts above it dock at the top bay
-    static constexpr float kFogWidenRate = 0.2f;   // fog widening takes 5 s
+    static constexpr float kFogWidenRate = FieldView::kFogWidenRate;
+
+    // --- The parts.
+    FieldView& View() { return view_; }
+    const FieldView& View() const { return view_; }
+    FieldBoosts& Boosts() { return boosts_; }
+    GameSettings& Settings() { return settings_; }
+    const GameSettings& Settings() const { return settings_; }
 
     // --- Field.
     int AsteroidCount() const override { return int(asteroids.size()); }
     Asteroid* GetAsteroid(int index) override;
     Asteroid* GetScannedAsteroid() const;
     Vec3 FogCentre() const;
-    float FogRadius() const { return currentRadius; }
+    float FogRadius() const { return view_.FogRadius(); }
     // Adds the asteroids of one sensor tier; nothing beyond the last tier.
     void SetupAsteroids(int sensorTier);
     void ScanAsteroid(Asteroid* asteroid);
     bool Scanning() const;
-    void SetBuildButtons(bool active);
 
     // --- Outposts.
     Outpost* GetOutpost(int index) const;
@@ -120,9 +104,9 @@ public:
     void OpenOutpostMenu(Outpost* outpost);
 
     // --- Economy.
-    double GlobalMultiplier() const { return Multipliers().GlobalMultiplier(); }
-    double IncomeMultiplier() const { return Multipliers().IncomeMultiplier(); }
-    FieldMultipliers& Multipliers() const { return FieldMultipliers::Of(scene()); }
+    double GlobalMultiplier() const { return boosts_.GlobalMultiplier(); }
+    double IncomeMultiplier() const { return boosts_.IncomeMultiplier(); }
+    FieldMultipliers& Multipliers() const { return boosts_.Multipliers(); }
     double GetTotalGPS() const;
     double GetTotalEarnings() const { return GetTotalGPS(); }
     double GetGoldEarned(double seconds) const { return GetTotalGPS() * seconds; }
@@ -134,28 +118,29 @@ public:
     std::string PerMinuteText() const;
 
     // --- Boosts, research, the double-income bonus.
-    void EnableBoost(BoostType type, double magnitude);
-    void DisableBoost(BoostType type);
+    void EnableBoost(BoostType type, double magnitude) { boosts_.EnableBoost(type, magnitude); }
+    void DisableBoost(BoostType type) { boosts_.DisableBoost(type); }
     void UpgradeResearch(ResearchType type, double magnitude, int level);
     void LoadResearch(ResearchType type, double magnitude, int level);
-    void SetBonusActive(bool active);
-    void SetDoubleEvent(bool active);
+    void SetBonusActive(bool active) { boosts_.SetBonusActive(active); }
+    void SetDoubleEvent(bool active) { boosts_.SetDoubleEvent(active); }
 
-    // --- View. The camera calls MoveCamera and ChangeZoom; RefreshCamera re-sends the current size.
-    static void MoveCamera(Vec3 position);
-    static void ChangeZoom(float zoom);
-    static void RefreshCamera();
-    static float CameraSize();
-    static Vec3 CameraPosition();
+    // --- View (FieldView). The camera calls MoveCamera and ChangeZoom; RefreshCamera re-sends the
+    // current size.
+    static void MoveCamera(Vec3 position) { FieldView::MoveCamera(position); }
+    static void ChangeZoom(float zoom) { FieldView::ChangeZoom(zoom); }
+    static void RefreshCamera() { FieldView::RefreshCamera(); }
+    static float CameraSize() { return FieldView::CameraSize(); }
+    static Vec3 CameraPosition() { return FieldView::CameraPosition(); }
 
-    // --- Settings.
-    void SetQuality(float q);
-    void SetDevMode(bool enabled);
-    bool DevMode() const { return devMode; }
+    // --- Settings (GameSettings).
+    void SetQuality(float q) { settings_.SetQuality(q); }
+    void SetDevMode(bool enabled) { settings_.SetDevMode(enabled); }
+    bool DevMode() const { return settings_.devMode; }
     void SetUseOldSensors(bool value) { useOldSensorTiers = value; }
-    // Opens the shop on its second tab, only in the close system view, after the tutorial and with no
-    // menu open.
-    void OpenOnShop();
+    // Asks the interface for the shop (GameManagerStatics::OnOpenShop), which opens it on its second
+    // tab only in the close system view, after the tutorial and with no menu open.
+    void OpenOnShop() { scene().Statics<GameManagerStatics>().OnOpenShop.Raise(); }
 
     // --- Save participant. A malformed world record throws std::runtime_error naming it; what was
     // restored before it stays.
@@ -172,7 +157,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void Update() override;
+    void Update() override { settings_.CheckDeveloperInput(); }
 
 private:
     Asteroid* CreateAsteroid(int templateIndex);
@@ -182,23 +167,15 @@ private:
     void AddOutpost(Outpost* outpost, Asteroid* asteroid);
     void RaiseOutpostCost();
     void RefreshEarningText();
-    void SetQualitySlider();
-    void OnZoom(float zoom);
-    void OnMove(Vec3 position);
-    Vec2 FogCentreViewport() const;
-    static float ScreenAspect();
     Routine SecondTick();
-    Routine ExpandCamera(float from, float to);
-    Routine Sparkle();
-    void CheckDeveloperInput();
     double Gold() const;
 
-    RoutineHandle expandRoutine_;
-    RoutineHandle sparkleRoutine_;
-    ScopedSubscription<float> zoomSubscription_;
-    ScopedSubscription<Vec3> moveSubscription_;
+    FieldView view_{*this};
+    FieldBoosts boosts_{*this};
+    GameSettings settings_{*this};
     ScopedSubscription<ResearchType, double, int> researchUpgrade_;
     ScopedSubscription<ResearchType, double, int> researchLoaded_;
+    ScopedSubscription<float> payHoursOfGold_;
 };
 
 }  // namespace drift

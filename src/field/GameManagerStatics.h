@@ -8,6 +8,9 @@
 
 namespace drift {
 
+class Asteroid;
+class Outpost;
+
 // What the field needs to know about the main camera. The camera controller installs these; until it
 // does (headless scenes) the field uses the fallbacks in GameManager.
 struct FieldCameraHooks {
@@ -21,16 +24,9 @@ struct FieldCameraHooks {
 };
 
 struct GameManagerStatics {
-    // The game manager's once-per-second tick.
-    Event<> OnSecondUpdate;
     // The next outpost's price and the gold now, once a second and after every build; scan panels
-    // refresh their build buttons from it.
+    // refresh their build buttons from it. (The second tick itself is core's GameTick.)
     Event<double, double> OnRefreshOutpostCost;
-    // Selects the scientific number form for every amount on screen; nothing in the game sets it.
-    bool useScientific = false;
-    // Pays the given hours of the field's gold per second. The game manager installs it when it wakes;
-    // while it is empty (no game manager in the scene) callers skip the payment.
-    std::function<void(float hours)> addHoursOfGold;
     // Raised through the camera when it moves or zooms; anchored interface, scan panels and route
     // lines follow them.
     Event<Vec3> OnCameraMove;
@@ -39,6 +35,15 @@ struct GameManagerStatics {
     // while enabled.
     Event<double> OnCargoCapacityChange;
     Event<float> OnCargoSpeedChange;
+    // An asteroid joined the field (set up or loaded) and an outpost was built or loaded, each with
+    // its index in the game manager's list, which already holds it; the field panels give it its
+    // scan panel or marker.
+    Event<Asteroid*, int> OnAsteroidAdded;
+    Event<Outpost*, int> OnOutpostAdded;
+    // The quality was set to a known level: whether open screens blur the field behind them.
+    Event<bool> OnQualityChange;
+    // The HUD asks for the shop (GameManager::OpenOnShop); the interface opens it where it may.
+    Event<> OnOpenShop;
     FieldCameraHooks camera;
 };
 

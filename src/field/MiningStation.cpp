@@ -11,7 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Text.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/AudioManager.h"
+#include "core/Sounds.h"
 
 namespace drift {
 
@@ -69,7 +69,7 @@ void MiningStation::SetTarget(int target) {
     // Mark the move before the routine's first frame so a second SetTarget in this frame is ignored.
     moving = true;
     StartRoutine(Move(next, target, currentAsteroidTarget >= 0));
-    AudioManager::Play("Click", 0.75f);
+    Sounds::Play(scene(), "Click", 0.75f);
 }
 
 Routine MiningStation::Move(Asteroid* next, int index, bool hadTarget) {
@@ -136,7 +136,7 @@ void MiningStation::Tap() {
     }
 
     countdownDelay = kHeatHoldSeconds;
-    AudioManager::Play("Click", 0.25f);
+    Sounds::Play(scene(), "Click", 0.25f);
     tapDelay = kTapSpacing;
 }
 

@@ -18,7 +18,7 @@
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
 #include "rewards/AugmentManager.h"
-#include "ui/AudioManager.h"
+#include "core/Sounds.h"
 
 namespace drift {
 
@@ -211,7 +211,7 @@ void Outpost::Upgrade() {
     if (!ledger) return;
     double cost = GetUpgradeCost();
     if (cost > ledger->GetCurrency(CurrencyType::Gold)) return;
-    AudioManager::Play("Upgrade", 1);
+    Sounds::Play(scene(), "Upgrade", 1);
     ledger->AddCurrency(-cost, CurrencyType::Gold, false);
     currentLevel += 1;
 }

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "core/CurrencyController.h"
-#include "field/GameManagerStatics.h"
+#include "core/GameTick.h"
+#include "core/IScreen.h"
+#include "core/Sounds.h"
 #include "fleet/ShipPrices.h"
 #include "fleet/ShipRecord.h"
 #include "fleet/ShipStats.h"
@@ -14,8 +16,6 @@
 #include "rewards/AnalyticsManager.h"
 #include "tutorial/TutorialHighlight.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/AudioManager.h"
-#include "ui/UIScreen.h"
 
 namespace drift {
 
@@ -44,7 +44,7 @@ ShipManagerStatics& ShipManager::Statics() { return Scene::Active()->Statics<Shi
 void ShipManager::Awake() { scene().SetInstance<ShipManager>(this); }
 
 void ShipManager::OnEnable() {
-    secondUpdate_.Bind(scene().Statics<GameManagerStatics>().OnSecondUpdate, [this] { OnSecondUpdate(); });
+    secondUpdate_.Bind(GameTick::Of(scene()).OnSecondUpdate, [this] { OnSecondUpdate(); });
 }
 void ShipManager::OnDisable() { secondUpdate_.Reset(); }
 void ShipManager::OnDestroy() { secondUpdate_.Reset(); }
@@ -143,7 +143,7 @@ void ShipManager::Purchase(int shipIndex) {
     if (!IsValid(shipIndex)) return;
     double cost = GetCostToPurchase(shipIndex);
     if (cost <= Gold()) {
-        AudioManager::Play("Confirm", 1.0f);
+        Sounds::Play(scene(), "Confirm", 1.0f);
         IncrementStat("shipsBought", 1);
         PayGold(cost);
         Ship& ship = MutableShip(shipIndex);
@@ -161,7 +161,7 @@ void ShipManager::UpgradeTo(int shipIndex, int32_t toLevel) {
     if (cost <= Gold()) {
         IncrementStat("upgrades", double(int64_t(toLevel) - ship.shipLevel));
         PayGold(cost);
-        AudioManager::Play(IsMilestone(toLevel) ? "Milestone" : "Upgrade", 1.0f);
+        Sounds::Play(scene(), IsMilestone(toLevel) ? "Milestone" : "Upgrade", 1.0f);
         ship.shipLevel = toLevel;
         Statics().OnShipUpgrade.Raise(shipIndex);
         if (wasLocked) ship.currentCount += 1;  // the unlock's free copy, not counted as bought
@@ -268,7 +268,7 @@ std::string ShipManager::PurchaseCountTextOf(PurchaseCount count) {
 }
 
 void ShipManager::CycleFormat() {
-    AudioManager::Play("Click", 0.75f);
+    Sounds::Play(scene(), "Click", 0.75f);
     if (!TutorialCompleted()) return;
     upgradeFormat = upgradeFormat == UpgradeFormat::NextBoundary ? UpgradeFormat::OneLevel
                                                                  : UpgradeFormat(int32_t(upgradeFormat) + 1);
@@ -277,7 +277,7 @@ void ShipManager::CycleFormat() {
 }
 
 void ShipManager::CyclePurchaseCount() {
-    AudioManager::Play("Click", 0.75f);
+    Sounds::Play(scene(), "Click", 0.75f);
     if (!TutorialCompleted()) return;
     SetPurchaseCount(purchaseCount == PurchaseCount::BuyMax ? PurchaseCount::BuyOne
                                                             : PurchaseCount(int32_t(purchaseCount) + 1));

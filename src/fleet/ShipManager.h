@@ -22,8 +22,8 @@
 namespace drift {
 
 class ShipUpgrade;
+class IScreen;
 class Text;
-class UIScreen;
 
 class ShipManager : public Component, public ISaveLoad {
 public:
@@ -35,7 +35,7 @@ public:
     // Scene data and links. Any link may be missing; the manager then skips what it would show there.
     std::vector<Ship> shipTemplates;
     LevelBoundaries levelBoundaries;
-    UIScreen* upgradesUI = nullptr;
+    IScreen* upgradesUI = nullptr;  // the upgrades screen
     Prefab panelTemplate;  // builds one ShipUpgrade panel
     GameObject* upgradesParent = nullptr;
     std::vector<ShipUpgrade*> upgradePanels;  // one per type, catalogue order

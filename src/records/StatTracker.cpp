@@ -1,5 +1,6 @@
 #include "records/StatTracker.h"
 
+#include "core/CurrencyControllerStatics.h"
 #include "platform/engine/Scene.h"
 
 namespace drift {
@@ -9,6 +10,9 @@ StatTracker* StatTracker::Instance() { return Scene::Active()->Instance<StatTrac
 void StatTracker::Awake() {
     scene().SetInstance(this);
     for (const std::string& id : ids) statData.emplace(id, 0.0);
+    CurrencyControllerStatics& ledger = scene().Statics<CurrencyControllerStatics>();
+    goldEarned_.Bind(ledger.OnGoldEarned, [this](double, double ever) { SetStat("goldEarned", ever); });
+    goldSpent_.Bind(ledger.OnGoldSpent, [this](double amount) { IncrementStat("goldSpent", amount); });
 }
 
 void StatTracker::IncrementStat(const std::string& id, double by) {

@@ -1,11 +1,13 @@
 #pragma once
 // Lifetime statistics by identifier. Only identifiers listed in `ids` (scene data) are kept; others
-// read as 0 and ignore changes.
+// read as 0 and ignore changes. From its creation it follows the ledger: "goldEarned" is the gold
+// ever earned, "goldSpent" grows by every payment.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 namespace drift {
 
@@ -25,6 +27,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    ScopedSubscription<double, double> goldEarned_;
+    ScopedSubscription<double> goldSpent_;
 };
 
 }  // namespace drift

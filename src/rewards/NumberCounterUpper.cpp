@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/CurrencyController.h"
+#include "core/CurrencyControllerStatics.h"
+#include "platform/engine/Scene.h"
 #include "platform/widgets/Text.h"
 
 namespace drift {
@@ -11,6 +13,12 @@ void NumberCounterUpper::SetVisualUpdate(double target) {
     start = current;
     end = target;
     lerp = 0;
+}
+
+void NumberCounterUpper::FollowGold() {
+    CurrencyControllerStatics& ledger = scene().Statics<CurrencyControllerStatics>();
+    goldShown_.Bind(ledger.OnGoldShown, [this](double gold) { SetVisualUpdate(gold); });
+    goldReset_.Bind(ledger.OnGoldReset, [this](double gold) { ResetCounter(gold); });
 }
 
 void NumberCounterUpper::Update() {

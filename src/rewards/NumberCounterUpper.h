@@ -1,8 +1,9 @@
 #pragma once
 // The gold counter: the shown gold rolls towards each new value, ever more slowly, and the label
-// swells a little while it rolls.
+// swells a little while it rolls. FollowGold makes it the ledger's counter.
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 namespace drift {
 
@@ -28,9 +29,16 @@ public:
     void SetVisualUpdate(double target);
     // Shows value at once, with no roll.
     void ResetCounter(double value);
+    // From now on rolls to every balance the ledger shows and jumps to every reset, shown or hidden
+    // (the scene's wiring calls it once).
+    void FollowGold();
 
 protected:
     void Update() override;
+
+private:
+    ScopedSubscription<double> goldShown_;
+    ScopedSubscription<double> goldReset_;
 };
 
 }  // namespace drift

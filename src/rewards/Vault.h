@@ -1,9 +1,11 @@
 #pragma once
 // The gem vault: collects the gems that debris carries until the player claims them. (Claims, labels
-// and saving come with the vault screen; here only the ledger's way in.)
+// and saving come with the vault screen; here only the ledger's way in: from its creation it takes
+// the gems the ledger adds as CurrencyType::Vault.)
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 namespace drift {
 
@@ -20,6 +22,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    ScopedSubscription<int32_t> vaultGems_;
 };
 
 }  // namespace drift

@@ -18,6 +18,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "panels/FieldPanels.h"
 #include "scene/FieldPrefabs.h"
 #include "scene/MainSceneParts.h"
 #include "scene/SceneContent.h"
@@ -59,10 +60,11 @@ void FieldBuilder::Build(Scene& scene, const SceneContent& content, MainScenePar
     GameManager* gm = parts.gameManager;
     gm->fogCentre = parts.field->CreateChild("FieldCentre");
     gm->fogCentre->localPosition = layout.fieldCentre;
-    gm->background = parts.field->CreateChild("Background");
-    gm->background->localPosition = layout.fieldCentre;
-    gm->fogObject = parts.field->CreateChild("Fog");
-    gm->fogObject->localPosition = layout.fieldCentre;
+    FieldView& view = gm->View();
+    view.background = parts.field->CreateChild("Background");
+    view.background->localPosition = layout.fieldCentre;
+    view.fogObject = parts.field->CreateChild("Fog");
+    view.fogObject->localPosition = layout.fieldCentre;
     gm->asteroidParent = parts.field->CreateChild("Asteroids");
     if (DebrisManager* debris = scene.StoredInstance<DebrisManager>())
         debris->debrisParent = parts.field->CreateChild("Debris");
@@ -158,10 +160,11 @@ void FieldBuilder::WirePrefabs(Scene& scene, const SceneContent& content, MainSc
     const FieldLayout& layout = content.field;
     GameManager* gm = parts.gameManager;
     gm->asteroidPrefab = &FieldPrefabs::BuildAsteroid;
-    gm->scanPanelTemplate = FieldPrefabs::ScanPanel(layout.scanPanelOffset);
-    gm->scanPanelParent = UiFactory::Node(scene, parts.worldCanvas, "ScanPanels", {}, {0, 0});
-    gm->outpostButtonTemplate = FieldPrefabs::OutpostMarker(layout.outpostMarkerOffset);
-    gm->outpostButtonParent = UiFactory::Node(scene, parts.worldCanvas, "OutpostMarkers", {}, {0, 0});
+    FieldPanels* panels = gm->gameObject().AddComponent<FieldPanels>();
+    panels->scanPanelTemplate = FieldPrefabs::ScanPanel(layout.scanPanelOffset);
+    panels->scanPanelParent = UiFactory::Node(scene, parts.worldCanvas, "ScanPanels", {}, {0, 0});
+    panels->outpostButtonTemplate = FieldPrefabs::OutpostMarker(layout.outpostMarkerOffset);
+    panels->outpostButtonParent = UiFactory::Node(scene, parts.worldCanvas, "OutpostMarkers", {}, {0, 0});
     OutpostPrefab::Options outpost;
     outpost.dockRadius = layout.dockRadius;
     outpost.bayHandleDistance = layout.bayHandleDistance;

@@ -81,7 +81,7 @@ void HudBuilder::BuildHud(Scene& scene, MainSceneParts& parts) {
 
     if (CurrencyController* ledger = parts.currency) {
         ledger->topCurrencyAmountDiamonds = gems;
-        ledger->currencyIndicator = counter;
+        counter->FollowGold();
         ledger->popoffTemplate = FieldPrefabs::GainLabel(48);
         ledger->popoffParent = gainLabels;
     }

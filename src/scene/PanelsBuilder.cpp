@@ -175,7 +175,6 @@ void PanelsBuilder::BuildOutpostList(Scene& scene, MainSceneParts& parts) {
 void PanelsBuilder::WireHooks(MainSceneParts& parts, OutpostMenu* menu) {
     if (GameManager* gm = parts.gameManager) {
         gm->openOutpostMenu = [menu](Outpost* outpost) { menu->Open(outpost); };
-        gm->setupOutpostButton = &OutpostButton::SetupMarker;
     }
     if (ShipManager* ships = parts.ships) ships->outpostMenu = menu;
 }

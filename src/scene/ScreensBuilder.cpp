@@ -15,6 +15,7 @@
 #include "ui/BasicCameraController.h"
 #include "ui/GaussianTest.h"
 #include "ui/MultitabWindow.h"
+#include "ui/ShopShortcut.h"
 #include "ui/UIManager.h"
 #include "ui/UIScreen.h"
 
@@ -44,7 +45,6 @@ void ScreensBuilder::Build(Scene& scene, MainSceneParts& parts) {
     overlay->raycastTarget = false;
     ui->overlay = overlay;
     parts.ui = ui;
-    if (parts.gameManager) parts.gameManager->blur = ui->gaussian;
 
     parts.screens = UiFactory::Fill(scene, parts.canvas, "Screens");
     BuildUpgradesScreen(scene, parts);
@@ -97,16 +97,19 @@ void ScreensBuilder::BuildShopScreen(Scene& scene, MainSceneParts& parts) {
         button->AddListener([window, i] { window->SelectTab(i); });
     }
     for (size_t i = 0; i < window->tabs.size(); ++i) window->tabs[i].SetTabSelected(i == 0);  // quietly
-    if (parts.gameManager) {
-        parts.gameManager->shopScreen = screen;
-        parts.gameManager->shopWindow = window;
+    // On the stack's object, which stays active: the HUD's shop button reaches it through the game
+    // manager.
+    if (parts.ui) {
+        ShopShortcut* shortcut = parts.ui->gameObject().AddComponent<ShopShortcut>();
+        shortcut->shopScreen = screen;
+        shortcut->shopWindow = window;
     }
     root->SetActive(false);
 }
 
 void ScreensBuilder::BuildDeveloperWindow(Scene& scene, MainSceneParts& parts) {
     UIScreen* screen = MakeScreen(scene, parts.screens, "DeveloperWindow", "DEVELOPER");
-    if (parts.gameManager) parts.gameManager->developerWindow = screen;
+    if (parts.gameManager) parts.gameManager->Settings().developerWindow = screen;
     screen->gameObject().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "tutorial/TutorialManager.h"
 
+#include "core/CurrencyControllerStatics.h"
 #include "platform/engine/Scene.h"
 #include "tutorial/TutorialHighlight.h"
 
@@ -24,6 +25,9 @@ void TutorialManager::DoCustomHighlight(GameObject* target, float radius, Highli
 void TutorialManager::Awake() {
     scene().SetInstance(this);
     if (allStages.empty()) tutorialCompleted = true;
+    goldEarned_.Bind(scene().Statics<CurrencyControllerStatics>().OnGoldEarned, [this](double gold, double) {
+        scene().Statics<TutorialManagerStatics>().OnIncrement.Raise("earnGold", gold);
+    });
 }
 
 }  // namespace drift

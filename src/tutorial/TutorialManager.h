@@ -1,10 +1,12 @@
 #pragma once
 // The staged tutorial. Features report progress through the static raisers below; readers ask
-// TutorialCompleted() whether the tutorial is over.
+// TutorialCompleted() whether the tutorial is over. The ledger's gains count as "earnGold" (the
+// balance after the gain) from the manager's creation.
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "tutorial/HighlightType.h"
 #include "tutorial/TutorialManagerStatics.h"
 #include "tutorial/TutorialStage.h"
@@ -35,6 +37,9 @@ public:
 protected:
     // A tutorial without stages has nothing to teach: it starts finished.
     void Awake() override;
+
+private:
+    ScopedSubscription<double, double> goldEarned_;
 };
 
 }  // namespace drift

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Sounds.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
@@ -32,6 +33,7 @@ void AudioManager::Awake() {
         if (prefs->HasKey(kMusicMutedPref)) SetMusicMuted(prefs->GetInt(kMusicMutedPref) > 0);
     }
     BuildDictionary();
+    requests_.Bind(Sounds::Of(scene()).OnPlay, [this](const std::string& key, float volume) { PlayClip(key, volume); });
 }
 
 void AudioManager::OnEnable() {

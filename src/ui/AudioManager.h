@@ -1,6 +1,7 @@
 #pragma once
 // Plays the game's short sounds by key and keeps the sound and music mute settings. One per scene;
-// features call the static Play and never hold a reference.
+// features call the static Play (those below the shell, core's Sounds::Play) and never hold a
+// reference.
 //
 // Each key sounds at most once per clearPeriod (0.5 s): the list of keys played is emptied on that
 // clock, however often a key is asked for in between. Effects go through the audio output's one
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "ui/KeySoundPair.h"
 
 namespace drift {
@@ -96,6 +98,7 @@ private:
     RoutineHandle musicFade;
     bool dipping = false;
     float dipRestVolume = 1;
+    ScopedSubscription<const std::string&, float> requests_;
 };
 
 }  // namespace drift

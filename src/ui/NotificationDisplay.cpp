@@ -1,5 +1,6 @@
 #include "ui/NotificationDisplay.h"
 
+#include "core/MessageLine.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Text.h"
 
@@ -11,7 +12,10 @@ constexpr float kMessageSeconds = 4.5f;
 
 NotificationDisplay* NotificationDisplay::Instance() { return Scene::Active()->Instance<NotificationDisplay>(); }
 
-void NotificationDisplay::Awake() { scene().SetInstance(this); }
+void NotificationDisplay::Awake() {
+    scene().SetInstance(this);
+    requests_.Bind(MessageLine::Of(scene()).OnDisplay, [this](const std::string& text) { Display(text); });
+}
 
 void NotificationDisplay::Display(const std::string& text) {
     lastText_ = text;

@@ -1,8 +1,10 @@
 #pragma once
-// The in-game message line: a short text shown over the field for a few seconds.
+// The in-game message line: a short text shown over the field for a few seconds. From its creation it
+// also shows what the features below the shell ask for through MessageLine.
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 namespace drift {
 
@@ -27,6 +29,7 @@ protected:
 
 private:
     std::string lastText_;
+    ScopedSubscription<const std::string&> requests_;
 };
 
 }  // namespace drift

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "field/GameManagerStatics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
@@ -20,6 +21,9 @@ UIManager* UIManager::Instance() {
 
 void UIManager::Awake() {
     scene().SetInstance<UIManager>(this);
+    qualityChange_.Bind(scene().Statics<GameManagerStatics>().OnQualityChange, [this](bool useBlur) {
+        if (gaussian) gaussian->useBlur = useBlur;
+    });
     if (!overlay) return;
     overlay->gameObject().SetActive(true);
     FadeOverlay(0, 0);

@@ -1,11 +1,13 @@
 #pragma once
-// The scene's stack of open screens, the back key, and the blur and dimming behind open screens.
+// The scene's stack of open screens, the back key, and the blur and dimming behind open screens (the
+// blur only where the game's quality allows it, GameManagerStatics::OnQualityChange).
 // The stack holds references only; screens are scene objects the stack never creates or destroys.
 // A screen may stand in the stack while hidden below the top.
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 namespace drift {
 
@@ -55,6 +57,7 @@ private:
     std::vector<UIScreen*> screens;
     bool blockBack = false;
     bool blockClose = false;
+    ScopedSubscription<bool> qualityChange_;
 };
 
 }  // namespace drift

@@ -5,6 +5,7 @@
 // of game time, during which Close is refused (CloseInstant is not).
 #include <string>
 
+#include "core/IScreen.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 
@@ -12,15 +13,15 @@ namespace drift {
 
 class Animator;
 
-class UIScreen : public Component {
+class UIScreen : public Component, public IScreen {
 public:
     // Features call these. Each is a silent no-op where it does not apply (opening a showing screen,
     // closing a closed, forced-open or animating one). Subclasses that override Open end in, or
     // start with, UIScreen::Open.
-    virtual void Open();
-    virtual void Close();
+    void Open() override;
+    void Close() override;
     virtual void CloseInstant();
-    bool IsOpen() const { return open; }
+    bool IsOpen() const override { return open; }
     bool IsTransitioning() const { return transitioning; }
 
     // For the stack only: hide under a newly opened screen, show again when back on top.

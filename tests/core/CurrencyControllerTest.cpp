@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/CurrencyController.h"
-#include "field/GameManagerStatics.h"
+#include "core/CurrencyControllerStatics.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Text.h"
 #include "records/StatTracker.h"
@@ -47,7 +47,7 @@ protected:
             vault->setup = true;
             ledger = managers->AddComponent<CurrencyController>();
             ledger->topCurrencyAmountDiamonds = diamondLabel;
-            ledger->currencyIndicator = counter;
+            counter->FollowGold();
             ledger->popoffParent = labelParent;
             ledger->popoffTemplate = [this](Scene& s, GameObject* parent) {
                 ++labelsMade;
@@ -192,7 +192,7 @@ TEST_F(LedgerTest, GainLabelsAreReusedAfterOneSecondAndDrawnOnTop) {
 
 TEST_F(LedgerTest, GainLabelTextFollowsTheScientificFlagButDiamondsDoNot) {
     Begin();
-    scene.Statics<GameManagerStatics>().useScientific = true;
+    scene.Statics<CurrencyControllerStatics>().useScientific = true;
     ledger->totalDiamonds = 12345;
     ledger->AddGoldWithEffect(12345);
     EXPECT_EQ(LabelAt(0)->text, "1.23e4");
@@ -341,10 +341,11 @@ class BadGoldLoadTest : public LedgerTest, public ::testing::WithParamInterface<
 
 TEST_P(BadGoldLoadTest, RecoversFiveSecondsLaterWithEightHoursOfGold) {
     std::vector<std::pair<float, double>> payments;  // hours, gold at the time
-    scene.Statics<GameManagerStatics>().addHoursOfGold = [&](float hours) {
+    ScopedSubscription<float> payer;  // stands in for the game manager
+    payer.Bind(scene.Statics<CurrencyControllerStatics>().OnPayHoursOfGold, [&](float hours) {
         payments.emplace_back(hours, ledger->totalGold);
         ledger->AddGoldWithEffect(288000);
-    };
+    });
     SaveData data;
     data.Set("gold", GetParam());
     data.Set("totalGold", 50.0);

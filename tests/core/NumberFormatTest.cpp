@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/CurrencyController.h"
-#include "field/GameManagerStatics.h"
+#include "core/CurrencyControllerStatics.h"
 #include "platform/engine/Scene.h"
 
 namespace drift {
@@ -226,7 +226,7 @@ TEST(NumberFormat, LargeAmountsAgreeWithThePlainDivisionLoop) {
 TEST(FormatToString, FollowsTheScenesScientificFlag) {
     Scene scene;
     EXPECT_EQ(CurrencyController::FormatToString(12345), "12.3k");
-    scene.Statics<GameManagerStatics>().useScientific = true;
+    scene.Statics<CurrencyControllerStatics>().useScientific = true;
     EXPECT_EQ(CurrencyController::FormatToString(12345), "1.23e4");
     {
         Scene other;  // a fresh scene has its own flag, off

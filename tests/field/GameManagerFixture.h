@@ -1,8 +1,8 @@
 #pragma once
 // A small field around a real game manager: ledger, tutorial (finished unless stages are given),
 // ship catalogue, station, scanner, notification line, the game manager with one sensor ring and the
-// scene's asteroid, scan panel, outpost and mining ship recipes, and the two bays either side of
-// y = -5.88.
+// scene's asteroid, outpost and mining ship recipes, the field panels with the scene's scan panel and
+// marker recipes, and the two bays either side of y = -5.88.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "field/OutpostPrefab.h"
 #include "field/ScannerSweep.h"
 #include "fleet/ShipManager.h"
+#include "panels/FieldPanels.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Text.h"
@@ -40,6 +41,7 @@ struct GameManagerFixture {
     ScannerSweep* scanner = nullptr;
     NotificationDisplay* notifications = nullptr;
     GameManager* gm = nullptr;
+    FieldPanels* panels = nullptr;
 
     explicit GameManagerFixture(std::vector<TutorialStage> stages = {}) {
         scene.Build([&] {
@@ -88,12 +90,13 @@ struct GameManagerFixture {
             gm->asteroidTemplates = {brown, grey};
             gm->asteroidPrefab = &FieldPrefabs::BuildAsteroid;
             gm->asteroidParent = scene.CreateObject("Asteroids");
-            gm->scanPanelTemplate = FieldPrefabs::ScanPanel({0, -100});
-            gm->scanPanelParent = scene.CreateObject("Panels");
+            panels = gm->gameObject().AddComponent<FieldPanels>();
+            panels->scanPanelTemplate = FieldPrefabs::ScanPanel({0, -100});
+            panels->scanPanelParent = scene.CreateObject("Panels");
             gm->outpostTemplate = OutpostPrefab::Build;
             gm->miningShipTemplate = MiningShipPrefab::Build;
-            gm->outpostButtonTemplate = FieldPrefabs::OutpostMarker({0, 100});
-            gm->outpostButtonParent = scene.CreateObject("Markers");
+            panels->outpostButtonTemplate = FieldPrefabs::OutpostMarker({0, 100});
+            panels->outpostButtonParent = scene.CreateObject("Markers");
             gm->topBay = Bay("TopBay", {0, -4.5f, 0}, {0, -1, 0});
             gm->bottomBay = Bay("BottomBay", {0, -7.5f, 0}, {0, -11, 0});
             gm->earningText = scene.CreateObject("PerMinute")->AddComponent<Text>();

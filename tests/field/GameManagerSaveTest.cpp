@@ -55,7 +55,7 @@ TEST(GameManagerSave, NewGameSetsUpTheFirstRingWithNewSensorsAndFullQuality) {
     SavedField f;
     EXPECT_EQ(f.gm->AsteroidCount(), 5);
     EXPECT_FALSE(f.gm->useOldSensorTiers);
-    EXPECT_EQ(f.gm->quality, 2);
+    EXPECT_EQ(f.gm->Settings().quality, 2);
     EXPECT_EQ(f.scene.time().targetFrameRate, 60);
     const SaveData file = f.Quit();
     EXPECT_FALSE(file.HasTag("w0outposts"));
@@ -88,7 +88,7 @@ TEST(GameManagerSave, WorldRoundTripsThroughTheSaveFile) {
         f.station->SetTarget(0);
         f.RunUntil([&] { return !f.station->moving; });
         f.gm->SetQuality(1);
-        f.gm->devMode = true;
+        f.gm->Settings().devMode = true;
         before = f.AsteroidRecords();
         outpostBefore = f.gm->GetOutpost(0)->Save();
         file = f.Quit();
@@ -113,9 +113,9 @@ TEST(GameManagerSave, WorldRoundTripsThroughTheSaveFile) {
     EXPECT_EQ(g.scene.Find("Markers/OutpostMarker0")->WorldPosition(), outpost->gameObject().WorldPosition());
     g.RunUntil([&] { return !g.station->moving; });
     EXPECT_EQ(g.station->CurrentTarget(), 0);
-    EXPECT_EQ(g.gm->quality, 1);
+    EXPECT_EQ(g.gm->Settings().quality, 1);
     EXPECT_EQ(g.scene.time().targetFrameRate, 45);
-    EXPECT_TRUE(g.gm->devMode);
+    EXPECT_TRUE(g.gm->Settings().devMode);
     EXPECT_FALSE(g.gm->useOldSensorTiers);
 }
 
@@ -125,7 +125,7 @@ TEST(GameManagerSave, OldSavesKeepTheOldSensorTiersAndAnEmptyFieldStaysEmpty) {
     SavedField f(&file);
     EXPECT_TRUE(f.gm->useOldSensorTiers);
     EXPECT_EQ(f.gm->AsteroidCount(), 0);  // no first-ring set-up for a loaded world
-    EXPECT_EQ(f.gm->quality, 0);
+    EXPECT_EQ(f.gm->Settings().quality, 0);
     EXPECT_EQ(f.station->CurrentTarget(), -1);
 }
 
@@ -141,8 +141,8 @@ TEST(GameManagerSave, FourFieldRecordLoadsWithFreshNameRotationAndScale) {
     EXPECT_LE(a->ScaleFactor(), 1.625f);
     EXPECT_GE(a->templateIndex, 0);
     EXPECT_LT(a->templateIndex, 2);
-    EXPECT_EQ(f.gm->asteroidMenus.size(), 1u);
-    EXPECT_EQ(f.gm->asteroidMenus[0]->tierProbabilities[1].label->text, "50% UNCOMMON");
+    EXPECT_EQ(f.panels->asteroidMenus.size(), 1u);
+    EXPECT_EQ(f.panels->asteroidMenus[0]->tierProbabilities[1].label->text, "50% UNCOMMON");
 }
 
 // Damaged world records fail the world's load with an error naming them; what came before stays,
@@ -171,10 +171,10 @@ TEST(GameManagerSave, DamagedWorldRecordsFailTheLoadWithAClearError) {
         EXPECT_TRUE(f.scene.log().Contains(c.error)) << c.error;
         EXPECT_TRUE(f.scene.log().Contains("Exception caught whilst loading: GameManager")) << c.error;
         EXPECT_EQ(f.gm->AsteroidCount(), c.asteroids) << c.error;
-        EXPECT_EQ(int(f.gm->asteroidMenus.size()), c.asteroids) << c.error;
+        EXPECT_EQ(int(f.panels->asteroidMenus.size()), c.asteroids) << c.error;
         EXPECT_EQ(f.gm->asteroidParent->childCount(), c.asteroids) << c.error;
         EXPECT_EQ(f.gm->GetOutpostCount(), c.outposts) << c.error;
-        EXPECT_EQ(f.gm->quality, 2) << "the load stopped at the damaged record: " << c.error;
+        EXPECT_EQ(f.gm->Settings().quality, 2) << "the load stopped at the damaged record: " << c.error;
         f.scene.Advance(1);  // the field keeps running
     }
 }

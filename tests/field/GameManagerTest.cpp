@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CurrencyController.h"
+#include "core/GameTick.h"
 #include "field/EffectManager.h"
 #include "field/FieldMultipliers.h"
 #include "field/GameManagerFixture.h"
@@ -17,6 +18,7 @@
 #include "rewards/CoinBurster.h"
 #include "ui/GaussianTest.h"
 #include "ui/MultitabWindow.h"
+#include "ui/ShopShortcut.h"
 #include "ui/UIManager.h"
 #include "ui/UIScreen.h"
 
@@ -224,7 +226,7 @@ TEST(GameManagerBoosts, DoubleIncomeDoublesRealIncomeAndSparklesOverOutposts) {
     EXPECT_LE(EffectManager::Instance()->GetEmitter("sparkleBurst")->LiveCount(), sparkles + 1);
     f.gm->SetDoubleEvent(true);
     EXPECT_DOUBLE_EQ(f.gm->IncomeMultiplier(), 2);
-    EXPECT_FALSE(f.gm->boostActive);
+    EXPECT_FALSE(f.gm->Boosts().boostActive);
 }
 
 TEST(GameManagerResearch, ResearchEventsReachTheFieldWhileEnabled) {
@@ -248,7 +250,7 @@ TEST(GameManagerResearch, ResearchEventsReachTheFieldWhileEnabled) {
 
 TEST(GameManagerResearch, SensorRangeAddsTheNextRingAndWidensTheFogOverFiveSeconds) {
     FieldWithRocks f;
-    f.gm->currentRadius = 30;
+    f.gm->View().currentRadius = 30;
     std::vector<float> zooms;
     ScopedSubscription<float> z;
     z.Bind(GameManager::Statics().OnZoomChange, [&](float zoom) { zooms.push_back(zoom); });
@@ -261,7 +263,7 @@ TEST(GameManagerResearch, SensorRangeAddsTheNextRingAndWidensTheFogOverFiveSecon
         EXPECT_EQ(f.gm->GetAsteroid(i)->Index(), i);
         EXPECT_EQ(f.gm->GetAsteroid(i)->State(), AsteroidState::Unscanned);
     }
-    EXPECT_EQ(f.gm->asteroidMenus.size(), 6u);
+    EXPECT_EQ(f.panels->asteroidMenus.size(), 6u);
     f.scene.Advance(2.5);
     EXPECT_NEAR(f.gm->FogRadius(), 37.5, 0.2);  // half way from 30 to 45
     f.scene.Advance(2.6);
@@ -277,7 +279,9 @@ TEST(GameManagerResearch, SensorRangeAddsTheNextRingAndWidensTheFogOverFiveSecon
 
 TEST(GameManagerSettings, QualityIsCutToAWholeLevelThatSetsBlurAndFrameRate) {
     FieldWithRocks f;
-    f.gm->blur = f.scene.CreateObject("Blur")->AddComponent<GaussianTest>();
+    // The screen stack applies the quality's blur.
+    UIManager* ui = f.scene.CreateObject("UI")->AddComponent<UIManager>();
+    GaussianTest* blur = ui->gaussian = f.scene.CreateObject("Blur")->AddComponent<GaussianTest>();
     struct Case {
         float value;
         int quality;
@@ -286,30 +290,32 @@ TEST(GameManagerSettings, QualityIsCutToAWholeLevelThatSetsBlurAndFrameRate) {
     };
     for (Case c : {Case{1.7f, 1, false, 45}, Case{2, 2, true, 60}, Case{0.9f, 0, false, 30}, Case{5, 5, false, 30}}) {
         f.gm->SetQuality(c.value);
-        EXPECT_EQ(f.gm->quality, c.quality) << c.value;
-        EXPECT_EQ(f.gm->blur->useBlur, c.blur) << c.value;
+        EXPECT_EQ(f.gm->Settings().quality, c.quality) << c.value;
+        EXPECT_EQ(blur->useBlur, c.blur) << c.value;
         EXPECT_EQ(f.scene.time().targetFrameRate, c.frameRate) << c.value;
     }
 }
 
 TEST(GameManagerSettings, DeveloperWindowOpensOnSpaceOrFourFingersOnlyInDevMode) {
     FieldWithRocks f;
+    UIScreen* developerWindow = nullptr;
     f.scene.Build([&] {
-        f.gm->developerWindow = f.scene.CreateObject("Dev")->AddComponent<UIScreen>();
-        f.gm->developerWindow->gameObject().SetActive(false);
+        developerWindow = f.scene.CreateObject("Dev")->AddComponent<UIScreen>();
+        developerWindow->gameObject().SetActive(false);
+        f.gm->Settings().developerWindow = developerWindow;
     });
     f.scene.input().PressKey(Key::Space);
     f.scene.Step(kFrame);
-    EXPECT_FALSE(f.gm->developerWindow->IsOpen());
+    EXPECT_FALSE(developerWindow->IsOpen());
     f.scene.input().ReleaseKey(Key::Space);
     f.gm->SetDevMode(true);
     EXPECT_EQ(f.notifications->lastText(), "DEV MODE ENABLED");
     f.scene.input().SetTouches(std::vector<Touch>(3));
     f.scene.Step(kFrame);
-    EXPECT_FALSE(f.gm->developerWindow->IsOpen());
+    EXPECT_FALSE(developerWindow->IsOpen());
     f.scene.input().SetTouches(std::vector<Touch>(4));
     f.scene.Step(kFrame);
-    EXPECT_TRUE(f.gm->developerWindow->IsOpen());
+    EXPECT_TRUE(developerWindow->IsOpen());
     auto plays = f.scene.services().recordingAudio()->plays;
     ASSERT_FALSE(plays.empty());
     EXPECT_EQ(plays.front().key, "Click");
@@ -319,13 +325,16 @@ TEST(GameManagerSettings, DeveloperWindowOpensOnSpaceOrFourFingersOnlyInDevMode)
 TEST(GameManagerSettings, ShopOpensOnItsSecondTabOnlyInTheSystemViewAfterTheTutorialWithNoMenu) {
     FieldWithRocks f;
     UIScreen* other = nullptr;
+    ShopShortcut* shortcut = nullptr;  // the interface's side of OpenOnShop
     f.scene.Build([&] {
-        f.scene.CreateObject("UI")->AddComponent<UIManager>();
+        GameObject* ui = f.scene.CreateObject("UI");
+        ui->AddComponent<UIManager>();
+        shortcut = ui->AddComponent<ShopShortcut>();
         GameObject* shop = f.scene.CreateObject("Shop");
-        f.gm->shopScreen = shop->AddComponent<UIScreen>();
-        f.gm->shopWindow = shop->AddComponent<MultitabWindow>();
+        shortcut->shopScreen = shop->AddComponent<UIScreen>();
+        shortcut->shopWindow = shop->AddComponent<MultitabWindow>();
         for (int i = 0; i < 2; ++i)
-            f.gm->shopWindow->tabs.push_back({shop->CreateChild("Button")->AddComponent<Button>(), shop->CreateChild("Page")});
+            shortcut->shopWindow->tabs.push_back({shop->CreateChild("Button")->AddComponent<Button>(), shop->CreateChild("Page")});
         shop->SetActive(false);
         other = f.scene.CreateObject("Other")->AddComponent<UIScreen>();
         other->gameObject().SetActive(false);
@@ -333,20 +342,20 @@ TEST(GameManagerSettings, ShopOpensOnItsSecondTabOnlyInTheSystemViewAfterTheTuto
     bool systemView = false;
     GameManager::Statics().camera.inCloseSystemView = [&] { return systemView; };
     f.gm->OpenOnShop();
-    EXPECT_FALSE(f.gm->shopScreen->IsOpen());
+    EXPECT_FALSE(shortcut->shopScreen->IsOpen());
     systemView = true;
     other->Open();
     f.gm->OpenOnShop();
-    EXPECT_FALSE(f.gm->shopScreen->IsOpen());
+    EXPECT_FALSE(shortcut->shopScreen->IsOpen());
     other->CloseInstant();
     f.tutorial->tutorialCompleted = false;
     f.gm->OpenOnShop();
-    EXPECT_FALSE(f.gm->shopScreen->IsOpen());
+    EXPECT_FALSE(shortcut->shopScreen->IsOpen());
     f.tutorial->tutorialCompleted = true;
     f.gm->OpenOnShop();
-    EXPECT_TRUE(f.gm->shopScreen->IsOpen());
-    EXPECT_TRUE(f.gm->shopWindow->tabs[1].tabView->activeSelf());
-    EXPECT_FALSE(f.gm->shopWindow->tabs[0].tabView->activeSelf());
+    EXPECT_TRUE(shortcut->shopScreen->IsOpen());
+    EXPECT_TRUE(shortcut->shopWindow->tabs[1].tabView->activeSelf());
+    EXPECT_FALSE(shortcut->shopWindow->tabs[0].tabView->activeSelf());
 }
 
 TEST(GameManagerTick, RaisesTheSecondTickAndTheOutpostPriceOncePerSecond) {
@@ -354,7 +363,7 @@ TEST(GameManagerTick, RaisesTheSecondTickAndTheOutpostPriceOncePerSecond) {
     int seconds = 0;
     std::vector<double> costs;
     ScopedSubscription<> s;
-    s.Bind(GameManager::Statics().OnSecondUpdate, [&] { ++seconds; });
+    s.Bind(GameTick::Of(f.scene).OnSecondUpdate, [&] { ++seconds; });
     ScopedSubscription<double, double> c;
     c.Bind(GameManager::Statics().OnRefreshOutpostCost, [&](double cost, double) { costs.push_back(cost); });
     f.scene.Step(kFrame);
@@ -367,26 +376,26 @@ TEST(GameManagerTick, RaisesTheSecondTickAndTheOutpostPriceOncePerSecond) {
 TEST(GameManagerView, ZoomAndCameraMovesKeepTheFogAndBackgroundInStep) {
     FieldWithRocks f;
     f.scene.Build([&] {
-        f.gm->background = f.scene.CreateObject("Background");
-        f.gm->fogObject = f.scene.CreateObject("Fog");
+        f.gm->View().background = f.scene.CreateObject("Background");
+        f.gm->View().fogObject = f.scene.CreateObject("Fog");
     });
-    f.gm->currentRadius = 20;
+    f.gm->View().currentRadius = 20;
     // A camera 10 units high centred on (5, 0), on a screen half as wide as high.
     GameManager::Statics().camera.screenAspect = [] { return 0.5f; };
     GameManager::MoveCamera({5, 0, 0});
     GameManager::ChangeZoom(10);
-    EXPECT_FLOAT_EQ(f.gm->fog.backgroundCameraSize, 0.4f);
-    EXPECT_EQ(f.gm->background->localScale, (Vec3{20, 20, 1}));
-    EXPECT_EQ(f.gm->fogObject->localScale, (Vec3{20, 20, 1}));
+    EXPECT_FLOAT_EQ(f.gm->View().fog.backgroundCameraSize, 0.4f);
+    EXPECT_EQ(f.gm->View().background->localScale, (Vec3{20, 20, 1}));
+    EXPECT_EQ(f.gm->View().fogObject->localScale, (Vec3{20, 20, 1}));
     // The field's centre (0, 0) is on the view's left edge (viewport x 0); x' = (1 - a) / 2 + a x 0.
-    EXPECT_FLOAT_EQ(f.gm->fog.revealer[0], 0.25f);
-    EXPECT_FLOAT_EQ(f.gm->fog.revealer[1], 0.5f);
-    EXPECT_FLOAT_EQ(f.gm->fog.revealer[3], 1.0f);  // 20 / 10 x 0.5
+    EXPECT_FLOAT_EQ(f.gm->View().fog.revealer[0], 0.25f);
+    EXPECT_FLOAT_EQ(f.gm->View().fog.revealer[1], 0.5f);
+    EXPECT_FLOAT_EQ(f.gm->View().fog.revealer[3], 1.0f);  // 20 / 10 x 0.5
     GameManager::MoveCamera({0, 5, 0});
-    EXPECT_EQ(f.gm->fog.backgroundPosition, (Vec3{0, 5, 0}));
-    EXPECT_FLOAT_EQ(f.gm->fog.revealer[0], 0.5f);
-    EXPECT_FLOAT_EQ(f.gm->fog.revealer[1], 0.25f);
-    EXPECT_FLOAT_EQ(f.gm->fog.revealer[3], 1.0f);
+    EXPECT_EQ(f.gm->View().fog.backgroundPosition, (Vec3{0, 5, 0}));
+    EXPECT_FLOAT_EQ(f.gm->View().fog.revealer[0], 0.5f);
+    EXPECT_FLOAT_EQ(f.gm->View().fog.revealer[1], 0.25f);
+    EXPECT_FLOAT_EQ(f.gm->View().fog.revealer[3], 1.0f);
     EXPECT_FLOAT_EQ(GameManager::CameraSize(), 10);
 }
 

@@ -7,7 +7,7 @@
 #include "core/SaveManager.h"
 #include "core/SaveDataWrapper.h"
 #include "core/SaveDictionary.h"
-#include "field/GameManagerStatics.h"
+#include "core/GameTick.h"
 #include "fleet/ShipManager.h"
 #include "fleet/ShipUpgrade.h"
 #include "fleet/ShipUpgradePrefab.h"
@@ -334,14 +334,14 @@ TEST(ShipUpgradeFormat, NumberFormKeepsUpToTwoDecimalsBelowAThousand) {
 TEST_F(ShipManagerTest, SecondTickRefreshesPanelsOnlyWhileTheScreenIsOpen) {
     Build();
     SetGold(5000);
-    scene.Statics<GameManagerStatics>().OnSecondUpdate.Raise();
+    GameTick::Of(scene).OnSecondUpdate.Raise();
     EXPECT_FALSE(Panel(0).buyButton->interactable);
     ships->OpenMenu();
-    scene.Statics<GameManagerStatics>().OnSecondUpdate.Raise();
+    GameTick::Of(scene).OnSecondUpdate.Raise();
     EXPECT_TRUE(Panel(0).buyButton->interactable);
     ships->gameObject().SetActive(false);  // unsubscribes
     SetGold(0);
-    scene.Statics<GameManagerStatics>().OnSecondUpdate.Raise();
+    GameTick::Of(scene).OnSecondUpdate.Raise();
     EXPECT_TRUE(Panel(0).buyButton->interactable);
 }
 

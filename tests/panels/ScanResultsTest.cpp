@@ -39,7 +39,7 @@ struct ScanPanelFixture : GameManagerFixture {
         AddAsteroids({Record({8, 0, 0}, "0.6,0.4,0,0,0", 0), Record({-8, 0, 0}, "1,0,0,0,0", 2)});
         scene.Step(kFrame);
         rock = gm->GetAsteroid(0);
-        panel = gm->asteroidMenus.at(0);
+        panel = panels->asteroidMenus.at(0);
     }
     bool Shown(Button* b) const { return b->gameObject().activeSelf(); }
 };
@@ -79,11 +79,11 @@ TEST(ScanResults, MineButtonHidesWhileTheStationMinesThisRock) {
     f.rock->SetState(AsteroidState::OutpostBuilt);
     EXPECT_FALSE(f.Shown(f.panel->mineButton));
     // The other scanned rock's panel offers mining it.
-    EXPECT_TRUE(f.Shown(f.gm->asteroidMenus.at(1)->mineButton));
-    f.gm->asteroidMenus.at(1)->mineButton->Click();
+    EXPECT_TRUE(f.Shown(f.panels->asteroidMenus.at(1)->mineButton));
+    f.panels->asteroidMenus.at(1)->mineButton->Click();
     f.RunUntil([&] { return !f.station->moving; });
     EXPECT_TRUE(f.Shown(f.panel->mineButton));
-    EXPECT_FALSE(f.Shown(f.gm->asteroidMenus.at(1)->mineButton));
+    EXPECT_FALSE(f.Shown(f.panels->asteroidMenus.at(1)->mineButton));
     // An unscanned rock never offers mining.
     f.rock->SetState(AsteroidState::Unscanned);
     f.panel->CheckTarget(5);
@@ -96,7 +96,7 @@ TEST(ScanResults, ScanButtonStartsTheScanAndIsDisabledWhileAnyScanRuns) {
     EXPECT_EQ(f.rock->State(), AsteroidState::Scanning);
     EXPECT_EQ(f.scene.services().recordingAudio()->Keys(), (std::vector<std::string>{"Click"}));
     f.gm->GetAsteroid(1)->SetState(AsteroidState::Unscanned);
-    ScanResults* other = f.gm->asteroidMenus.at(1);
+    ScanResults* other = f.panels->asteroidMenus.at(1);
     EXPECT_FALSE(other->scanButton->interactable);
     f.RunUntil([&] { return f.rock->State() == AsteroidState::Scanned; });
     EXPECT_TRUE(other->scanButton->interactable);

@@ -24,7 +24,7 @@ struct CameraRig {
         scene.Build([&] {
             field = scene.CreateObject("GameManager")->AddComponent<GameManager>();
             field->fogCentre = scene.CreateObject("FogCentre");
-            field->currentRadius = 1000;
+            field->View().currentRadius = 1000;
             tutorial = scene.CreateObject("Tutorial")->AddComponent<TutorialManager>();
 
             GameObject* bar = scene.CreateObject("ZoomBar");
@@ -97,7 +97,7 @@ struct CameraRig {
     float Size() const { return controller->Size(); }
     void SetFog(Vec3 centre, float radius) {
         field->fogCentre->localPosition = centre;
-        field->currentRadius = radius;
+        field->View().currentRadius = radius;
     }
     void ClearReports() {
         moves.clear();
