@@ -11,6 +11,7 @@
 #include "console/GameBindings.h"
 #include "console/ProgramServices.h"
 #include "console/ScenarioRunner.h"
+#include "core/GameIdentity.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/DataFolder.h"
 #include "scene/MainScene.h"
@@ -73,7 +74,7 @@ int HeadlessProgram::RunConsole(const CommandLine& options, std::istream& in, st
             return 2;
         }
     }
-    const fs::path dataDir = DataFolder::Find(options.dataDir);
+    const fs::path dataDir = DataFolder::Find(GameIdentity::kFolderName, options.dataDir);
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     auto console = MakeConsole(dataDir, seed, SystemClock().Now(), &err);
     console->SetInterrupt(std::move(stop));

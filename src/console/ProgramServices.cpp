@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/GameIdentity.h"
 #include "core/SaveManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/FilePrefs.h"
@@ -13,8 +14,9 @@ std::unique_ptr<Services> ProgramServices::Make(const std::filesystem::path& dat
                                                 std::unique_ptr<IClock> trusted,
                                                 std::unique_ptr<IClock> local, std::string& warning) {
     auto s = Services::Headless();
-    s->saveStore = std::make_unique<FileSaveStore>(dataDir);
-    auto prefs = std::make_unique<FilePrefs>(dataDir / "prefs.json");
+    s->settings.attributionApiKey = GameIdentity::kAttributionApiKey;
+    s->saveStore = std::make_unique<FileSaveStore>(dataDir, GameIdentity::SaveFormat());
+    auto prefs = std::make_unique<FilePrefs>(dataDir / "prefs.json", GameIdentity::PrefsFormat());
     warning = prefs->loadError().empty()
                   ? ""
                   : "Preferences could not be read, starting without them: " + prefs->loadError();

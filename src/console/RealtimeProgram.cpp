@@ -9,6 +9,7 @@
 #include "console/InputLines.h"
 #include "console/ProgramServices.h"
 #include "console/RealtimeLoop.h"
+#include "core/GameIdentity.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/DataFolder.h"
 #include "scene/MainScene.h"
@@ -16,7 +17,7 @@
 namespace drift {
 
 int RealtimeProgram::Run(const CommandLine& options, std::function<bool()> stopRequested) {
-    const std::filesystem::path dataDir = DataFolder::Find(options.dataDir);
+    const std::filesystem::path dataDir = DataFolder::Find(GameIdentity::kFolderName, options.dataDir);
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     Scene scene(seed);
     scene.log().SetSink(Log::WriteToStderr);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameIdentity.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/FileSaveStore.h"
@@ -86,7 +87,7 @@ protected:
 // Participants on disk, for the tests that check which bytes survive.
 class SaveManagerFileTest : public SaveManagerTest {
 protected:
-    SaveManagerFileTest() { scene.services().saveStore = std::make_unique<FileSaveStore>(dir.path()); }
+    SaveManagerFileTest() { scene.services().saveStore = std::make_unique<FileSaveStore>(dir.path(), GameIdentity::SaveFormat()); }
     std::filesystem::path File() const { return dir / "Drift1/saveData.txt"; }
     TempDir dir;
 };
@@ -281,7 +282,7 @@ TEST_F(SaveManagerFileTest, SaveWritesParticipantsInSceneOrderThenTheTime) {
     for (auto& e : doc["entries"]) tags.push_back(e["tag"]);
     EXPECT_EQ(tags, (std::vector<std::string>{"zebra", "apple", "timeLeft"}));
     EXPECT_EQ(doc["entries"][2]["value"], "2026:1:1:12:1:5");  // fractions of a second dropped
-    EXPECT_EQ(FileSaveStore(dir.path()).LoadAll("Drift1/saveData.txt").GetDouble("zebra"), 2.5);
+    EXPECT_EQ(FileSaveStore(dir.path(), GameIdentity::SaveFormat()).LoadAll("Drift1/saveData.txt").GetDouble("zebra"), 2.5);
 }
 
 TEST_F(SaveManagerFileTest, QuitSavesTheCurrentTimeWithoutTouchingTimeLeft) {
@@ -290,7 +291,7 @@ TEST_F(SaveManagerFileTest, QuitSavesTheCurrentTimeWithoutTouchingTimeLeft) {
     clock().Advance(30);
     scene.Quit();
     EXPECT_EQ(manager->timeLeft, left);
-    EXPECT_EQ(FileSaveStore(dir.path()).LoadAll("Drift1/saveData.txt").GetText("timeLeft"),
+    EXPECT_EQ(FileSaveStore(dir.path(), GameIdentity::SaveFormat()).LoadAll("Drift1/saveData.txt").GetText("timeLeft"),
               SaveManager::SaveDateTime(clock().Now()));
 }
 
@@ -301,7 +302,7 @@ TEST_F(SaveManagerFileTest, StateSurvivesIntoTheNextRun) {
     scene.Quit();
 
     Scene next;
-    next.services().saveStore = std::make_unique<FileSaveStore>(dir.path());
+    next.services().saveStore = std::make_unique<FileSaveStore>(dir.path(), GameIdentity::SaveFormat());
     next.CreateObject("SaveManager")->AddComponent<SaveManager>();
     FakeParticipant* q = next.CreateObject("P")->AddComponent<FakeParticipant>();
     q->tag = "gold";
@@ -326,7 +327,7 @@ TEST_F(SaveManagerFileTest, FailingParticipantAbandonsTheWholeSaveAndKeepsTheOld
         SCOPED_TRACE(c.name);
         TempDir d;
         Scene s;
-        s.services().saveStore = std::make_unique<FileSaveStore>(d.path());
+        s.services().saveStore = std::make_unique<FileSaveStore>(d.path(), GameIdentity::SaveFormat());
         auto* m = s.CreateObject("SaveManager")->AddComponent<SaveManager>();
         FakeParticipant* first = s.CreateObject("A")->AddComponent<FakeParticipant>();
         first->tag = "first";

@@ -14,6 +14,7 @@
 #include "app/desktop/DesktopPrograms.h"
 #include "app/desktop/GameSession.h"
 #include "console/CommandLine.h"
+#include "core/GameIdentity.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/OffscreenTarget.h"
 #include "platform/services/DataFolder.h"
@@ -73,7 +74,7 @@ void Open(Surface& s, int w, int h) {
 
 int RunFrameStats(const CommandLine& options) {
     try {
-        GameSession session(DataFolder::Find(options.dataDir), options.seed, false);
+        GameSession session(DataFolder::Find(GameIdentity::kFolderName, options.dataDir), options.seed, false);
         Scene& scene = session.scene();
         Surface surface;
         Open(surface, options.width, options.height);

@@ -11,6 +11,7 @@
 #include "app/desktop/DesktopPrograms.h"
 #include "app/desktop/GameSession.h"
 #include "console/CommandLine.h"
+#include "core/GameIdentity.h"
 #include "frontend/FrameRenderer.h"
 #include "ui/input/PointerRouter.h"
 #include "frontend/SdlInput.h"
@@ -69,7 +70,7 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
             SDL_Quit();
             return 1;
         }
-        GameSession session(DataFolder::Find(options.dataDir), options.seed, true);
+        GameSession session(DataFolder::Find(GameIdentity::kFolderName, options.dataDir), options.seed, true);
         Scene& scene = session.scene();
         FrameRenderer frame(w.renderer);
         PointerRouter pointer(scene);

@@ -13,11 +13,11 @@ std::optional<std::string> DataFolder::ProcessEnv(const std::string& name) {
     return std::string(v);
 }
 
-fs::path DataFolder::Find(const std::string& overrideDir, const Env& env) {
+fs::path DataFolder::Find(const std::string& folderName, const std::string& overrideDir, const Env& env) {
     if (!overrideDir.empty()) return fs::path(overrideDir);
     if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty() && fs::path(*xdg).is_absolute())
-        return fs::path(*xdg) / "drift";
-    if (auto home = env("HOME"); home && !home->empty()) return fs::path(*home) / ".local" / "share" / "drift";
+        return fs::path(*xdg) / folderName;
+    if (auto home = env("HOME"); home && !home->empty()) return fs::path(*home) / ".local" / "share" / folderName;
     throw std::runtime_error("no data folder: neither XDG_DATA_HOME nor HOME is set; pass --data-dir DIR");
 }
 

@@ -15,7 +15,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kFormat = "drift-prefs";
 
 // JSON has no infinities or NaN: those floats are kept as text.
 json FloatToJson(float f) {
@@ -51,16 +50,18 @@ json ValueToJson(const MemoryPrefs::Value& v) {
 
 }  // namespace
 
-FilePrefs::FilePrefs(fs::path file) : file_(std::move(file)) { LoadFile(); }
+FilePrefs::FilePrefs(fs::path file, FileFormat format) : file_(std::move(file)), format_(std::move(format)) {
+    LoadFile();
+}
 
 void FilePrefs::LoadFile() {
     std::error_code ec;
     if (!fs::exists(file_, ec) && !ec) return;
     try {
         json doc = json::parse(AtomicFile::Read(file_));
-        if (!doc.is_object() || doc.value("format", "") != kFormat || !doc.contains("values") ||
+        if (!doc.is_object() || doc.value("format", "") != format_.tag || !doc.contains("values") ||
             !doc["values"].is_object())
-            throw std::invalid_argument("not a Drift preferences file");
+            throw std::invalid_argument("not a " + format_.title);
         std::map<std::string, MemoryPrefs::Value> values;
         for (const auto& [key, value] : doc["values"].items()) values.emplace(key, ValueFromJson(key, value));
         values_.Replace(std::move(values));
@@ -91,7 +92,7 @@ void FilePrefs::Save() {
     if (!dirty_) return;
     json values = json::object();
     for (const auto& [key, value] : values_.Values()) values[key] = ValueToJson(value);
-    json doc = {{"format", kFormat}, {"version", 1}, {"values", values}};
+    json doc = {{"format", format_.tag}, {"version", 1}, {"values", values}};
     std::string text;
     try {
         text = doc.dump(2) + "\n";

@@ -1,19 +1,21 @@
 #pragma once
 // Player preferences in a small JSON file in the data folder:
 //   {"format": "drift-prefs", "version": 1, "values": {"muted": {"int": 1}, "name": {"string": "x"}}}
+// (the format's tag and title are the game's, given at construction).
 // Save() writes the file atomically (temporary file, flush, rename), and only when something was set
 // or deleted since the last load or save. A file that cannot be read leaves the values empty and is
 // not written over until something is set; loadError() tells why, for the caller to report.
 #include <filesystem>
 #include <string>
 
+#include "platform/services/FileFormat.h"
 #include "platform/services/Prefs.h"
 
 namespace drift {
 
 class FilePrefs : public IPrefs {
 public:
-    explicit FilePrefs(std::filesystem::path file);
+    FilePrefs(std::filesystem::path file, FileFormat format);
 
     bool HasKey(const std::string& key) const override { return values_.HasKey(key); }
     int GetInt(const std::string& key, int def = 0) const override { return values_.GetInt(key, def); }
@@ -35,6 +37,7 @@ private:
     void LoadFile();
 
     std::filesystem::path file_;
+    FileFormat format_;
     MemoryPrefs values_;
     bool dirty_ = false;
     std::string loadError_;

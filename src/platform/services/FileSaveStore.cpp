@@ -15,7 +15,7 @@ namespace {
 
 class FileSaveWriter : public ISaveWriter {
 public:
-    explicit FileSaveWriter(fs::path file) : file_(std::move(file)) {}
+    FileSaveWriter(fs::path file, FileFormat format) : file_(std::move(file)), format_(std::move(format)) {}
 
     void Write(const SaveValue& value, const std::string& tag) override {
         auto [it, added] = index_.emplace(tag, entries_.size());
@@ -25,10 +25,11 @@ public:
             entries_[it->second].second = value;
     }
 
-    void Save() override { AtomicFile::Write(file_, SaveFileFormat::Encode(entries_), /*keepBackup=*/true); }
+    void Save() override { AtomicFile::Write(file_, SaveFileFormat::Encode(entries_, format_), /*keepBackup=*/true); }
 
 private:
     fs::path file_;
+    FileFormat format_;
     SaveEntries entries_;
     std::unordered_map<std::string, size_t> index_;
 };
@@ -57,11 +58,11 @@ SaveData FileSaveStore::LoadAll(const std::string& path) {
     } catch (const std::system_error& e) {
         throw SaveFormatError(std::string(e.what()));
     }
-    return SaveFileFormat::Decode(text, file.string());
+    return SaveFileFormat::Decode(text, file.string(), format_);
 }
 
 std::unique_ptr<ISaveWriter> FileSaveStore::CreateWriter(const std::string& path) {
-    return std::make_unique<FileSaveWriter>(FullPath(path));
+    return std::make_unique<FileSaveWriter>(FullPath(path), format_);
 }
 
 }  // namespace drift

@@ -1,18 +1,19 @@
 #pragma once
 // The save store on disk: each save path is a file under the data folder (folders made as needed),
-// in the format of SaveFileFormat. A save is written to a temporary file, flushed and renamed over
+// in the format of SaveFileFormat under the game's format name. A save is written to a temporary file, flushed and renamed over
 // the file; the previous version stays beside it as "<file>.bak".
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/services/FileFormat.h"
 #include "platform/services/SaveStore.h"
 
 namespace drift {
 
 class FileSaveStore : public ISaveStore {
 public:
-    explicit FileSaveStore(std::filesystem::path root) : root_(std::move(root)) {}
+    FileSaveStore(std::filesystem::path root, FileFormat format) : root_(std::move(root)), format_(std::move(format)) {}
 
     // True also when the file's presence cannot be checked (no permission): LoadAll then reports why,
     // and the caller does not mistake an unreadable save for a first run.
@@ -29,6 +30,7 @@ public:
 
 private:
     std::filesystem::path root_;
+    FileFormat format_;
 };
 
 }  // namespace drift

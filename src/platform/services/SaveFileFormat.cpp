@@ -14,7 +14,6 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-constexpr const char* kFormat = "drift-save";
 constexpr int kVersion = 1;
 
 std::string DoubleToHex(double d) {
@@ -60,7 +59,8 @@ ordered_json EncodeEntry(const std::string& tag, const SaveValue& value) {
 // Reads one document and reports the first problem with the file's name and the entry.
 class Decoder {
 public:
-    Decoder(const std::string& text, const std::string& fileName) : text_(text), file_(fileName) {}
+    Decoder(const std::string& text, const std::string& fileName, const FileFormat& format)
+        : text_(text), file_(fileName), format_(format) {}
 
     SaveData Run() {
         json doc = Parse();
@@ -88,7 +88,8 @@ private:
         for (auto it = doc.begin(); it != doc.end(); ++it)
             if (it.key() != "format" && it.key() != "version" && it.key() != "entries")
                 Fail("unknown key \"" + it.key() + "\" at the top level");
-        if (!doc.contains("format") || doc["format"] != kFormat) Fail("not a Drift save (\"format\" is not \"drift-save\")");
+        if (!doc.contains("format") || doc["format"] != format_.tag)
+            Fail("not a " + format_.title + " (\"format\" is not \"" + format_.tag + "\")");
         if (!doc.contains("version") || !doc["version"].is_number_integer())
             Fail("\"version\" is missing or not an integer");
         if (doc["version"] != kVersion) Fail("save version " + doc["version"].dump() + " is not supported");
@@ -139,13 +140,14 @@ private:
 
     const std::string& text_;
     const std::string& file_;
+    const FileFormat& format_;
     std::set<std::string> seen_;
 };
 
 }  // namespace
 
-std::string SaveFileFormat::Encode(const SaveEntries& entries) {
-    std::string out = std::string("{\"format\": \"") + kFormat + "\", \"version\": " + std::to_string(kVersion) +
+std::string SaveFileFormat::Encode(const SaveEntries& entries, const FileFormat& format) {
+    std::string out = "{\"format\": " + nlohmann::json(format.tag).dump() + ", \"version\": " + std::to_string(kVersion) +
                       ", \"entries\": [";
     for (size_t i = 0; i < entries.size(); ++i) {
         const auto& [tag, value] = entries[i];
@@ -160,8 +162,8 @@ std::string SaveFileFormat::Encode(const SaveEntries& entries) {
     return out;
 }
 
-SaveData SaveFileFormat::Decode(const std::string& text, const std::string& fileName) {
-    return Decoder(text, fileName).Run();
+SaveData SaveFileFormat::Decode(const std::string& text, const std::string& fileName, const FileFormat& format) {
+    return Decoder(text, fileName, format).Run();
 }
 
 }  // namespace drift

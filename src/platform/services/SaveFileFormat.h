@@ -1,7 +1,7 @@
 #pragma once
 // The byte format of a save file: one JSON document, one entry per line, in the order written.
 //
-//   {"format": "drift-save", "version": 1, "entries": [
+//   {"format": "drift-save", "version": 1, "entries": [   (the tag is the game's: FileFormat)
 //     {"tag": "gold", "kind": "double", "value": "40c3880000000000"},
 //     {"tag": "timesReset", "kind": "int", "value": 3},
 //     {"tag": "devMode", "kind": "bool", "value": false},
@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/services/FileFormat.h"
 #include "platform/services/SaveStore.h"
 
 namespace drift {
@@ -23,11 +24,11 @@ using SaveEntries = std::vector<std::pair<std::string, SaveValue>>;
 class SaveFileFormat {
 public:
     // Throws std::invalid_argument naming the tag when a text is not valid UTF-8.
-    static std::string Encode(const SaveEntries& entries);
+    static std::string Encode(const SaveEntries& entries, const FileFormat& format);
     // fileName goes into the messages. Throws SaveFormatError naming the file and what is wrong: not
     // JSON (damaged or cut short), another format or version, an entry of unknown kind, a value that
     // does not fit its kind, a tag given twice.
-    static SaveData Decode(const std::string& text, const std::string& fileName);
+    static SaveData Decode(const std::string& text, const std::string& fileName, const FileFormat& format);
 };
 
 }  // namespace drift

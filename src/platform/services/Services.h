@@ -12,8 +12,9 @@
 
 namespace drift {
 
+// Values the outside services need from the game (the programs set them; empty in headless scenes).
 struct Settings {
-    std::string attributionApiKey = "drift-attribution-key";
+    std::string attributionApiKey;
 };
 
 struct Services {

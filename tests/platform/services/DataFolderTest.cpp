@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/GameIdentity.h"
+
 namespace drift {
 namespace {
 
@@ -32,9 +34,9 @@ TEST(DataFolder, OverrideThenXdgThenHome) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DataFolder::Find(c.overrideDir, EnvOf(c.env)), std::filesystem::path(c.expected));
+        EXPECT_EQ(DataFolder::Find(GameIdentity::kFolderName, c.overrideDir, EnvOf(c.env)), std::filesystem::path(c.expected));
     }
-    EXPECT_THROW(DataFolder::Find("", EnvOf({})), std::runtime_error);
+    EXPECT_THROW(DataFolder::Find(GameIdentity::kFolderName, "", EnvOf({})), std::runtime_error);
 }
 
 }  // namespace

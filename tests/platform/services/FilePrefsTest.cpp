@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/GameIdentity.h"
 #include "platform/services/AtomicFile.h"
 #include "support/TempDir.h"
 
@@ -19,7 +20,7 @@ TEST(FilePrefs, ValuesSurviveAReopenWithTheirKinds) {
     TempDir dir;
     const auto file = dir / "prefs.json";
     {
-        FilePrefs prefs(file);
+        FilePrefs prefs(file, GameIdentity::PrefsFormat());
         EXPECT_TRUE(prefs.loadError().empty());
         prefs.SetInt("muted", 1);
         prefs.SetFloat("volume", 0.3f);
@@ -29,7 +30,7 @@ TEST(FilePrefs, ValuesSurviveAReopenWithTheirKinds) {
         prefs.DeleteKey("gone");
         prefs.Save();
     }
-    FilePrefs again(file);
+    FilePrefs again(file, GameIdentity::PrefsFormat());
     EXPECT_TRUE(again.loadError().empty());
     EXPECT_EQ(again.GetInt("muted"), 1);
     EXPECT_EQ(again.GetFloat("volume"), 0.3f);
@@ -43,7 +44,7 @@ TEST(FilePrefs, ValuesSurviveAReopenWithTheirKinds) {
 TEST(FilePrefs, SaveWritesOnlyWhenSomethingChanged) {
     TempDir dir;
     const auto file = dir / "sub/prefs.json";
-    FilePrefs prefs(file);
+    FilePrefs prefs(file, GameIdentity::PrefsFormat());
     prefs.Save();
     EXPECT_FALSE(std::filesystem::exists(file));
     prefs.SetInt("muted", 0);
@@ -58,14 +59,14 @@ TEST(FilePrefs, DamagedFileStartsEmptyAndStaysUntilSomethingIsSet) {
         TempDir dir;
         const auto file = dir / "prefs.json";
         WriteBytes(file, damaged);
-        FilePrefs prefs(file);
+        FilePrefs prefs(file, GameIdentity::PrefsFormat());
         EXPECT_NE(prefs.loadError().find(file.string()), std::string::npos);
         EXPECT_FALSE(prefs.HasKey("a"));
         prefs.Save();
         EXPECT_EQ(ReadBytes(file), damaged);
         prefs.SetInt("musicMuted", 1);
         prefs.Save();
-        EXPECT_EQ(FilePrefs(file).GetInt("musicMuted"), 1);
+        EXPECT_EQ(FilePrefs(file, GameIdentity::PrefsFormat()).GetInt("musicMuted"), 1);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameIdentity.h"
 #include "platform/services/AtomicFile.h"
 #include "support/TempDir.h"
 
@@ -51,7 +52,7 @@ std::vector<double> AwkwardDoubles() {
 
 TEST(FileSaveStore, EveryKindComesBackBitExactAndKeepsItsKind) {
     TempDir dir;
-    FileSaveStore store(dir.path());
+    FileSaveStore store(dir.path(), GameIdentity::SaveFormat());
     std::vector<std::pair<std::string, SaveValue>> entries;
     std::vector<double> doubles = AwkwardDoubles();
     for (size_t i = 0; i < doubles.size(); ++i) entries.emplace_back("d" + std::to_string(i), doubles[i]);
@@ -88,7 +89,7 @@ TEST(FileSaveStore, EveryKindComesBackBitExactAndKeepsItsKind) {
 
 TEST(FileSaveStore, FileKeepsTheWrittenOrderAndARewrittenTagKeepsItsPlace) {
     TempDir dir;
-    FileSaveStore store(dir.path());
+    FileSaveStore store(dir.path(), GameIdentity::SaveFormat());
     auto w = store.CreateWriter(kPath);
     w->Write(1.0, "zeta");
     w->Write(int32_t(2), "alpha");
@@ -105,7 +106,7 @@ TEST(FileSaveStore, FileKeepsTheWrittenOrderAndARewrittenTagKeepsItsPlace) {
 
 TEST(FileSaveStore, MissingFileDoesNotExistAndFoldersAreMadeOnSave) {
     TempDir dir;
-    FileSaveStore store(dir / "deep/er");
+    FileSaveStore store(dir / "deep/er", GameIdentity::SaveFormat());
     EXPECT_FALSE(store.Exists(kPath));
     WriteAll(store, {{"a", 1.0}});
     EXPECT_TRUE(std::filesystem::is_regular_file(dir / "deep/er/Drift1/saveData.txt"));
@@ -113,7 +114,7 @@ TEST(FileSaveStore, MissingFileDoesNotExistAndFoldersAreMadeOnSave) {
 
 TEST(FileSaveStore, EachSaveKeepsThePreviousFileAsBackupAndLeavesNoTemporary) {
     TempDir dir;
-    FileSaveStore store(dir.path());
+    FileSaveStore store(dir.path(), GameIdentity::SaveFormat());
     const auto file = dir / kPath;
     WriteAll(store, {{"gold", 1.0}});
     EXPECT_FALSE(std::filesystem::exists(AtomicFile::BackupPath(file)));  // nothing to keep yet
@@ -130,7 +131,7 @@ TEST(FileSaveStore, EachSaveKeepsThePreviousFileAsBackupAndLeavesNoTemporary) {
 
 TEST(FileSaveStore, FailedSaveLeavesFileAndBackupAsTheyWere) {
     TempDir dir;
-    FileSaveStore store(dir.path());
+    FileSaveStore store(dir.path(), GameIdentity::SaveFormat());
     const auto file = dir / kPath;
     WriteAll(store, {{"gold", 1.0}});
     WriteAll(store, {{"gold", 2.0}});
@@ -149,7 +150,7 @@ TEST(FileSaveStore, FailedSaveLeavesFileAndBackupAsTheyWere) {
 
 TEST(FileSaveStore, PathsMustStayInsideTheDataFolder) {
     TempDir dir;
-    FileSaveStore store(dir.path());
+    FileSaveStore store(dir.path(), GameIdentity::SaveFormat());
     EXPECT_THROW(store.CreateWriter("/etc/passwd"), std::invalid_argument);
     EXPECT_THROW(store.CreateWriter("Drift1/../../outside.txt"), std::invalid_argument);
     EXPECT_THROW(store.Exists(""), std::invalid_argument);
@@ -196,7 +197,7 @@ TEST(FileSaveStore, DamagedFileFailsWithFileAndProblemAndIsNotTouched) {
     for (const DamagedCase& c : DamagedFiles()) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        FileSaveStore store(dir.path());
+        FileSaveStore store(dir.path(), GameIdentity::SaveFormat());
         const auto file = dir / kPath;
         WriteBytes(file, c.bytes);
         ASSERT_TRUE(store.Exists(kPath));
@@ -214,7 +215,7 @@ TEST(FileSaveStore, DamagedFileFailsWithFileAndProblemAndIsNotTouched) {
 
 TEST(FileSaveStore, UnreadableFileCountsAsPresentAndFailsToLoad) {
     TempDir dir;
-    FileSaveStore store(dir.path());
+    FileSaveStore store(dir.path(), GameIdentity::SaveFormat());
     std::filesystem::create_directories(dir / kPath);  // a folder where the file should be
     EXPECT_TRUE(store.Exists(kPath));
     EXPECT_THROW(store.LoadAll(kPath), SaveFormatError);
