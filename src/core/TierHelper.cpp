@@ -16,6 +16,12 @@ std::string TierHelper::GetName(Tier tier) {
     return "COMMON";
 }
 
+double TierHelper::Worth(const TierAmounts& tons) {
+    double gold = 0;
+    for (int tier = 0; tier < kTierCount; ++tier) gold += tons[size_t(tier)] * GetValue(tier);
+    return gold;
+}
+
 double TierHelper::GetValue(Tier tier) {
     switch (tier) {
         case Tier::Uncommon: return 4;

@@ -13,6 +13,8 @@ public:
     // Gold per ton: 4^tier. Anything outside Uncommon..Legendary is worth 1.
     static double GetValue(Tier tier);
     static double GetValue(int tier) { return GetValue(static_cast<Tier>(tier)); }
+    // Gold for an amount of each tier: the sum of amount x GetValue(tier), added from Common up.
+    static double Worth(const TierAmounts& tons);
 };
 
 }  // namespace drift

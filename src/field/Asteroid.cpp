@@ -75,7 +75,7 @@ void Asteroid::SetupAsteroidName() {
 Asteroid::Shares Asteroid::RollComposition(const Shares& mineralTemplate, const Shares& randoms) {
     Shares raw{};
     double sum = 0;
-    for (size_t i = 0; i < 5; ++i) {
+    for (size_t i = 0; i < size_t(kTierCount); ++i) {
         raw[i] = mineralTemplate[i] * randoms[i];
         sum += raw[i];
     }
@@ -85,13 +85,13 @@ Asteroid::Shares Asteroid::RollComposition(const Shares& mineralTemplate, const 
     }
     Shares cut{};
     double cutSum = 0;
-    for (size_t i = 0; i < 5; ++i) {
+    for (size_t i = 0; i < size_t(kTierCount); ++i) {
         cut[i] = std::floor(raw[i] / sum * 100) / 100;
         cutSum += cut[i];
     }
     Shares shares{};
     bool remainderGiven = false;
-    for (size_t i = 0; i < 5; ++i) {
+    for (size_t i = 0; i < size_t(kTierCount); ++i) {
         if (cut[i] <= 0) continue;
         shares[i] = cut[i];
         if (!remainderGiven) {
@@ -136,7 +136,7 @@ Asteroid::Shares Asteroid::GetMinedSplit(double efficiency) const {
     Shares manifest = GetEfficiencyManifest(efficiency);
     Shares split{};
     double sum = 0;
-    for (size_t i = 0; i < 5; ++i) {
+    for (size_t i = 0; i < size_t(kTierCount); ++i) {
         split[i] = resourceYields[i] * manifest[i];
         sum += split[i];
     }
@@ -157,16 +157,14 @@ void Asteroid::Mine(double speed, MineralLoad& load, double efficiency) const {
 
 double Asteroid::MineAmount(double tons, double efficiency) const {
     Shares split = GetMinedSplit(efficiency);
-    double gold = 0;
-    for (int i = 0; i < 5; ++i) gold += split[size_t(i)] * tons * TierHelper::GetValue(i);
-    return gold;
+    for (double& s : split) s *= tons;
+    return TierHelper::Worth(split);
 }
 
 double Asteroid::GetGoldEarnedPerSecond(double speed, double efficiency) const {
     Shares split = GetMinedSplit(efficiency);
-    double gold = 0;
-    for (int i = 0; i < 5; ++i) gold += speed * 0.5 * split[size_t(i)] * TierHelper::GetValue(i);
-    return gold;
+    for (double& s : split) s = speed * 0.5 * s;
+    return TierHelper::Worth(split);
 }
 
 // --- Docking ---
@@ -193,7 +191,7 @@ std::pair<float, float> Asteroid::GetMiningDistance() const {
 
 std::string Asteroid::Save() const {
     std::string yields;
-    for (size_t i = 0; i < 5; ++i) yields += (i ? "," : "") + FieldText::Double15(resourceYields[i]);
+    for (size_t i = 0; i < size_t(kTierCount); ++i) yields += (i ? "," : "") + FieldText::Double15(resourceYields[i]);
     std::vector<std::string> fields = {
         FieldText::Position(gameObject().WorldPosition()),
         yields,
@@ -220,7 +218,7 @@ void Asteroid::Load(const std::string& text, int asteroidIndex) {
     gameObject().SetWorldPosition(FieldText::ParsePosition(f[0]));
 
     std::vector<std::string> yields = FieldText::Split(f[1], ',');
-    for (size_t i = 0; i < 5 && i < yields.size(); ++i) resourceYields[i] = FieldText::DoubleOrZero(yields[i]);
+    for (size_t i = 0; i < size_t(kTierCount) && i < yields.size(); ++i) resourceYields[i] = FieldText::DoubleOrZero(yields[i]);
 
     spriteIndex = FieldText::IntOrZero(f[2]);
 

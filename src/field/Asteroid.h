@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Tier.h"
 #include "field/AsteroidState.h"
 #include "field/AsteroidTemplate.h"
 #include "platform/engine/Component.h"
@@ -25,7 +26,7 @@ struct AsteroidStatics {
 
 class Asteroid : public Component {
 public:
-    using Shares = std::array<double, 5>;
+    using Shares = TierAmounts;
     static constexpr int maxShips = 12;
 
     // --- Events: per asteroid and for every asteroid of the active scene. SetState raises the

@@ -44,7 +44,7 @@ void MineralLoad::AddMinerals(const Amounts& amounts) {
 }
 
 void MineralLoad::Remove(const Amounts& amounts) {
-    for (int tier = 0; tier < 5; ++tier) {
+    for (int tier = 0; tier < kTierCount; ++tier) {
         double& slot = Slot(tier);
         slot = std::max(0.0, slot - amounts[size_t(tier)]);
     }
@@ -69,11 +69,11 @@ MineralLoad::Amounts MineralLoad::GetPercentOfCapacity(double p) const {
     return share;
 }
 
-std::array<float, 5> MineralLoad::GetFloatComposition() const {
-    std::array<float, 5> out{};
+std::array<float, kTierCount> MineralLoad::GetFloatComposition() const {
+    std::array<float, kTierCount> out{};
     if (Empty() || maxCapacity <= 0) return out;
     Amounts load = GetLoad();
-    for (size_t i = 0; i < 5; ++i) out[i] = float(load[i] / maxCapacity);
+    for (size_t i = 0; i < size_t(kTierCount); ++i) out[i] = float(load[i] / maxCapacity);
     return out;
 }
 

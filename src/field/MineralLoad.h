@@ -3,11 +3,13 @@
 // fit is dropped, commonest first. Arrays are indexed by Tier.
 #include <array>
 
+#include "core/Tier.h"
+
 namespace drift {
 
 class MineralLoad {
 public:
-    using Amounts = std::array<double, 5>;
+    using Amounts = TierAmounts;
 
     explicit MineralLoad(double capacity = 0) : maxCapacity(capacity) {}
 
@@ -34,7 +36,7 @@ public:
     // min(p, 1) x capacity tons, split by the current composition.
     Amounts GetPercentOfCapacity(double p) const;
     // Each tier / capacity; all 0 when empty.
-    std::array<float, 5> GetFloatComposition() const;
+    std::array<float, kTierCount> GetFloatComposition() const;
     // Whether total >= capacity; by = total - capacity then, else 0.
     bool Overflow(double& by) const;
 

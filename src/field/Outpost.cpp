@@ -307,8 +307,7 @@ Routine Outpost::CargoRun() {
         delivering_ = false;
 
         OnCargoDelivered.Raise(load);
-        double gold = 0;
-        for (int tier = 0; tier < 5; ++tier) gold += load[size_t(tier)] * TierHelper::GetValue(tier);
+        const double gold = TierHelper::Worth(load);
         if (CurrencyController* ledger = CurrencyController::Instance())
             ledger->AddCurrency(gold * FieldMultipliers::Of(scene()).IncomeMultiplier(), CurrencyType::Gold, true);
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Tier.h"
 #include "field/MineralLoad.h"
 #include "fleet/IShipSlots.h"
 #include "platform/engine/Component.h"
@@ -111,7 +112,7 @@ public:
     double GetTotalGoldPerSecond() const;
     bool GetCurrentlyMining() const;
     float GetPercentageFull() const;
-    std::array<float, 5> GetNormalisedCargo() const { return cargo.GetFloatComposition(); }
+    std::array<float, kTierCount> GetNormalisedCargo() const { return cargo.GetFloatComposition(); }
 
     bool Delivering() const { return delivering_; }
     // Raised when a cargo run arrives, with the tons per tier it carried, just before they are paid.

@@ -44,7 +44,7 @@ SensorTier SensorTier::Read(const ContentReader& r) {
     t.fogRange = r.Int("fogRange");
     t.minDist = float(r.Number("minDist"));
     t.maxDist = float(r.Number("maxDist"));
-    t.mineralTemplate = r.Numbers<5>("mineralTemplate");
+    t.mineralTemplate = r.Numbers<kTierCount>("mineralTemplate");
     if (t.asteroidCount < 0) r.Fail("asteroidCount", "must not be negative");
     if (t.fogRange <= 0) r.Fail("fogRange", "must be positive");
     if (t.minDist < 0) r.Fail("minDist", "must not be negative");

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "core/Tier.h"
 #include "platform/engine/Math.h"
 
 namespace drift {
@@ -17,7 +18,7 @@ struct SensorTier {
     int asteroidCount = 0;
     int fogRange = 20;
     float minDist = 0, maxDist = 0;
-    std::array<double, 5> mineralTemplate{1, 0, 0, 0, 0};
+    TierAmounts mineralTemplate{1, 0, 0, 0, 0};
 
     // One position per asteroid, relative to the field's centre (z = 0), spread over two jittered
     // rings: a random number of inner rocks in the lower part of the band and the rest in the upper

@@ -13,10 +13,7 @@ double AsteroidFacts::Yield(const Asteroid* asteroid) {
     if (!asteroid) return 0;
     const AsteroidState state = asteroid->State();
     if (state == AsteroidState::Unscanned || state == AsteroidState::Scanning) return 0;
-    double total = 0;
-    const Asteroid::Shares& shares = asteroid->GetResourceYields();
-    for (int tier = 0; tier < kTierCount; ++tier) total += shares[size_t(tier)] * TierHelper::GetValue(tier);
-    return total;
+    return TierHelper::Worth(asteroid->GetResourceYields());
 }
 
 float AsteroidFacts::Distance(const Asteroid* asteroid) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/Tier.h"
 #include "field/AsteroidState.h"
 #include "panels/TierText.h"
 #include "platform/engine/Component.h"
@@ -30,8 +31,8 @@ public:
     Text* scanCost = nullptr;
     Text* scanPercent = nullptr;
     Text* distanceText = nullptr;
-    std::array<Image*, 5> tierScales{};
-    std::array<TierText, 5> tierTexts;
+    std::array<Image*, kTierCount> tierScales{};
+    std::array<TierText, kTierCount> tierTexts;
     Image* asteroidImage = nullptr;
     LayoutGroup* numbers = nullptr;
     GameObject* target = nullptr;            // shown while the station mines this asteroid

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/Tier.h"
 #include "ui/AnchoredUI.h"
 
 namespace drift {
@@ -20,7 +21,7 @@ public:
     Outpost* targetOutpost = nullptr;
     Text* outpostName = nullptr;
     LayoutGroup* root = nullptr;
-    std::array<Image*, 5> tierScales{};
+    std::array<Image*, kTierCount> tierScales{};
     Text* cargoBay = nullptr;
 
     // Follows the outpost, draws its tier bars and name. The outpost must outlive the marker.

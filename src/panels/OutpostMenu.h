@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Tier.h"
 #include "panels/TierProbability.h"
 #include "fleet/IRefreshable.h"
 #include "panels/AugmentMenuSlot.h"
@@ -33,12 +34,12 @@ public:
 
     // --- Links (any may be missing).
     std::array<SlotSelection, kSlots> slotSelections;
-    std::array<Image*, 5> cargoCapacities{};
+    std::array<Image*, kTierCount> cargoCapacities{};
     Button* upgradeButton = nullptr;
     Text* upgradeCost = nullptr;
     GameObject* coinImage = nullptr;
     Text* outpostNameText = nullptr;
-    std::array<TierProbability, 5> tierProbabilities;  // Tier order
+    std::array<TierProbability, kTierCount> tierProbabilities;  // Tier order
     std::array<AugmentMenuSlot, 5> augmentMenuSlots;
     Text* earningText = nullptr;
     Text* augmentTextLeft = nullptr;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/Tier.h"
 #include "platform/engine/Component.h"
 
 namespace drift {
@@ -23,7 +24,7 @@ public:
     Text* outpostNameText = nullptr;
     Text* earningText = nullptr;
     Text* levelText = nullptr;
-    std::array<Image*, 5> tierScales{};
+    std::array<Image*, kTierCount> tierScales{};
     std::array<Image*, 5> augments{};  // one per augment slot
 
     Outpost* Target() const;

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/Tier.h"
 #include "field/AsteroidState.h"
 #include "panels/TierProbability.h"
 #include "platform/engine/Event.h"
@@ -20,7 +21,7 @@ class Text;
 class ScanResults : public AnchoredUI {
 public:
     Asteroid* selectedAsteroid = nullptr;
-    std::array<TierProbability, 5> tierProbabilities;  // Tier order
+    std::array<TierProbability, kTierCount> tierProbabilities;  // Tier order
 
     // --- Links (any may be missing).
     Button* scanButton = nullptr;

@@ -4,7 +4,7 @@
 
 namespace drift {
 
-void TierBars::Fill(const std::array<Image*, 5>& bars, const Asteroid::Shares& shares) {
+void TierBars::Fill(const std::array<Image*, kTierCount>& bars, const Asteroid::Shares& shares) {
     double sum = 0;
     for (size_t i = 0; i < bars.size(); ++i) {
         sum += shares[i];
@@ -12,7 +12,7 @@ void TierBars::Fill(const std::array<Image*, 5>& bars, const Asteroid::Shares& s
     }
 }
 
-void TierBars::Fill(const std::array<Image*, 5>& bars, const std::array<float, 5>& shares) {
+void TierBars::Fill(const std::array<Image*, kTierCount>& bars, const std::array<float, kTierCount>& shares) {
     float sum = 0;
     for (size_t i = 0; i < bars.size(); ++i) {
         sum += shares[i];

@@ -3,6 +3,7 @@
 // the rarest bar at the back each tier shows as its own band.
 #include <array>
 
+#include "core/Tier.h"
 #include "field/Asteroid.h"
 
 namespace drift {
@@ -11,8 +12,8 @@ class Image;
 
 class TierBars {
 public:
-    static void Fill(const std::array<Image*, 5>& bars, const Asteroid::Shares& shares);
-    static void Fill(const std::array<Image*, 5>& bars, const std::array<float, 5>& shares);
+    static void Fill(const std::array<Image*, kTierCount>& bars, const Asteroid::Shares& shares);
+    static void Fill(const std::array<Image*, kTierCount>& bars, const std::array<float, kTierCount>& shares);
 };
 
 }  // namespace drift

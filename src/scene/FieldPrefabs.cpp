@@ -33,10 +33,10 @@ GameObject* BuildScanPanel(Scene& scene, GameObject* parent, Vec2 offset) {
     panel->mineButton->gameObject().SetActive(false);
 
     // Composition below the buttons: one line per tier, then the build button with its price.
-    const float height = 5 * line + 120;
+    const float height = kTierCount * line + 120;
     GameObject* composition = UiFactory::Node(scene, content, "Composition", {0, 100 - height / 2}, {w, height});
     composition->AddComponent<Image>()->color = kPanelColour;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kTierCount; ++i) {
         const float y = height / 2 - 20 - line * (float(i) + 0.5f);
         GameObject* tierLine = UiFactory::Node(scene, composition, "Tier" + std::to_string(i), {0, y}, {w - 20, line});
         panel->tierProbabilities[size_t(i)].tier = static_cast<Tier>(i);

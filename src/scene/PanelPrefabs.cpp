@@ -84,7 +84,7 @@ GameObject* BuildAsteroidSlot(Scene& scene, GameObject* parent) {
     row->childAlignment = ChildAlignment::MiddleLeft;
     row->spacing = 4;
     slot->numbers = row;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kTierCount; ++i)
         slot->tierTexts[size_t(i)].label = UiFactory::Label(scene, numbers, "Tier" + std::to_string(i), {}, {100, 36}, 26);
 
     slot->scanButton = UiFactory::MakeButton(scene, root, "ScanButton", {370, 55}, {260, 90}, kScanColour, "SCAN", 36);
@@ -128,12 +128,12 @@ GameObject* BuildOutpostTab(Scene& scene, GameObject* parent) {
 }
 }  // namespace
 
-std::array<Image*, 5> PanelPrefabs::TierBar(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre,
+std::array<Image*, kTierCount> PanelPrefabs::TierBar(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre,
                                             Vec2 size) {
     GameObject* bar = UiFactory::Node(scene, parent, name, centre, size);
     const ColourHelper* colours = scene.FindObjectOfType<ColourHelper>();
-    std::array<Image*, 5> images{};
-    for (int i = 4; i >= 0; --i) {
+    std::array<Image*, kTierCount> images{};
+    for (int i = kTierCount - 1; i >= 0; --i) {
         const Color colour = colours ? colours->GetTierColour(static_cast<Tier>(i)) : Color::White();
         Image* image = UiFactory::Picture(scene, bar, "Tier" + std::to_string(i), {}, size, colour);
         image->fillMethod = FillMethod::Horizontal;

@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "core/Tier.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Scene.h"
 
@@ -32,7 +33,7 @@ public:
 
     // A "TierBar"-style block: Tier4 .. Tier0 horizontal fill images of the given size, coloured by
     // the scene's tier colours (white before they are loaded). Returns the images in tier order.
-    static std::array<Image*, 5> TierBar(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre,
+    static std::array<Image*, kTierCount> TierBar(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre,
                                          Vec2 size);
 };
 

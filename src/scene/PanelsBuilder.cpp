@@ -78,7 +78,7 @@ OutpostMenu* PanelsBuilder::BuildOutpostMenu(Scene& scene, MainSceneParts& parts
     upgrade->AddListener([menu] { menu->Upgrade(); });
 
     GameObject* composition = UiFactory::Node(scene, root, "Composition", {0, -135}, {900, 250});
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kTierCount; ++i) {
         TierProbability& line = menu->tierProbabilities[size_t(i)];
         line.tier = static_cast<Tier>(i);
         line.panel = UiFactory::Node(scene, composition, "Tier" + std::to_string(i), {0, 100.0f - 50.0f * float(i)}, {900, 50});

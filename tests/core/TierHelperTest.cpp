@@ -24,6 +24,14 @@ TEST(TierHelper, NamesAndValuesWithOutOfRangeFallbacks) {
     EXPECT_EQ(scene.log().Count("Failed to get tier name"), 2u);
 }
 
+// Every gold sum over tiers (cargo paid, a rock's worth, mining estimates) is this one sum.
+TEST(TierHelper, WorthAddsEachTiersAmountAtItsValue) {
+    EXPECT_EQ(TierHelper::Worth({1, 1, 1, 1, 1}), 341);
+    EXPECT_EQ(TierHelper::Worth({0, 0, 0, 0, 2.5}), 640);
+    EXPECT_EQ(TierHelper::Worth({10, 0.5, 0, 0.25, 0}), 10 + 2 + 16);
+    EXPECT_EQ(TierHelper::Worth({}), 0);
+}
+
 TEST(ColourHelper, LoadsFiveColoursAndFallsBackToCommon) {
     Scene scene;
     ColourHelper* helper = scene.CreateObject("Colours")->AddComponent<ColourHelper>();
