@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     try {
         switch (options.mode()) {
             case Mode::Scenario: return drift::HeadlessProgram::RunScenario(options, std::cout, std::cerr);
+            case Mode::ListScenarios: return drift::HeadlessProgram::ListScenarios(options, std::cout, std::cerr);
             case Mode::Headless:
                 return drift::HeadlessProgram::RunConsole(options, std::cin, std::cout, std::cerr, StopRequested);
 #ifdef DRIFT_HAS_FRONTEND

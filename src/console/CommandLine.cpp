@@ -37,6 +37,7 @@ void ParseSize(const std::string& text, int& w, int& h) {
 
 const char* CommandLine::Usage() {
     return "usage: drift [--headless [--script FILE] | --scenario FILE] [--data-dir DIR] [--seed N]\n"
+           "       drift --list-scenarios [DIR]\n"
            "       drift --screenshot FILE --frames N [--script FILE] [--size WxH] [--seed N]\n"
            "       drift --frame-stats N [--size WxH] [--data-dir DIR]\n"
            "  (no mode)          play the game (in a window); closing it or Ctrl-C saves and quits\n"
@@ -45,6 +46,8 @@ const char* CommandLine::Usage() {
            "                     them before the shot\n"
            "  --scenario FILE    run a console script with #expect lines on a fresh data folder; exit 0 if "
            "it passes\n"
+           "  --list-scenarios [DIR]\n"
+           "                     print the scenario scripts (DIR/*.txt, else the tests' own), one a line\n"
            "  --screenshot FILE  play a game headless (the script, then N frames) and write its last frame\n"
            "                     as a PNG; a fresh game in a scratch folder unless --data-dir names one\n"
            "  --frame-stats N    draw N frames of the current game and print its frame times\n"
@@ -54,6 +57,7 @@ const char* CommandLine::Usage() {
 }
 
 CommandLine::Mode CommandLine::mode() const {
+    if (listScenarios) return Mode::ListScenarios;
     if (!scenario.empty()) return Mode::Scenario;
     if (!screenshot.empty()) return Mode::Screenshot;
     if (frameStats > 0) return Mode::FrameStats;
@@ -83,6 +87,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--scenario") {
             cl.scenario = value();
             if (cl.scenario.empty()) throw std::invalid_argument("--scenario needs a file");
+        } else if (a == "--list-scenarios") {
+            cl.listScenarios = true;
+            // The folder is optional: the next word, unless it is another option.
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) cl.scenarioDir = args[++i];
         } else if (a == "--seed") {
             cl.seed = ParseSeed(value());
         } else if (a == "--screenshot") {
@@ -102,6 +110,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option \"" + a + "\"");
         }
     }
+    if (cl.listScenarios && (args.size() != (cl.scenarioDir.empty() ? 1u : 2u)))
+        throw std::invalid_argument("--list-scenarios runs on its own");
     if (!cl.scenario.empty() && (cl.headless || !cl.screenshot.empty() || cl.frameStats > 0))
         throw std::invalid_argument("--scenario runs on its own; leave out --headless and --script");
     if (!cl.screenshot.empty()) {

@@ -3,6 +3,7 @@
 //   drift [--data-dir DIR] [--seed N]                  the game (in a window when built with one)
 //   drift --headless [--script FILE] [--data-dir DIR] [--seed N]   the console on stdin (or FILE)
 //   drift --scenario FILE [--data-dir DIR] [--seed N]  one console script with expectations
+//   drift --list-scenarios [DIR]                       the scenario scripts (*.txt) of the tests, or of DIR
 //   drift --screenshot FILE --frames N [--script FILE] [--size WxH] [--seed N]
 //   drift --frame-stats N [--size WxH] [--data-dir DIR]
 #include <cstdint>
@@ -13,7 +14,7 @@
 namespace drift {
 
 struct CommandLine {
-    enum class Mode { Game, Headless, Scenario, Screenshot, FrameStats };
+    enum class Mode { Game, Headless, Scenario, ListScenarios, Screenshot, FrameStats };
 
     bool headless = false;  // the console; without it the game runs (in a window, or in real time)
     std::string dataDir;    // empty: the default data folder (a fresh temporary one for --scenario)
@@ -21,6 +22,8 @@ struct CommandLine {
     std::string script;    // --headless reads its commands from this file instead of standard input;
                            // --screenshot runs it before the shot
     std::string scenario;  // run this scenario script and report whether it passed
+    bool listScenarios = false;
+    std::string scenarioDir;  // with listScenarios: the folder to list (empty: the tests' scenarios)
     bool help = false;
     // The front-end's runs.
     std::string screenshot;  // PNG to write

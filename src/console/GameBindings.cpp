@@ -17,6 +17,7 @@
 #include "field/Outpost.h"
 #include "field/ScannerSweep.h"
 #include "fleet/ShipManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 
 namespace drift {
@@ -195,6 +196,14 @@ void GameBindings::RegisterField(OperationRegistry& operations, SnapshotRegistry
         const MiningStation* s = Scene::Active()->Instance<MiningStation>();
         if (!s) return nullptr;
         return {{"target", s->CurrentTarget()}, {"heat", JsonReply::Number(s->currentPercentage)}};
+    });
+    // Where the player looks: the main camera's position and size (half the visible height).
+    snapshots.Add("camera", []() -> json {
+        const Camera* c = Scene::Active()->Instance<Camera>();
+        if (!c) return nullptr;
+        const Vec3 p = c->Position();
+        return {{"position", {JsonReply::Number(p.x), JsonReply::Number(p.y)}},
+                {"size", JsonReply::Number(c->orthographicSize)}};
     });
     snapshots.Add("asteroids", []() -> json {
         json list = json::array();

@@ -14,6 +14,8 @@
 #include "console/WidgetInspector.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/Services.h"
+#include "ui/input/PointerRouter.h"
+#include "ui/input/ViewMapping.h"
 
 namespace drift {
 
@@ -103,6 +105,16 @@ HeadlessConsole::HeadlessConsole(SceneFactory factory, std::unique_ptr<Services>
          {"click PATH", "press the Button or Toggle at PATH as a player would", &HeadlessConsole::Click}},
         {"key",
          {"key NAME", "press a key for one frame (Escape, Space, Q, W, N, ...)", &HeadlessConsole::Key}},
+        {"tap",
+         {"tap X Y", "a finger down and up at canvas pixels X Y (1080x1920, origin bottom-left), a frame each",
+          &HeadlessConsole::Tap}},
+        {"drag",
+         {"drag X1 Y1 X2 Y2 SECONDS",
+          "a finger down at X1 Y1, moved to X2 Y2 over SECONDS of frames, then lifted (canvas pixels)",
+          &HeadlessConsole::Drag}},
+        {"repeat",
+         {"repeat N COMMAND...", "run one command N times (1 to 100000); reply the count and the last reply",
+          &HeadlessConsole::Repeat}},
         {"seed", {"seed N", "reseed the scene's random source", &HeadlessConsole::Seed}},
         {"log", {"log [N]", "the last N log lines (default 20)", &HeadlessConsole::LogCommand}},
         {"quit", {"quit", "quit (the game saves) and stop", &HeadlessConsole::QuitCommand}},
@@ -115,7 +127,9 @@ HeadlessConsole::HeadlessConsole(SceneFactory factory, std::unique_ptr<Services>
     AdoptScene(std::move(first));
 }
 
-HeadlessConsole::~HeadlessConsole() = default;
+HeadlessConsole::~HeadlessConsole() {
+    pointer_.reset();  // it holds the scene
+}
 
 void HeadlessConsole::Record(const LogLine& line) {
     log_.push_back(line);
@@ -124,7 +138,10 @@ void HeadlessConsole::Record(const LogLine& line) {
 }
 
 void HeadlessConsole::AdoptScene(std::unique_ptr<Scene> scene) {
+    pointer_.reset();
     scene_ = std::move(scene);
+    pointer_ = std::make_unique<PointerRouter>(*scene_);
+    pointer_->SetView(ViewMapping(int(kCanvas.x), int(kCanvas.y)));
     // What the scene logged while it was built, then everything from now on.
     for (const LogLine& line : scene_->log().Lines()) Record(line);
     scene_->log().SetSink([this](const LogLine& line) { Record(line); });
@@ -138,6 +155,7 @@ int64_t HeadlessConsole::RunFrames(int64_t frames) {
     while (run < frames && !Interrupted()) {
         ++run;
         clocks.SetElapsed(double(run) * kFrameSeconds);
+        pointer_->BeginFrame(kFrame, scene_->time().time);
         scene_->Step(kFrame);
     }
     return run;
@@ -171,20 +189,24 @@ json HeadlessConsole::Handle(std::string_view raw) {
         std::string name = FirstWord(line);
         return JsonReply::Error(name.empty() ? e.what() : name + ": " + e.what());
     }
-    std::string name = words.front().text;
-    auto it = commands_.find(name);
-    if (it == commands_.end())
-        return JsonReply::Error("unknown command \"" + name + "\" (help lists the commands)");
-    words.erase(words.begin());
-    ConsoleArgs args(name, std::move(words));
+    const std::string name = words.front().text;
     try {
-        return JsonReply::Ok((this->*(it->second.run))(args));
+        return JsonReply::Ok(Dispatch(std::move(words)));
     } catch (const ConsoleError& e) {
         return JsonReply::Error(e.what());
     } catch (const std::exception& e) {
         // The game threw: report it against the command and go on.
         return JsonReply::Error(name + ": " + e.what());
     }
+}
+
+json HeadlessConsole::Dispatch(std::vector<ConsoleWord> words) {
+    const std::string name = words.front().text;
+    auto it = commands_.find(name);
+    if (it == commands_.end()) throw ConsoleError("unknown command \"" + name + "\" (help lists the commands)");
+    words.erase(words.begin());
+    ConsoleArgs args(name, std::move(words));
+    return (this->*(it->second.run))(args);
 }
 
 bool HeadlessConsole::Execute(std::string_view line, std::ostream& out) {
@@ -310,6 +332,82 @@ json HeadlessConsole::Key(const ConsoleArgs& args) {
     scene_->input().ReleaseKey(*key);
     json reply = TimeFields();
     reply["frames"] = frames;
+    return reply;
+}
+
+// ---- Pointer --------------------------------------------------------------------------------------
+
+Vec2 HeadlessConsole::CanvasPoint(const ConsoleArgs& args, size_t i) const {
+    const Vec2 p{float(args.Number(i, "x")), float(args.Number(i + 1, "y"))};
+    auto inside = [](float v, float max) { return v >= 0 && v <= max; };  // false for NaN
+    if (!inside(p.x, kCanvas.x)) args.Fail(i, "x", "must be from 0 to 1080 canvas pixels, got " + args.word(i).text);
+    if (!inside(p.y, kCanvas.y))
+        args.Fail(i + 1, "y", "must be from 0 to 1920 canvas pixels, got " + args.word(i + 1).text);
+    return p;
+}
+
+// The router takes output pixels (y down); the console's output is the canvas itself.
+void HeadlessConsole::Press(Vec2 c) { pointer_->Press(c.x, kCanvas.y - c.y, scene_->time().time); }
+void HeadlessConsole::MoveTo(Vec2 c) { pointer_->Move(c.x, kCanvas.y - c.y, scene_->time().time); }
+void HeadlessConsole::Release(Vec2 c) { pointer_->Release(c.x, kCanvas.y - c.y, scene_->time().time); }
+
+json HeadlessConsole::Tap(const ConsoleArgs& args) {
+    args.ExpectCount(2, 2, "X Y");
+    const Vec2 at = CanvasPoint(args, 0);
+    Press(at);
+    int64_t frames = RunFrames(1);
+    Release(at);
+    frames += RunFrames(1);
+    json reply = TimeFields();
+    reply["frames"] = frames;
+    return reply;
+}
+
+json HeadlessConsole::Drag(const ConsoleArgs& args) {
+    args.ExpectCount(5, 5, "X1 Y1 X2 Y2 SECONDS");
+    const Vec2 from = CanvasPoint(args, 0);
+    const Vec2 to = CanvasPoint(args, 2);
+    const double seconds = Seconds(args, 4, kMaxDragSeconds);
+    const int64_t steps = std::max<int64_t>(1, std::llround(seconds / kFrameSeconds));
+    Press(from);
+    int64_t frames = 0;
+    for (int64_t k = 1; k <= steps && !Interrupted(); ++k) {
+        const float f = float(double(k) / double(steps));
+        MoveTo(from + (to - from) * f);
+        frames += RunFrames(1);
+    }
+    Release(to);
+    frames += RunFrames(1);
+    json reply = TimeFields();
+    reply["frames"] = frames;
+    return reply;
+}
+
+// ---- Repeat -------------------------------------------------------------------------------------
+
+json HeadlessConsole::Repeat(const ConsoleArgs& args) {
+    if (args.size() < 2) args.Fail("expected a count and a command (repeat N COMMAND...), got " + std::to_string(args.size()) + " argument(s)");
+    const double n = args.Number(0, "count");
+    if (!(n >= 1 && n <= double(kMaxRepeat)) || n != std::floor(n))
+        args.Fail(0, "count", "must be a whole number from 1 to " + std::to_string(kMaxRepeat) + ", got " + args.word(0).text);
+    const int64_t count = int64_t(n);
+    std::vector<ConsoleWord> command;
+    for (size_t i = 1; i < args.size(); ++i) command.push_back(args.word(i));
+    const std::string& name = command.front().text;
+    if (name == "repeat" || name == "quit") args.Fail(1, "command", "\"" + name + "\" cannot be repeated");
+    if (!commands_.count(name)) args.Fail(1, "command", "unknown command \"" + name + "\" (help lists the commands)");
+    json last;
+    int64_t runs = 0;
+    while (runs < count && !Interrupted()) {
+        try {
+            last = Dispatch(command);
+        } catch (const std::exception& e) {
+            args.Fail("run " + std::to_string(runs + 1) + " of " + std::to_string(count) + " failed: " + e.what());
+        }
+        ++runs;
+    }
+    json reply = {{"runs", runs}, {"last", last}};
+    if (runs < count) reply["interrupted"] = true;
     return reply;
 }
 

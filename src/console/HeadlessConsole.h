@@ -10,6 +10,11 @@
 // and builds a new scene from the same services (save store, prefs, clocks) with the factory, as a
 // new process would. Every new scene runs one zero-length start frame (components start, the save
 // loads) before the next command.
+//
+// Pointer: `tap X Y` and `drag X1 Y1 X2 Y2 SECONDS` go through the window's own routing
+// (PointerRouter) over a 1080x1920 view, so positions are canvas reference pixels, origin bottom-left.
+// Every frame the console runs starts with the router's frame, as the window's do. `repeat N
+// COMMAND` runs one command N times and replies once.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -25,9 +30,11 @@
 #include "console/OperationRegistry.h"
 #include "console/SnapshotRegistry.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Math.h"
 
 namespace drift {
 
+class PointerRouter;
 class Scene;
 struct Services;
 
@@ -40,6 +47,9 @@ public:
     static constexpr double kMaxStepSeconds = 1e6;  // about 11.6 days of frames
     static constexpr double kMaxAwaySeconds = 1e9;  // about 31 years on the clocks
     static constexpr size_t kLogKept = 10000;
+    static constexpr int64_t kMaxRepeat = 100000;
+    static constexpr double kMaxDragSeconds = 600;
+    static constexpr Vec2 kCanvas{1080, 1920};  // the pointer's view, reference pixels
 
     // Builds the first scene (throws what the factory throws). logOut, when given, receives every
     // log line as "[level] text".
@@ -92,6 +102,11 @@ private:
     void Record(const LogLine& line);
     bool Interrupted() const { return interrupted_ && interrupted_(); }
     int64_t RunFrames(int64_t frames);
+    nlohmann::json Dispatch(std::vector<ConsoleWord> words);
+    Vec2 CanvasPoint(const ConsoleArgs& args, size_t i) const;
+    void Press(Vec2 canvas);
+    void MoveTo(Vec2 canvas);
+    void Release(Vec2 canvas);
     nlohmann::json TimeFields() const;
     nlohmann::json SceneSection() const;
 
@@ -103,6 +118,9 @@ private:
     nlohmann::json Ui(const ConsoleArgs& args);
     nlohmann::json Click(const ConsoleArgs& args);
     nlohmann::json Key(const ConsoleArgs& args);
+    nlohmann::json Tap(const ConsoleArgs& args);
+    nlohmann::json Drag(const ConsoleArgs& args);
+    nlohmann::json Repeat(const ConsoleArgs& args);
     nlohmann::json Seed(const ConsoleArgs& args);
     nlohmann::json LogCommand(const ConsoleArgs& args);
     nlohmann::json QuitCommand(const ConsoleArgs& args);
@@ -112,6 +130,7 @@ private:
     uint64_t seed_;
     std::ostream* logOut_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<PointerRouter> pointer_;  // over scene_; made again with every scene
     OperationRegistry operations_;
     SnapshotRegistry snapshots_;
     std::map<std::string, Command, std::less<>> commands_;

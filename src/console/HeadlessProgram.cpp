@@ -2,11 +2,13 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "console/GameBindings.h"
 #include "console/ProgramServices.h"
@@ -99,6 +101,25 @@ int HeadlessProgram::RunScenario(const CommandLine& options, std::ostream& out, 
     }
     err << "PASS " << options.scenario << ": " << result.commands << " commands, " << result.checks
         << " checks\n";
+    return 0;
+}
+
+int HeadlessProgram::ListScenarios(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    const fs::path folder = options.scenarioDir.empty() ? fs::path(kScenarioDir) : fs::path(options.scenarioDir);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        err << "drift: " << folder.string() << " is not a folder of scenarios\n";
+        return 2;
+    }
+    std::vector<fs::path> scripts;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".txt" && it->is_regular_file(ec)) scripts.push_back(it->path());
+    if (ec) {
+        err << "drift: cannot list " << folder.string() << ": " << ec.message() << '\n';
+        return 2;
+    }
+    std::sort(scripts.begin(), scripts.end());
+    for (const fs::path& p : scripts) out << p.string() << '\n';
     return 0;
 }
 

@@ -25,6 +25,10 @@ public:
     // The --scenario file on a fresh temporary data folder (or --data-dir). The transcript goes to
     // out, the verdict and log lines to err. Returns 0 when it passed, 1 when not, 2 when unreadable.
     static int RunScenario(const CommandLine& options, std::ostream& out, std::ostream& err);
+    // The scenario scripts of options.scenarioDir (else of the tests, kScenarioDir): the path of every
+    // *.txt file in it, sorted by name, one a line on out. Returns 0, or 2 (and says why on err) when
+    // the folder cannot be listed.
+    static int ListScenarios(const CommandLine& options, std::ostream& out, std::ostream& err);
 
     // A console over dataDir with the game's bindings, clocks starting at clockStart.
     static std::unique_ptr<HeadlessConsole> MakeConsole(const std::filesystem::path& dataDir, uint64_t seed,
@@ -33,6 +37,7 @@ public:
     static std::unique_ptr<Scene> BuildScene(std::unique_ptr<Services> services, uint64_t seed);
 
     static constexpr uint64_t kScenarioSeed = 12345;
+    static constexpr const char* kScenarioDir = DRIFT_SCENARIO_DIR;
     static DateTime ScenarioClockStart() { return DateTime::FromParts(2026, 1, 1, 12, 0, 0); }
 };
 

@@ -2,13 +2,16 @@
 
 #include "console/ConsoleError.h"
 #include "console/ConsoleType.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Toggle.h"
+#include "ui/input/ViewMapping.h"
 
 namespace drift {
 
@@ -28,6 +31,18 @@ GameObject* Root(const Scene& scene, std::string_view name) {
     for (auto& r : scene.Roots())
         if (!r->destroyed() && r->name() == name) return r.get();
     return nullptr;
+}
+
+// The centre of a widget in canvas reference pixels, as the console's pointer sees the screen: screen
+// canvases (roots with a RectTransform) are in canvas pixels already; world-anchored interface is in
+// world units, seen through the main camera.
+Vec2 CanvasCentre(const GameObject& obj, const RectTransform& rt) {
+    const GameObject* root = &obj;
+    while (root->parent()) root = root->parent();
+    const Vec2 centre = rt.WorldRect().center();
+    if (root->GetComponent<RectTransform>()) return centre;
+    const ViewMapping view(int(ViewMapping::kReference.x), int(ViewMapping::kReference.y));
+    return view.canvas().Invert(view.World(obj.scene().Instance<Camera>()).Apply(centre));
 }
 
 }  // namespace
@@ -75,6 +90,10 @@ nlohmann::json WidgetInspector::Describe(const GameObject& obj) {
     if (auto* slider = obj.GetComponent<Slider>()) out["value"] = JsonReply::Number(slider->value());
     if (auto* toggle = obj.GetComponent<Toggle>()) out["isOn"] = toggle->isOn;
     if (auto* selectable = obj.GetComponent<Selectable>()) out["interactable"] = selectable->IsInteractable();
+    if (auto* rt = obj.GetComponent<RectTransform>()) {
+        const Vec2 at = CanvasCentre(obj, *rt);
+        out["at"] = {JsonReply::Number(at.x), JsonReply::Number(at.y)};
+    }
     return out;
 }
 

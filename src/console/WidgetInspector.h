@@ -18,7 +18,9 @@ public:
 
     // "active" (in the hierarchy), "activeSelf", "children" (names), and per widget present:
     // Text "text"; Button/Toggle/Slider "interactable" (usable by a player now); Toggle "isOn";
-    // Image "fill", "sprite"; Slider "value"; "color" [r, g, b, a] of the Image, else of the Text.
+    // Image "fill", "sprite"; Slider "value"; "color" [r, g, b, a] of the Image, else of the Text;
+    // and for an object with a RectTransform "at" [x, y], its centre in the canvas pixels `tap` takes
+    // (a world-anchored element through the main camera).
     static nlohmann::json Describe(const GameObject& obj);
 
     // Presses the Button or Toggle on obj via its Click(). Throws ConsoleError when the object is

@@ -54,6 +54,19 @@ TEST(CommandLine, RejectsBadOptionsNamingThem) {
     }
 }
 
+TEST(CommandLine, ListScenariosTakesAnOptionalFolderAndRunsAlone) {
+    CommandLine tests = CommandLine::Parse({"--list-scenarios"});
+    EXPECT_EQ(tests.mode(), CommandLine::Mode::ListScenarios);
+    EXPECT_TRUE(tests.scenarioDir.empty());
+    CommandLine mine = CommandLine::Parse({"--list-scenarios", "my/scripts"});
+    EXPECT_EQ(mine.mode(), CommandLine::Mode::ListScenarios);
+    EXPECT_EQ(mine.scenarioDir, "my/scripts");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--list-scenarios", "--headless"},
+                                                 {"--list-scenarios", "dir", "--seed", "4"},
+                                                 {"--seed", "4", "--list-scenarios"}})
+        EXPECT_THROW(CommandLine::Parse(args), std::invalid_argument) << args.back();
+}
+
 TEST(CommandLine, ScreenshotTakesFramesScriptAndSize) {
     CommandLine cl = CommandLine::Parse({"--screenshot", "out.png", "--frames", "120", "--script", "s.txt", "--size",
                                          "720x1280", "--seed", "7"});

@@ -9,7 +9,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/IDragHandler.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Toggle.h"
@@ -20,7 +22,16 @@ namespace {
 using nlohmann::json;
 
 struct Tally {
-    int builds = 0, quits = 0, clicks = 0;
+    int builds = 0, quits = 0, clicks = 0, taps = 0;
+};
+
+// Hears the drags that start over it.
+struct DragPad : Component, IDragHandler {
+    int began = 0, ended = 0;
+    Vec2 total{};
+    void OnBeginDrag(Vec2) override { ++began; }
+    void OnDrag(Vec2 d) override { total += d; }
+    void OnEndDrag(Vec2) override { ++ended; }
 };
 
 // Records what the console makes the application do.
@@ -94,6 +105,22 @@ protected:
             bar->sprite = "bar";
             bar->color = Color{1, 0.5f, 0, 1};
             canvas->CreateChild("Volume")->AddComponent<Slider>()->SetValue(0.75f);
+
+            // A screen canvas in reference pixels, origin bottom-left, for the pointer.
+            GameObject* screen = scene->CreateObject("Screen");
+            auto* rt = screen->AddComponent<RectTransform>();
+            rt->size = {1080, 1920};
+            rt->pivot = {0, 0};
+            GameObject* go = screen->CreateChild("Go");
+            go->AddComponent<RectTransform>()->size = {200, 100};
+            go->localPosition = {300, 400, 0};
+            go->AddComponent<Image>();
+            go->AddComponent<Button>()->AddListener([this] { ++tally.taps; });
+            GameObject* pad = screen->CreateChild("Pad");
+            pad->AddComponent<RectTransform>()->size = {400, 400};
+            pad->localPosition = {700, 1200, 0};
+            pad->AddComponent<Image>();
+            pad->AddComponent<DragPad>();
         });
         return scene;
     }
@@ -298,6 +325,67 @@ TEST_F(HeadlessConsoleTest, ClickPressesAsAPlayerAndIsRefusedWhenThePlayerCouldN
     EXPECT_EQ(tally.clicks, 1);
 }
 
+// The console's finger goes through the window's routing: what is under it in canvas pixels (y up)
+// takes the press, a frame down and a frame up.
+TEST_F(HeadlessConsoleTest, TapPressesWhatIsUnderTheFingerInCanvasPixels) {
+    EXPECT_EQ(Do("ui Screen/Go")["at"], (json{300, 400}));
+    json reply = Do("tap 300 400");
+    EXPECT_EQ(reply["frames"], 2);
+    EXPECT_EQ(tally.taps, 1);
+    Do("tap 300 1520");  // the same point with y measured down: nothing there
+    Do("tap 700 1200");  // the pad takes drags, not taps
+    EXPECT_EQ(tally.taps, 1);
+    EXPECT_EQ(Do("repeat 3 tap 300 400")["runs"], 3);
+    EXPECT_EQ(tally.taps, 4);
+}
+
+TEST_F(HeadlessConsoleTest, DragMovesTheFingerOverTheGivenSecondsToTheDragHandlerUnderIt) {
+    json reply = Do("drag 600 1200 800 1250 0.5");
+    EXPECT_EQ(reply["frames"], 31);  // 30 moving, one to lift
+    const DragPad* pad = console->scene().Find("Screen/Pad")->GetComponent<DragPad>();
+    EXPECT_EQ(pad->began, 1);
+    EXPECT_EQ(pad->ended, 1);
+    // As in the window, what the finger moves before the press becomes a drag (more than 18 px: here
+    // two frames of 1/30 of the way) stays with the press; the rest reaches the handler.
+    EXPECT_NEAR(pad->total.x, 200 * 28 / 30.0, 1e-3);
+    EXPECT_NEAR(pad->total.y, 50 * 28 / 30.0, 1e-3);
+    Do("drag 300 400 310 400 0");  // shorter than a drag: a tap on the button
+    EXPECT_EQ(tally.taps, 1);
+    EXPECT_EQ(pad->began, 1);
+}
+
+TEST_F(HeadlessConsoleTest, PointerCommandsRefuseBadPositionsAndTimes) {
+    EXPECT_EQ(ErrorOf("tap 1081 5"), "tap: argument 1 (x): must be from 0 to 1080 canvas pixels, got 1081");
+    EXPECT_EQ(ErrorOf("tap 5 -1"), "tap: argument 2 (y): must be from 0 to 1920 canvas pixels, got -1");
+    EXPECT_EQ(ErrorOf("tap 5 NaN"), "tap: argument 2 (y): must be from 0 to 1920 canvas pixels, got NaN");
+    EXPECT_EQ(ErrorOf("tap 5"), "tap: expected 2 arguments (X Y), got 1");
+    EXPECT_EQ(ErrorOf("drag 1 2 3 4 601"), "drag: argument 5 (seconds): must be from 0 to 600, got 601");
+    EXPECT_EQ(ErrorOf("drag 1 2 3 Infinity 1"),
+              "drag: argument 4 (y): must be from 0 to 1920 canvas pixels, got Infinity");
+    EXPECT_EQ(console->scene().time().frameCount, 1);  // nothing ran
+}
+
+TEST_F(HeadlessConsoleTest, RepeatRunsOneCommandNTimesAndRepliesOnce) {
+    json reply = Do("repeat 4 step 0.5");
+    EXPECT_EQ(reply["runs"], 4);
+    EXPECT_EQ(reply["last"]["frames"], 30);
+    EXPECT_EQ(recorder().updates, 1 + 120);  // the start frame, then 4 x 30
+
+    EXPECT_EQ(ErrorOf("repeat 0 step 1"), "repeat: argument 1 (count): must be a whole number from 1 to 100000, got 0");
+    EXPECT_EQ(ErrorOf("repeat 2.5 step 1"),
+              "repeat: argument 1 (count): must be a whole number from 1 to 100000, got 2.5");
+    EXPECT_EQ(ErrorOf("repeat 100001 step 1"),
+              "repeat: argument 1 (count): must be a whole number from 1 to 100000, got 100001");
+    EXPECT_EQ(ErrorOf("repeat 3"), "repeat: expected a count and a command (repeat N COMMAND...), got 1 argument(s)");
+    EXPECT_EQ(ErrorOf("repeat 3 fly"), "repeat: argument 2 (command): unknown command \"fly\" (help lists the commands)");
+    EXPECT_EQ(ErrorOf("repeat 3 repeat 3 step 1"), "repeat: argument 2 (command): \"repeat\" cannot be repeated");
+    EXPECT_EQ(ErrorOf("repeat 3 quit"), "repeat: argument 2 (command): \"quit\" cannot be repeated");
+    EXPECT_EQ(ErrorOf("repeat 2 step soon"),
+              "repeat: run 1 of 2 failed: step: argument 1 (seconds): expected a number, got text \"soon\"");
+    EXPECT_EQ(recorder().updates, 1 + 120);
+    EXPECT_FALSE(console->hasQuit());
+}
+
 TEST_F(HeadlessConsoleTest, KeyPressesForExactlyOneFrame) {
     json reply = Do("key escape");
     EXPECT_EQ(reply["frames"], 1);
@@ -341,7 +429,7 @@ TEST_F(HeadlessConsoleTest, StateAndCallReachTheRegistries) {
     json help = Do("help");
     EXPECT_EQ(help["operations"], (json{"Game.Updates -> int"}));
     EXPECT_EQ(help["sections"], (json{"scene", "probe"}));
-    EXPECT_EQ(help["commands"].size(), 12u);
+    EXPECT_EQ(help["commands"].size(), 15u);  // with tap, drag and repeat
 }
 
 TEST_F(HeadlessConsoleTest, AThrowingOperationIsReportedAndTheGameGoesOn) {
