@@ -14,6 +14,7 @@
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "support/RunUntil.h"
 
 namespace drift::test {
 
@@ -84,12 +85,7 @@ struct FieldFixture {
 
     // Steps whole frames until pred holds; returns the seconds it took, or -1 after maxSeconds.
     double RunUntil(const std::function<bool()>& pred, double maxSeconds = 30) {
-        double start = scene.time().time;
-        while (!pred()) {
-            if (scene.time().time - start > maxSeconds) return -1;
-            scene.Step(kFrame);
-        }
-        return scene.time().time - start;
+        return test::RunUntil(scene, pred, maxSeconds, kFrame);
     }
 };
 

@@ -25,6 +25,7 @@
 #include "scene/FieldPrefabs.h"
 #include "tutorial/TutorialManager.h"
 #include "support/GameSounds.h"
+#include "support/RunUntil.h"
 #include "ui/AudioManager.h"
 #include "ui/NotificationDisplay.h"
 
@@ -126,12 +127,7 @@ struct GameManagerFixture {
     double Gold() const { return ledger->totalGold; }
 
     double RunUntil(const std::function<bool()>& pred, double maxSeconds = 60) {
-        const double start = scene.time().time;
-        while (!pred()) {
-            if (scene.time().time - start > maxSeconds) return -1;
-            scene.Step(kFrame);
-        }
-        return scene.time().time - start;
+        return test::RunUntil(scene, pred, maxSeconds, kFrame);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Button.h"
 #include "scene/MainScene.h"
+#include "support/RunUntil.h"
 
 namespace drift::test {
 
@@ -59,12 +60,7 @@ struct PlayerDriver {
 
     // Steps frames until pred holds; seconds taken, or -1 after maxSeconds.
     double RunUntil(const std::function<bool()>& pred, double maxSeconds) {
-        const double start = Now();
-        while (!pred()) {
-            if (Now() - start > maxSeconds) return -1;
-            scene.Step(kFrame);
-        }
-        return Now() - start;
+        return test::RunUntil(scene, pred, maxSeconds, kFrame);
     }
     // Taps the station at `rate` taps per second, whenever its button takes taps, until pred holds;
     // seconds taken, or -1.
