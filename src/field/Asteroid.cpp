@@ -3,10 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "field/AsteroidNameHelper.h"
 #include "core/FieldText.h"
-#include "field/MineralLoad.h"
 #include "core/TierHelper.h"
+#include "field/AsteroidNameHelper.h"
+#include "field/MineralLoad.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 

@@ -1,12 +1,12 @@
 #include "field/Debris.h"
 
 #include "core/CurrencyType.h"
+#include "core/Sounds.h"
 #include "field/EffectManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ICameraView.h"
 #include "platform/engine/Scene.h"
 #include "rewards/CoinBurster.h"
-#include "core/Sounds.h"
-#include "platform/engine/ICameraView.h"
 
 namespace drift {
 

@@ -71,7 +71,6 @@ public:
     std::function<void(Outpost*)> openOutpostMenu;
 
     static constexpr float kBayDividerY = -5.88f;  // outposts above it dock at the top bay
-    static constexpr float kFogWidenRate = FieldView::kFogWidenRate;
 
     // --- The parts.
     FieldView& View() { return view_; }

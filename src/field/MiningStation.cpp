@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CurrencyController.h"
+#include "core/Sounds.h"
 #include "field/Asteroid.h"
 #include "field/EffectManager.h"
 #include "field/FieldMultipliers.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Text.h"
 #include "tutorial/TutorialManager.h"
-#include "core/Sounds.h"
 
 namespace drift {
 

@@ -4,21 +4,21 @@
 #include <stdexcept>
 
 #include "core/CurrencyController.h"
+#include "core/FieldText.h"
+#include "core/Sounds.h"
+#include "core/TierHelper.h"
 #include "field/Asteroid.h"
 #include "field/Bearing.h"
 #include "field/BezierPoint.h"
 #include "field/FieldMultipliers.h"
-#include "core/FieldText.h"
 #include "field/GameManagerStatics.h"
 #include "field/IAsteroidField.h"
 #include "field/MiningShip.h"
 #include "field/Path.h"
 #include "field/PathLine.h"
-#include "core/TierHelper.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
 #include "rewards/AugmentManager.h"
-#include "core/Sounds.h"
 
 namespace drift {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "core/ColourHelper.h"
 #include "field/Asteroid.h"
 #include "field/BezierPoint.h"
-#include "core/ColourHelper.h"
 #include "frontend/DrawContext.h"
 #include "frontend/Palette.h"
 #include "frontend/Shapes.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/FieldText.h"
-#include "field/GameManager.h"
 #include "core/TierHelper.h"
+#include "field/GameManager.h"
 #include "platform/engine/GameObject.h"
 
 namespace drift {

@@ -2,11 +2,11 @@
 
 #include "field/Asteroid.h"
 #include "field/GameManager.h"
+#include "panels/AsteroidSlot.h"
+#include "panels/PanelSort.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Text.h"
-#include "panels/AsteroidSlot.h"
 #include "ui/AudioManager.h"
-#include "panels/PanelSort.h"
 
 namespace drift {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "field/AsteroidState.h"
+#include "panels/AsteroidSortMode.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Scene.h"
-#include "panels/AsteroidSortMode.h"
 
 namespace drift {
 

@@ -8,13 +8,13 @@
 #include "field/MiningStation.h"
 #include "field/Outpost.h"
 #include "field/ScannerSweep.h"
+#include "panels/AsteroidFacts.h"
+#include "panels/TierBars.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Text.h"
-#include "panels/AsteroidFacts.h"
-#include "panels/TierBars.h"
 
 namespace drift {
 

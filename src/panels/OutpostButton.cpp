@@ -4,11 +4,11 @@
 
 #include "field/GameManager.h"
 #include "field/Outpost.h"
+#include "panels/AsteroidFacts.h"
+#include "panels/TierBars.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Text.h"
-#include "panels/AsteroidFacts.h"
-#include "panels/TierBars.h"
 
 namespace drift {
 

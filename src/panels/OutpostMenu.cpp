@@ -7,14 +7,14 @@
 #include "field/GameManager.h"
 #include "field/Outpost.h"
 #include "fleet/ShipManager.h"
+#include "panels/AsteroidFacts.h"
+#include "panels/TierBars.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "rewards/AugmentDisplay.h"
 #include "rewards/AugmentManager.h"
-#include "panels/AsteroidFacts.h"
-#include "panels/TierBars.h"
 
 namespace drift {
 

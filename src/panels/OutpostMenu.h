@@ -8,10 +8,10 @@
 #include <string>
 
 #include "core/Tier.h"
-#include "panels/TierProbability.h"
 #include "fleet/IRefreshable.h"
 #include "panels/AugmentMenuSlot.h"
 #include "panels/SlotSelection.h"
+#include "panels/TierProbability.h"
 #include "ui/UIScreen.h"
 
 namespace drift {

@@ -1,15 +1,15 @@
 #include "panels/OutpostTab.h"
 
-#include "core/CurrencyController.h"
 #include "core/ColourHelper.h"
+#include "core/CurrencyController.h"
 #include "field/GameManager.h"
 #include "field/Outpost.h"
+#include "panels/AsteroidFacts.h"
+#include "panels/TierBars.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "rewards/AugmentManager.h"
-#include "panels/AsteroidFacts.h"
-#include "panels/TierBars.h"
 
 namespace drift {
 

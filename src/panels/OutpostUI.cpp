@@ -2,12 +2,12 @@
 
 #include "field/GameManager.h"
 #include "field/Outpost.h"
-#include "platform/engine/GameObject.h"
-#include "platform/widgets/Text.h"
 #include "panels/AsteroidFacts.h"
-#include "ui/AudioManager.h"
 #include "panels/OutpostTab.h"
 #include "panels/PanelSort.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/Text.h"
+#include "ui/AudioManager.h"
 
 namespace drift {
 

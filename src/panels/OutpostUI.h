@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Scene.h"
 #include "panels/OutpostSortMode.h"
+#include "platform/engine/Scene.h"
 #include "ui/UIScreen.h"
 
 namespace drift {

@@ -1,7 +1,7 @@
 #include "scene/ManagersBuilder.h"
 
-#include "core/CurrencyController.h"
 #include "core/ColourHelper.h"
+#include "core/CurrencyController.h"
 #include "field/DebrisManager.h"
 #include "field/EffectManager.h"
 #include "field/GameManager.h"

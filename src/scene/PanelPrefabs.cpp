@@ -3,15 +3,15 @@
 #include <string>
 
 #include "core/ColourHelper.h"
+#include "panels/AsteroidSlot.h"
+#include "panels/OutpostButton.h"
+#include "panels/OutpostTab.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Text.h"
 #include "scene/UiFactory.h"
-#include "panels/AsteroidSlot.h"
-#include "panels/OutpostButton.h"
-#include "panels/OutpostTab.h"
 
 namespace drift {
 

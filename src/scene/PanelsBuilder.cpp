@@ -4,6 +4,10 @@
 
 #include "field/GameManager.h"
 #include "fleet/ShipManager.h"
+#include "panels/AsteroidMenu.h"
+#include "panels/OutpostButton.h"
+#include "panels/OutpostMenu.h"
+#include "panels/OutpostUI.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -16,10 +20,6 @@
 #include "scene/MainSceneParts.h"
 #include "scene/PanelPrefabs.h"
 #include "scene/UiFactory.h"
-#include "panels/AsteroidMenu.h"
-#include "panels/OutpostButton.h"
-#include "panels/OutpostMenu.h"
-#include "panels/OutpostUI.h"
 
 namespace drift {
 

@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "core/ColourHelper.h"
 #include "field/Asteroid.h"
 #include "field/AsteroidTemplate.h"
-#include "core/ColourHelper.h"
 #include "field/DebrisTemplate.h"
 #include "field/EffectDefinition.h"
 #include "platform/content/ContentReader.h"

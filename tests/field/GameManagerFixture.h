@@ -23,9 +23,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Text.h"
 #include "scene/FieldPrefabs.h"
-#include "tutorial/TutorialManager.h"
 #include "support/GameSounds.h"
 #include "support/RunUntil.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/AudioManager.h"
 #include "ui/NotificationDisplay.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SaveManager.h"
 #include "core/FieldText.h"
+#include "core/SaveManager.h"
 #include "field/GameManagerFixture.h"
 #include "field/MiningShip.h"
 #include "panels/ScanResults.h"

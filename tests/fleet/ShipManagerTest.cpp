@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "core/CurrencyController.h"
-#include "core/SaveManager.h"
+#include "core/GameTick.h"
 #include "core/SaveDataWrapper.h"
 #include "core/SaveDictionary.h"
-#include "core/GameTick.h"
+#include "core/SaveManager.h"
 #include "fleet/ShipManager.h"
 #include "fleet/ShipUpgrade.h"
 #include "fleet/ShipUpgradePrefab.h"
@@ -20,9 +20,9 @@
 #include "platform/widgets/Text.h"
 #include "records/StatTracker.h"
 #include "rewards/AnalyticsManager.h"
+#include "support/GameSounds.h"
 #include "tutorial/TutorialHighlight.h"
 #include "tutorial/TutorialManager.h"
-#include "support/GameSounds.h"
 #include "ui/AudioManager.h"
 #include "ui/UIScreen.h"
 

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "RenderHarness.h"
-#include "support/Showcase.h"
+#include "field/Asteroid.h"
 #include "field/DebrisManager.h"
 #include "field/EffectManager.h"
 #include "platform/engine/Scene.h"
-#include "field/Asteroid.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
+#include "support/Showcase.h"
 #include "ui/GaussianTest.h"
 #include "ui/MultitabWindow.h"
 #include "ui/Tab.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/widgets/Image.h"
 #include "panels/PanelFixture.h"
+#include "platform/widgets/Image.h"
 
 namespace drift::test {
 namespace {

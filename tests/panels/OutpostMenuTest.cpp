@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/ColourHelper.h"
+#include "panels/PanelFixture.h"
 #include "platform/widgets/Image.h"
 #include "rewards/AugmentDisplay.h"
 #include "rewards/AugmentManager.h"
-#include "panels/PanelFixture.h"
 
 namespace drift::test {
 namespace {

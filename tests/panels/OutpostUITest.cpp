@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/ColourHelper.h"
-#include "platform/widgets/Image.h"
-#include "rewards/AugmentManager.h"
 #include "panels/OutpostTab.h"
 #include "panels/PanelFixture.h"
+#include "platform/widgets/Image.h"
+#include "rewards/AugmentManager.h"
 
 namespace drift::test {
 namespace {

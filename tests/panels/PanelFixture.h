@@ -5,13 +5,13 @@
 #include <string>
 
 #include "field/GameManagerFixture.h"
+#include "panels/AsteroidMenu.h"
+#include "panels/OutpostMenu.h"
+#include "panels/OutpostUI.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "scene/MainSceneParts.h"
 #include "scene/PanelsBuilder.h"
-#include "panels/AsteroidMenu.h"
-#include "panels/OutpostMenu.h"
-#include "panels/OutpostUI.h"
 
 namespace drift::test {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Camera.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/ICameraView.h"
+#include "platform/engine/Scene.h"
 
 namespace drift {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Scene.h"
 #include "platform/engine/ICameraView.h"
+#include "platform/engine/Scene.h"
 
 namespace drift {
 namespace {

@@ -6,10 +6,10 @@
 #include "field/MiningShip.h"
 #include "field/Outpost.h"
 #include "fleet/ShipManager.h"
+#include "panels/OutpostMenu.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "scene/PlayerDriver.h"
-#include "panels/OutpostMenu.h"
 #include "ui/UIScreen.h"
 
 namespace drift::test {

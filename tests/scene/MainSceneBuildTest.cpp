@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "panels/ScanResults.h"
 #include "fleet/ShipManager.h"
 #include "fleet/ShipUpgrade.h"
+#include "panels/ScanResults.h"
 #include "platform/content/ContentReader.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "core/TierHelper.h"
 #include "field/MiningShip.h"
 #include "field/MiningStation.h"
 #include "field/Outpost.h"
-#include "core/TierHelper.h"
 #include "fleet/ShipManager.h"
 #include "platform/services/Services.h"
 #include "scene/PlayerDriver.h"

@@ -2,8 +2,8 @@
 
 #include "field/Asteroid.h"
 #include "field/AsteroidTemplate.h"
-#include "field/DebrisManager.h"
 #include "field/Debris.h"
+#include "field/DebrisManager.h"
 #include "field/DebrisTemplate.h"
 #include "field/EffectDefinition.h"
 #include "field/EffectManager.h"

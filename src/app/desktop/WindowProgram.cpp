@@ -13,9 +13,9 @@
 #include "console/CommandLine.h"
 #include "core/GameIdentity.h"
 #include "frontend/FrameRenderer.h"
-#include "ui/input/PointerRouter.h"
 #include "frontend/SdlInput.h"
 #include "platform/services/DataFolder.h"
+#include "ui/input/PointerRouter.h"
 
 namespace drift {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
 #include "platform/engine/ICameraView.h"
+#include "platform/engine/Math.h"
 
 namespace drift {
 

@@ -9,9 +9,9 @@
 // explored disc, and zoomed by the wheel. Every frame the pointer is also the scene's single touch.
 //
 // Positions are output pixels (y down); the router maps them through the frame's view.
+#include "platform/engine/Math.h"
 #include "ui/input/DragReceiver.h"
 #include "ui/input/ViewMapping.h"
-#include "platform/engine/Math.h"
 
 namespace drift {
 

@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "support/Showcase.h"
 #include "field/Debris.h"
 #include "field/DebrisManager.h"
 #include "field/GameManager.h"
-#include "ui/input/PointerRouter.h"
-#include "platform/services/Services.h"
-#include "scene/MainScene.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/IDragHandler.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Slider.h"
+#include "scene/MainScene.h"
+#include "support/Showcase.h"
 #include "ui/BasicCameraController.h"
 #include "ui/CameraDraggable.h"
+#include "ui/input/PointerRouter.h"
 
 namespace drift {
 namespace {
