@@ -265,6 +265,7 @@ json HeadlessConsole::Restart(const ConsoleArgs& args) {
     // The services move to the new scene; the old one is torn down over harmless fakes.
     auto services = std::make_unique<Services>(std::move(scene_->services()));
     scene_->SetServices(Services::Headless());
+    pointer_.reset();
     scene_.reset();
     ClockMarks(*services).SetElapsed(seconds);
     std::unique_ptr<Scene> next;
