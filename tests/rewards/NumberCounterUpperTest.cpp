@@ -33,5 +33,28 @@ TEST(NumberCounterUpper, RollsTowardsItsTargetEverMoreSlowlyAndShowsIt) {
     EXPECT_NEAR(label->localScale.x, 1.0f, 1e-3);  // back to rest
 }
 
+// The HUD's counter may be hidden (the tutorial shows the interface bit by bit): it still follows the
+// ledger, so it shows the real gold when it appears.
+TEST(NumberCounterUpper, FollowsTheLedgersGoldWhileHidden) {
+    Scene scene;
+    CurrencyController* ledger = scene.CreateObject("Ledger")->AddComponent<CurrencyController>();
+    GameObject* label = scene.CreateObject("Gold");
+    NumberCounterUpper* counter = label->AddComponent<NumberCounterUpper>();
+    counter->FollowGold();
+    label->SetActive(false);
+
+    ledger->AddCurrency(250, CurrencyType::Gold, false);
+    EXPECT_EQ(counter->end, ledger->totalGold);
+    EXPECT_EQ(counter->lerp, 0);
+    ledger->ResetMoney();
+    EXPECT_EQ(counter->current, 0);
+    EXPECT_EQ(counter->end, 0);
+    EXPECT_EQ(counter->lerp, 1);
+
+    NumberCounterUpper* other = scene.CreateObject("Other")->AddComponent<NumberCounterUpper>();
+    ledger->AddCurrency(40, CurrencyType::Gold, false);
+    EXPECT_EQ(other->end, 0) << "only the counter told to follows the ledger";
+}
+
 }  // namespace
 }  // namespace drift
