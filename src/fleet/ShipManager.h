@@ -117,7 +117,9 @@ public:
 
     // Save participant.
     void Save(SaveDictionary& saveData) override;
-    // Throws SaveFormatError naming every unreadable record, after restoring all the others.
+    // Record by record: a record that cannot be read is reported (SaveDataWrapper::ReportDamage) and
+    // its type keeps its values; stock, level and bought count are clamped to what the prices allow
+    // (ShipPrices::MaxLevel, MaxPurchased), reported too.
     void Load(SaveDataWrapper loadedData) override;
     void LoadDefault() override;
     std::string SaveShip(int shipIndex) const;
@@ -142,6 +144,7 @@ private:
     void CreatePanels();
     void ClearPanels();
     void OnSecondUpdate();
+    void KeepReachable(int index, const SaveDataWrapper& data);
 
     ScopedSubscription<> secondUpdate_;
 };

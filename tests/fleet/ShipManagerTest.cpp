@@ -477,23 +477,57 @@ TEST_F(ShipManagerTest, SaveWritesOneRecordPerTypeAndLoadRestoresThem) {
     EXPECT_EQ(scene.Find("UpgradesScreen/UpgradeList")->childCount(), 3);
 }
 
-TEST_F(ShipManagerTest, DamagedRecordFailsTheLoadButTheOtherTypesStillLoad) {
+// A damaged record costs that type only: the others load, and the catalogue plays on without throwing.
+TEST_F(ShipManagerTest, DamagedRecordIsSkippedAndTheOtherTypesLoad) {
     Build();
     SaveData data;
     data.Set("w0s0", std::string("2, x, 4"));
     data.Set("w0s1", std::string("3, 12"));
     data.Set("w0s2", std::string("1, 7, 1"));
-    try {
-        ships->Load(SaveDataWrapper(data));
-        FAIL() << "expected the load to fail";
-    } catch (const SaveFormatError& e) {
-        EXPECT_NE(std::string(e.what()).find("w0s1"), std::string::npos);
-    }
+    EXPECT_NO_THROW(ships->Load(SaveDataWrapper(data)));
     EXPECT_EQ(ships->Level(0), 0);  // a middle field that is not a number reads as 0
     EXPECT_EQ(ships->Count(0), 2);
     EXPECT_EQ(ships->Level(1), -1);  // kept as it was
     EXPECT_EQ(ships->Level(2), 7);
     EXPECT_EQ(ships->upgradePanels.size(), 3u);
+    EXPECT_TRUE(scene.log().Contains("w0s1"));
+    EXPECT_TRUE(scene.log().Contains("w0s0"));  // the unreadable level is named too
+}
+
+// Saved stock, bought counts and levels beyond what any amount of gold can buy are brought back to
+// the most the prices allow (the next step costs more than a double holds), each with a line naming
+// the tag; nothing can then overflow or become cheap again.
+TEST_F(ShipManagerTest, LoadedCountsAndLevelsAreKeptToWhatThePricesAllow) {
+    Build();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    SaveData data;
+    data.Set("w0s0", std::string("2147483647, 2147483647, 2147483647"));
+    data.Set("w0s1", std::string("-3, -7, -5"));
+    data.Set("w0s2", std::string("4, 30, 6"));
+    ships->Load(SaveDataWrapper(data));
+    const Ship& big = ships->GetShip(0);
+    EXPECT_LT(big.shipLevel, kMax);
+    EXPECT_GT(big.shipLevel, 10000);
+    EXPECT_TRUE(std::isinf(ships->GetLevelUpCost(0, 1)));
+    EXPECT_TRUE(std::isfinite(ships->GetCostToPurchase(0, big.totalPurchased - 1)));
+    EXPECT_TRUE(std::isinf(ships->GetCostToPurchase(0)));
+    EXPECT_LE(big.currentCount, big.totalPurchased + 1);
+    EXPECT_GT(big.currentCount, 1000);
+    EXPECT_EQ(ships->Level(1), -1);
+    EXPECT_EQ(ships->Count(1), 0);
+    EXPECT_EQ(ships->GetShip(1).totalPurchased, 0);
+    EXPECT_EQ(ships->SaveShip(2), "4, 30, 6");  // reachable values stay exactly as saved
+    EXPECT_TRUE(scene.log().Contains("w0s0"));
+    EXPECT_TRUE(scene.log().Contains("w0s1"));
+    EXPECT_FALSE(scene.log().Contains("w0s2"));
+
+    // The most that gold can buy stays the most: a copy costs more than any gold, the stock cannot wrap.
+    SetGold(1e308);
+    const int32_t stock = big.currentCount;
+    ships->Purchase(0);
+    ships->AddShip(0);
+    EXPECT_EQ(ships->Count(0), stock + 1);
+    EXPECT_GT(ships->GetTotalShipCount(), 0);
 }
 
 }  // namespace
@@ -524,6 +558,31 @@ TEST(ShipManagerSaving, SaveFrameRestoresRecordsAndLogsADamagedOne) {
     EXPECT_TRUE(scene.log().Contains("w0s1"));
     scene.SetPaused(true);
     EXPECT_EQ(scene.services().memoryStore()->Files()["Drift1/saveData.txt"].GetText("w0s0"), "1, 3, 1");
+}
+
+// What the player does after a load that met a damaged record is saved: the catalogue is not left
+// holding the file's old values for the rest of the run.
+TEST(ShipManagerSaving, ProgressAfterADamagedRecordIsSaved) {
+    Scene scene;
+    SaveData file;
+    file.Set("w0s0", std::string("1, 3, 1"));
+    file.Set("w0s1", std::string("4"));
+    scene.services().memoryStore()->Files()["Drift1/saveData.txt"] = file;
+    ShipManager* ships = nullptr;
+    CurrencyController* ledger = nullptr;
+    scene.Build([&] {
+        GameObject* m = scene.CreateObject("Managers");
+        ledger = m->AddComponent<CurrencyController>();
+        ships = m->AddComponent<ShipManager>();
+        ships->shipTemplates = {Type("Skiff", 100, 1000), Type("Hauler", 100, 1000)};
+        m->AddComponent<SaveManager>();
+    });
+    scene.Step(1.0f / 60);
+    ledger->totalGold = 1e6;
+    ships->Purchase(0);
+    ships->UpgradeBy(0, 2);
+    scene.SetPaused(true);
+    EXPECT_EQ(scene.services().memoryStore()->Files()["Drift1/saveData.txt"].GetText("w0s0"), "2, 5, 2");
 }
 
 }  // namespace
