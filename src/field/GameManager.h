@@ -157,11 +157,14 @@ public:
     // menu open.
     void OpenOnShop();
 
-    // --- Save participant. A malformed world record throws std::runtime_error naming it; what was
-    // restored before it stays.
+    // --- Save participant. The world loads record by record: a record that cannot be restored is
+    // skipped, one that can be mended is (see Asteroid::Load, Outpost::Load), and each is reported
+    // (SaveDataWrapper::ReportDamage under "w0asteroids" or "w0outposts"). Outposts and the station's
+    // target follow their asteroid when an earlier one was skipped.
     void Save(SaveDictionary& saveData) override;
     void Load(SaveDataWrapper loadedData) override;
     void LoadDefault() override;
+    // The same, outside a save load: damaged records are logged as warnings.
     void LoadAsteroids(const std::string& text);
     void LoadOutposts(const std::string& text);
 
@@ -177,6 +180,11 @@ protected:
 private:
     Asteroid* CreateAsteroid(int templateIndex);
     void AddAsteroid(Asteroid* asteroid);
+    using RecordDamage = std::function<void(const std::string& what)>;
+    // Returns, per record, the asteroid's place in the field (-1 when skipped).
+    std::vector<int> LoadAsteroids(const std::string& text, const RecordDamage& damage);
+    void LoadOutposts(const std::string& text, const std::vector<int>& loadedAs, const RecordDamage& damage);
+    void ClearOutpostsNotRestored(const RecordDamage& damage);
     Outpost* CreateOutpost(Asteroid* asteroid);
     BezierPoint* BayFor(const Outpost& outpost) const;
     void AddOutpost(Outpost* outpost, Asteroid* asteroid);

@@ -168,7 +168,7 @@ TEST(GameManagerSave, DamagedWorldRecordsAreSkippedAndTheRestOfTheFieldLoads) {
     cases.push_back({"outpost of three fields", WorldFile(Join({rock, rock}), Join({"0^0^Outpost #1", "1" + slots})),
                      "Outpost record 0 has 3 fields", 2, 1});
     cases.push_back({"unreadable outpost level", WorldFile(Join({rock, rock}), Join({"0^high^A^-1^####", "1" + slots})),
-                     "Outpost record 0: level \"high\" is not a number", 2, 1});
+                     "Outpost record 0: level \"high\" is not a number; read as 0", 2, 2});
     cases.push_back({"asteroid of three fields", WorldFile(Join({rock, "1,1,0#1,0,0,0,0#0", rock})),
                      "Asteroid record 1 has 3 fields", 2, 0});
     cases.push_back({"world list of another kind", [] {
@@ -240,10 +240,8 @@ TEST(GameManagerSave, MendableRecordsKeepTheirPlaceWithWhatTheGameCanReach) {
     EXPECT_TRUE(f.scene.log().Contains("Outpost record 1"));
     EXPECT_TRUE(f.scene.log().Contains("Outpost record 2"));
     EXPECT_EQ(f.gm->quality, 1);
-    f.SetGold(1e300);
-    const double goldBefore = f.Gold();
-    a->Upgrade();  // at the cap the cost is the real one, not 100 gold for a wrapped level
-    EXPECT_LT(f.Gold(), goldBefore - 1e5);
+    // The next upgrade costs what it does at level 11, not 100 gold for a level that wrapped around.
+    EXPECT_EQ(a->GetUpgradeCost(), 100 * 4096);
 }
 
 // A skipped asteroid does not move the others: outposts and the station's target still point at
