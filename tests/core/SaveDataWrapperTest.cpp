@@ -93,5 +93,34 @@ TEST(SaveDataWrapper, ValuesOfAnotherKindGiveTheDefaultAndALogLine) {
     EXPECT_TRUE(scene.log().Contains("another kind"));
 }
 
+// The seam to the save manager: every report of a load lands in the one list the wrappers share,
+// by tag, in order; reading a number of the other kind that loses nothing is no damage.
+TEST(SaveDataWrapper, ReportsOfOneLoadGatherInTheSharedDamageList) {
+    Scene scene;
+    SaveData data;
+    data.Set("gold", std::string("lots"));
+    data.Set("level", 2.5);
+    data.Set("count", 4.0);
+    data.Set("total", int32_t(9));
+    SaveDamageReport damage;
+    SaveDataWrapper first(data, &damage);
+    SaveDataWrapper second(data, &damage);
+    EXPECT_EQ(first.damageReport(), &damage);
+    first.LoadData("gold", 0.0);
+    first.LoadData<int32_t>("count", 0);
+    first.LoadData("total", 0.0);
+    second.LoadData<int32_t>("level", 0);
+    second.ReportDamage("w0outposts", "Outpost record 2 stands on asteroid 9; skipped");
+    ASSERT_EQ(damage.Size(), 3u);
+    EXPECT_EQ(damage.Entries()[0].tag, "gold");
+    EXPECT_NE(damage.Entries()[0].what.find("another kind"), std::string::npos);
+    EXPECT_EQ(damage.Entries()[1].tag, "level");
+    EXPECT_NE(damage.Entries()[1].what.find("read as 2"), std::string::npos);
+    EXPECT_EQ(damage.Entries()[2].tag, "w0outposts");
+    EXPECT_EQ(damage.Entries()[2].what, "Outpost record 2 stands on asteroid 9; skipped");
+    EXPECT_EQ(scene.log().Count("Damaged save: \""), 3u);
+    for (const LogLine& line : scene.log().Lines()) EXPECT_EQ(line.level, LogLevel::Warning);
+}
+
 }  // namespace
 }  // namespace drift

@@ -270,6 +270,32 @@ TEST(GameManagerSave, OutpostsAndTheTargetFollowTheirAsteroidPastASkippedOne) {
     EXPECT_EQ(saved.GetInt("w0mineTarget"), 2);
 }
 
+// Every record skipped or mended is one entry of the load's damage list, under its list's tag.
+TEST(GameManagerSave, SkippedAndMendedRecordsAreEntriesOfTheDamageList) {
+    const std::string rock = GameManagerFixture::Record({4, -2, 0}, "1,0,0,0,0", 3);
+    GameManagerFixture f;
+    SaveData file = WorldFile(Join({rock, "cut#short", rock}),
+                              Join({"0^0^A^-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^####",
+                                    "1^0^B^-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^####",
+                                    "2^99^C^-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^####"}));
+    SaveDamageReport damage;
+    f.gm->Load(SaveDataWrapper(file, &damage));
+    std::vector<std::string> tags;
+    for (const SaveDamage& d : damage.Entries()) tags.push_back(d.tag);
+    EXPECT_EQ(tags, (std::vector<std::string>{"w0asteroids", "w0outposts", "w0outposts"}));
+    EXPECT_NE(damage.Entries()[0].what.find("Asteroid record 1 has 2 fields"), std::string::npos);
+    EXPECT_NE(damage.Entries()[1].what.find("whose record was skipped"), std::string::npos);
+    EXPECT_NE(damage.Entries()[2].what.find("level 99"), std::string::npos);
+    EXPECT_EQ(f.gm->GetOutpostCount(), 2);
+
+    // A clean world reports nothing.
+    GameManagerFixture g;
+    SaveDamageReport none;
+    const std::string scanned = GameManagerFixture::Record({-4, 2, 0}, "1,0,0,0,0", 2);
+    g.gm->Load(SaveDataWrapper(WorldFile(Join({scanned, rock}), "1^0^B^-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^####"), &none));
+    EXPECT_TRUE(none.Empty());
+}
+
 // After a load that met a damaged record, what the player does is saved: a new outpost reaches the file.
 TEST(GameManagerSave, ProgressAfterADamagedRecordIsSaved) {
     const std::string rock = GameManagerFixture::Record({4, -2, 0}, "1,0,0,0,0", 2);
