@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     using Mode = drift::CommandLine::Mode;
     try {
         switch (options.mode()) {
-            case Mode::Scenario: return drift::HeadlessProgram::RunScenario(options, std::cout, std::cerr);
+            case Mode::Scenario:
+                return drift::HeadlessProgram::RunScenario(options, std::cout, std::cerr, StopRequested);
             case Mode::Headless:
                 return drift::HeadlessProgram::RunConsole(options, std::cin, std::cout, std::cerr, StopRequested);
 #ifdef DRIFT_HAS_FRONTEND

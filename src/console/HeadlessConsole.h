@@ -76,6 +76,7 @@ public:
     // Polled between commands and between frames; once it returns true the running step ends and
     // Run takes the quit path (the programs set it from SIGINT/SIGTERM).
     void SetInterrupt(std::function<bool()> interrupted) { interrupted_ = std::move(interrupted); }
+    bool Interrupted() const { return interrupted_ && interrupted_(); }
 
     // The log lines of every scene this console ran, oldest first (up to kLogKept).
     const std::deque<LogLine>& logLines() const { return log_; }
@@ -90,7 +91,6 @@ private:
     void AdoptScene(std::unique_ptr<Scene> scene);
     std::string QuitScene();
     void Record(const LogLine& line);
-    bool Interrupted() const { return interrupted_ && interrupted_(); }
     int64_t RunFrames(int64_t frames);
     nlohmann::json TimeFields() const;
     nlohmann::json SceneSection() const;

@@ -80,7 +80,7 @@ int HeadlessProgram::RunConsole(const CommandLine& options, std::istream& in, st
     return console->Run(options.script.empty() ? in : script, out);
 }
 
-int HeadlessProgram::RunScenario(const CommandLine& options, std::ostream& out, std::ostream& err) {
+int HeadlessProgram::RunScenario(const CommandLine& options, std::ostream& out, std::ostream& err, StopCheck stop) {
     std::ifstream script(options.scenario);
     if (!script) {
         err << "drift: cannot read the scenario " << options.scenario << '\n';
@@ -90,6 +90,7 @@ int HeadlessProgram::RunScenario(const CommandLine& options, std::ostream& out, 
     if (options.dataDir.empty()) fresh = std::make_unique<TemporaryFolder>();
     const fs::path dataDir = fresh ? fresh->path() : fs::path(options.dataDir);
     auto console = MakeConsole(dataDir, options.seed.value_or(kScenarioSeed), ScenarioClockStart(), &err);
+    if (stop) console->SetInterrupt(std::move(stop));
     ScenarioResult result = ScenarioRunner::Run(script, options.scenario, *console, &out);
     out << std::flush;
     if (!result.passed) {

@@ -23,8 +23,9 @@ public:
     static int RunConsole(const CommandLine& options, std::istream& in, std::ostream& out, std::ostream& err,
                           StopCheck stop);
     // The --scenario file on a fresh temporary data folder (or --data-dir). The transcript goes to
-    // out, the verdict and log lines to err. Returns 0 when it passed, 1 when not, 2 when unreadable.
-    static int RunScenario(const CommandLine& options, std::ostream& out, std::ostream& err);
+    // out, the verdict and log lines to err. Returns 0 when it passed, 1 when not (also when stop()
+    // ended it), 2 when unreadable.
+    static int RunScenario(const CommandLine& options, std::ostream& out, std::ostream& err, StopCheck stop = {});
 
     // A console over dataDir with the game's bindings, clocks starting at clockStart.
     static std::unique_ptr<HeadlessConsole> MakeConsole(const std::filesystem::path& dataDir, uint64_t seed,

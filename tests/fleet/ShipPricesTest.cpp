@@ -147,7 +147,9 @@ TEST(ShipPrices, FastSumsEqualThePriceByPriceSums) {
                     const double reference = ReferenceCostForCount(index, s, c);
                     const double fast = ShipPrices::CostForCount(index, s, int32_t(c));
                     ExpectNear(fast, reference, at + " count " + std::to_string(c));
-                    if (reference < 9007199254740992.0) EXPECT_EQ(fast, reference) << at << " count " << c;
+                    if (reference < 9007199254740992.0) {
+                        EXPECT_EQ(fast, reference) << at << " count " << c;
+                    }
                 }
                 for (double gold : {0.0, 49.0, 50.0, 1e3, 123456.0, 1e9, 1e20, 1e60})
                     EXPECT_EQ(ShipPrices::MaxPurchasable(index, s, gold), ReferenceMaxPurchasable(index, s, gold))
@@ -163,7 +165,9 @@ TEST(ShipPrices, FastSumsEqualThePriceByPriceSums) {
                 const std::string at = "base " + std::to_string(s.baseCost) + " level " + std::to_string(level) +
                                        " up " + std::to_string(up);
                 ExpectNear(fast, reference, at);
-                if (reference < 9007199254740992.0) EXPECT_EQ(fast, reference) << at;
+                if (reference < 9007199254740992.0) {
+                    EXPECT_EQ(fast, reference) << at;
+                }
             }
         }
     }
