@@ -12,6 +12,8 @@
 #include "console/CommandLine.h"
 #include "console/HeadlessProgram.h"
 #include "console/RealtimeProgram.h"
+#include "platform/content/ContentFolder.h"
+#include "platform/services/DataFolder.h"
 
 #ifdef DRIFT_HAS_FRONTEND
 #include "app/desktop/DesktopPrograms.h"
@@ -56,6 +58,10 @@ int main(int argc, char** argv) {
     InstallStopHandlers();
     using Mode = drift::CommandLine::Mode;
     try {
+        options.contentDir =
+            drift::ContentFolder::Find(drift::ContentFolder::ForThisProgram(options.contentDir, drift::DataFolder::ProcessEnv),
+                                       "field.json")
+                .string();
         switch (options.mode()) {
             case Mode::Scenario:
                 return drift::HeadlessProgram::RunScenario(options, std::cout, std::cerr, StopRequested);

@@ -50,6 +50,8 @@ const char* CommandLine::Usage() {
            "  --frame-stats N    draw N frames of the current game and print its frame times\n"
            "  --size WxH         window or picture size in pixels (default 540x960)\n"
            "  --data-dir DIR     keep the save and preferences in DIR instead of $XDG_DATA_HOME/drift\n"
+           "  --content-dir DIR  read the game's content (data/*.json) from DIR; else $DRIFT_CONTENT_DIR,\n"
+           "                     else data/ next to the program, ../share/drift/data, the source tree\n"
            "  --seed N           seed of the game's random numbers\n";
 }
 
@@ -76,6 +78,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") {
             cl.dataDir = value();
             if (cl.dataDir.empty()) throw std::invalid_argument("--data-dir needs a folder");
+        } else if (a == "--content-dir") {
+            cl.contentDir = value();
+            if (cl.contentDir.empty()) throw std::invalid_argument("--content-dir needs a folder");
         } else if (a == "--script") {
             cl.script = value();
             cl.headless = true;

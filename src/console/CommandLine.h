@@ -5,6 +5,7 @@
 //   drift --scenario FILE [--data-dir DIR] [--seed N]  one console script with expectations
 //   drift --screenshot FILE --frames N [--script FILE] [--size WxH] [--seed N]
 //   drift --frame-stats N [--size WxH] [--data-dir DIR]
+// Every mode also takes --content-dir DIR (the game's data/*.json).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ struct CommandLine {
 
     bool headless = false;  // the console; without it the game runs (in a window, or in real time)
     std::string dataDir;    // empty: the default data folder (a fresh temporary one for --scenario)
+    std::string contentDir; // --content-dir; after ContentFolder::Find in main, the folder in use
     std::optional<uint64_t> seed;
     std::string script;    // --headless reads its commands from this file instead of standard input;
                            // --screenshot runs it before the shot

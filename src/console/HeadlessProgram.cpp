@@ -50,11 +50,15 @@ std::unique_ptr<Scene> HeadlessProgram::BuildScene(std::unique_ptr<Services> ser
 }
 
 std::unique_ptr<HeadlessConsole> HeadlessProgram::MakeConsole(const fs::path& dataDir, uint64_t seed,
-                                                              DateTime clockStart, std::ostream* log) {
+                                                              DateTime clockStart, std::ostream* log,
+                                                              const std::string& contentDir) {
     std::string warning;
     auto services = ProgramServices::Make(dataDir, std::make_unique<ManualClock>(clockStart),
                                           std::make_unique<ManualClock>(clockStart), warning);
-    if (log) *log << "[info] Drift console: data folder " << dataDir.string() << ", seed " << seed << '\n';
+    services->settings.contentDir = contentDir;
+    if (log)
+        *log << "[info] Drift console: data folder " << dataDir.string() << ", seed " << seed
+             << (contentDir.empty() ? "" : ", content " + contentDir) << '\n';
     if (log && !warning.empty()) *log << "[warning] " << warning << '\n';
     auto console =
         std::make_unique<HeadlessConsole>(&HeadlessProgram::BuildScene, std::move(services), seed, log);
@@ -75,7 +79,7 @@ int HeadlessProgram::RunConsole(const CommandLine& options, std::istream& in, st
     }
     const fs::path dataDir = DataFolder::Find(options.dataDir);
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-    auto console = MakeConsole(dataDir, seed, SystemClock().Now(), &err);
+    auto console = MakeConsole(dataDir, seed, SystemClock().Now(), &err, options.contentDir);
     console->SetInterrupt(std::move(stop));
     return console->Run(options.script.empty() ? in : script, out);
 }
@@ -89,7 +93,8 @@ int HeadlessProgram::RunScenario(const CommandLine& options, std::ostream& out, 
     std::unique_ptr<TemporaryFolder> fresh;
     if (options.dataDir.empty()) fresh = std::make_unique<TemporaryFolder>();
     const fs::path dataDir = fresh ? fresh->path() : fs::path(options.dataDir);
-    auto console = MakeConsole(dataDir, options.seed.value_or(kScenarioSeed), ScenarioClockStart(), &err);
+    auto console =
+        MakeConsole(dataDir, options.seed.value_or(kScenarioSeed), ScenarioClockStart(), &err, options.contentDir);
     if (stop) console->SetInterrupt(std::move(stop));
     ScenarioResult result = ScenarioRunner::Run(script, options.scenario, *console, &out);
     out << std::flush;

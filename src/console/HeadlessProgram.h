@@ -29,7 +29,8 @@ public:
 
     // A console over dataDir with the game's bindings, clocks starting at clockStart.
     static std::unique_ptr<HeadlessConsole> MakeConsole(const std::filesystem::path& dataDir, uint64_t seed,
-                                                        DateTime clockStart, std::ostream* log);
+                                                        DateTime clockStart, std::ostream* log,
+                                                        const std::string& contentDir = "");
     // The factory of the console: the main scene over the given services.
     static std::unique_ptr<Scene> BuildScene(std::unique_ptr<Services> services, uint64_t seed);
 

@@ -2,6 +2,7 @@
 
 #include "core/DontDestroyDataHolder.h"
 #include "core/SaveManager.h"
+#include "platform/services/Services.h"
 #include "scene/FieldBuilder.h"
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
@@ -40,6 +41,9 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
     });
 }
 
-void BuildMainScene(Scene& scene) { BuildMainScene(scene, SceneContent::DefaultDataDir()); }
+void BuildMainScene(Scene& scene) {
+    const std::string& chosen = scene.services().settings.contentDir;
+    BuildMainScene(scene, chosen.empty() ? SceneContent::DefaultDataDir() : chosen);
+}
 
 }  // namespace drift

@@ -14,7 +14,8 @@ namespace drift {
 // here (or by anything else before the first Step) takes part in the load. Throws ContentError when
 // a data file is missing or wrong; nothing is built then.
 void BuildMainScene(Scene& scene, const std::string& dataDir);
-// The same with the build's data folder.
+// The same with the content folder of the scene's services (settings.contentDir), or the build's
+// own data folder when that is empty.
 void BuildMainScene(Scene& scene);
 
 }  // namespace drift

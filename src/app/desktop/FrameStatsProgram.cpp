@@ -73,11 +73,11 @@ void Open(Surface& s, int w, int h) {
 
 int RunFrameStats(const CommandLine& options) {
     try {
-        GameSession session(DataFolder::Find(options.dataDir), options.seed, false);
+        GameSession session(DataFolder::Find(options.dataDir), options.seed, false, options.contentDir);
         Scene& scene = session.scene();
         Surface surface;
         Open(surface, options.width, options.height);
-        FrameRenderer frame(surface.renderer);
+        FrameRenderer frame(surface.renderer, options.contentDir);
         std::vector<double> logic, draw, total;
         const float dt = 1.0f / 60.0f;
         for (int i = 0; i < options.frameStats; ++i) {

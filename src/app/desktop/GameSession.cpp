@@ -12,16 +12,19 @@
 
 namespace drift {
 
-GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uint64_t> seed, bool withSound) {
+GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uint64_t> seed, bool withSound,
+                         const std::string& contentDir) {
     const uint64_t s = seed ? *seed : std::random_device{}();
     scene_ = std::make_unique<Scene>(s);
     Scene& scene = *scene_;
     scene.log().SetSink(Log::WriteToStderr);
-    scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(s));
+    scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(s) +
+                     (contentDir.empty() ? "" : ", content " + contentDir));
     std::string warning;
     auto services =
         ProgramServices::Make(dataDir, std::make_unique<SystemClock>(), std::make_unique<SystemClock>(), warning);
     if (!warning.empty()) scene.log().Warning(warning);
+    services->settings.contentDir = contentDir;
     services->app = std::make_unique<SdlAppBridge>();
     if (withSound) {
         auto audio = std::make_unique<SdlAudioOut>();

@@ -14,7 +14,8 @@ namespace drift {
 
 class GameSession {
 public:
-    GameSession(const std::filesystem::path& dataDir, std::optional<uint64_t> seed, bool withSound);
+    GameSession(const std::filesystem::path& dataDir, std::optional<uint64_t> seed, bool withSound,
+                const std::string& contentDir = "");
     Scene& scene() { return *scene_; }
     // Quits the game (it saves) and writes the preferences; what was not saved, empty when all was.
     std::string Finish();

@@ -69,9 +69,9 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
             SDL_Quit();
             return 1;
         }
-        GameSession session(DataFolder::Find(options.dataDir), options.seed, true);
+        GameSession session(DataFolder::Find(options.dataDir), options.seed, true, options.contentDir);
         Scene& scene = session.scene();
-        FrameRenderer frame(w.renderer);
+        FrameRenderer frame(w.renderer, options.contentDir);
         PointerRouter pointer(scene);
         SdlInput input(scene, pointer);
 

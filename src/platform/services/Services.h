@@ -14,6 +14,7 @@ namespace drift {
 
 struct Settings {
     std::string attributionApiKey = "drift-attribution-key";
+    std::string contentDir;  // the folder of the data/*.json files; empty: the build's own source tree
 };
 
 struct Services {
