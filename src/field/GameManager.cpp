@@ -523,11 +523,21 @@ void GameManager::Load(SaveDataWrapper loadedData) {
         LoadOutposts(loadedData.LoadData<std::string>("w0outposts", ""), loadedAs, damage("w0outposts"));
     ClearOutpostsNotRestored(damage("w0asteroids"));
     quality = loadedData.LoadData<int32_t>("quality", 2);
+    if (quality < 0 || quality > 2) {
+        loadedData.ReportDamage("quality", "quality " + std::to_string(quality) + " is none of 0, 1, 2; read as 2");
+        quality = 2;
+    }
     SetQualitySlider();
     SetQuality(float(quality));
     if (MiningStation* station = MiningStation::Instance()) {
         int target = loadedData.LoadData<int32_t>("w0mineTarget", -1);
+        const int saved = target;
         if (target >= 0 && target < int(loadedAs.size())) target = loadedAs[size_t(target)];
+        if (target < -1 || target >= AsteroidCount()) {
+            loadedData.ReportDamage("w0mineTarget", "asteroid " + std::to_string(saved) +
+                                                        " is not in the field; the station has no target");
+            target = -1;
+        }
         station->SetTarget(target);
     }
     devMode = loadedData.LoadData<bool>("devMode", false);

@@ -270,6 +270,37 @@ TEST(GameManagerSave, OutpostsAndTheTargetFollowTheirAsteroidPastASkippedOne) {
     EXPECT_EQ(saved.GetInt("w0mineTarget"), 2);
 }
 
+// The settings and the station's target are kept to what the game can hold: a quality the slider
+// does not have, a target the field does not hold.
+TEST(GameManagerSave, SettingsAndTargetOutOfRangeAreReportedAndReset) {
+    const std::string rock = GameManagerFixture::Record({4, -2, 0}, "1,0,0,0,0", 2);
+    struct Case {
+        SaveValue quality, target;
+        int loadedQuality, loadedTarget;
+        std::vector<std::string> damaged;
+    };
+    const Case cases[] = {
+        {int32_t(7), int32_t(99), 2, -1, {"quality", "w0mineTarget"}},
+        {int32_t(-1), int32_t(-5), 2, -1, {"quality", "w0mineTarget"}},
+        {1.0, 1.0, 1, 1, {}},
+        {int32_t(0), int32_t(-1), 0, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SaveData file = WorldFile(Join({rock, rock}));
+        file.Set("quality", c.quality);
+        file.Set("w0mineTarget", c.target);
+        GameManagerFixture f;
+        SaveDamageReport damage;
+        f.gm->Load(SaveDataWrapper(file, &damage));
+        f.RunUntil([&] { return !f.station->moving; });
+        EXPECT_EQ(f.gm->quality, c.loadedQuality);
+        EXPECT_EQ(f.station->CurrentTarget(), c.loadedTarget);
+        std::vector<std::string> tags;
+        for (const SaveDamage& d : damage.Entries()) tags.push_back(d.tag);
+        EXPECT_EQ(tags, c.damaged);
+    }
+}
+
 // Every record skipped or mended is one entry of the load's damage list, under its list's tag.
 TEST(GameManagerSave, SkippedAndMendedRecordsAreEntriesOfTheDamageList) {
     const std::string rock = GameManagerFixture::Record({4, -2, 0}, "1,0,0,0,0", 3);
