@@ -52,7 +52,8 @@ double PriceSeries::Sum(int64_t first, int64_t count) const {
 int64_t PriceSeries::MostWithin(int64_t first, double budget, int64_t limit) const {
     if (!(budget >= 0) || limit <= 0) return 0;
     const double t = Term(first);
-    auto fits = [&](int64_t count) { return SumFrom(t, count) <= budget; };
+    // An infinite price never fits, not even an infinite budget.
+    auto fits = [&](int64_t count) { return std::isfinite(Advance(t, count - 1)) && SumFrom(t, count) <= budget; };
     // Doubling finds a count that does not fit, then halving narrows it to the last one that does.
     int64_t good = 0, bad = 1;
     while (fits(bad)) {

@@ -19,7 +19,8 @@ public:
     double Term(int64_t index) const;
     // t(first) + ... + t(first + count - 1); 0 when count <= 0.
     double Sum(int64_t first, int64_t count) const;
-    // The largest count in [0, limit] with Sum(first, count) <= budget (terms are taken to be >= 0).
+    // The largest count in [0, limit] of finite terms with Sum(first, count) <= budget (terms are
+    // taken to be >= 0).
     int64_t MostWithin(int64_t first, double budget, int64_t limit) const;
     // The first index in [0, limit] whose term is infinite, or limit when none is. Terms must not
     // shrink (a start of at least 0).

@@ -34,8 +34,8 @@ CopyRun SplitCopies(int64_t from, int64_t count) {
 }
 }  // namespace
 
-double ShipPrices::LevelStep(double a) { return LevelSeries(Ship{}).Step(a); }
-double ShipPrices::CopyStep(double p) { return CopySeries(Ship{}).Step(p); }
+double ShipPrices::LevelStep(double a) { return std::floor(a + a / kLevelDivisor); }
+double ShipPrices::CopyStep(double p) { return std::floor(p + p / kCopyDivisor); }
 
 double ShipPrices::LevelUpCost(const Ship& ship, int64_t levelsUp) {
     if (levelsUp <= 0) return 0;

@@ -81,6 +81,7 @@ TEST(ShipPrices, InfiniteGoldStopsAtTheFirstInfinitePrice) {
     int k = ShipPrices::MaxPurchasable(1, s, std::numeric_limits<double>::infinity());
     EXPECT_GT(k, 1000);
     EXPECT_TRUE(std::isinf(ShipPrices::CopyPrice(1, s, k)));
+    EXPECT_TRUE(std::isfinite(ShipPrices::CopyPrice(1, s, k - 1)));
 }
 
 // The prices as the rules state them: every price stepped from the base, summed one at a time.
