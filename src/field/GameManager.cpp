@@ -45,6 +45,14 @@ std::vector<std::string> Records(const std::string& text) {
     return FieldText::Split(text, '|');
 }
 
+// The outpost names its record by its place among the outposts loaded so far; the damage report
+// names it by its place in the saved list, which differs once an earlier one was skipped.
+std::string Renumbered(const std::string& what, int loaded, size_t saved) {
+    const std::string from = "Outpost record " + std::to_string(loaded);
+    if (what.rfind(from, 0) != 0) return what;
+    return "Outpost record " + std::to_string(saved) + what.substr(from.size());
+}
+
 // The object directly under `parent` that holds obj.
 GameObject* RootUnder(GameObject* obj, GameObject* parent) {
     while (obj->parent() && obj->parent() != parent) obj = obj->parent();
@@ -623,14 +631,18 @@ void GameManager::LoadOutposts(const std::string& text, const std::vector<int>& 
             if (asteroidIndex != saved) record = std::to_string(asteroidIndex) + record.substr(fields[0].size());
             Asteroid* asteroid = GetAsteroid(asteroidIndex);
             Outpost* outpost = CreateOutpost(asteroid);
+            const int number = GetOutpostCount();
             std::vector<std::string> repairs;
             try {
-                outpost->Load(record, GetOutpostCount(), 50, BayFor(*outpost), &repairs);
+                outpost->Load(record, number, 50, BayFor(*outpost), &repairs);
+            } catch (const SaveFormatError& e) {
+                scene().DestroyImmediate(RootUnder(&outpost->gameObject(), asteroid->outpostAnchor));
+                throw SaveFormatError(Renumbered(e.what(), number, i));
             } catch (...) {
                 scene().DestroyImmediate(RootUnder(&outpost->gameObject(), asteroid->outpostAnchor));
                 throw;
             }
-            for (const std::string& repair : repairs) damage(repair);
+            for (const std::string& repair : repairs) damage(Renumbered(repair, number, i));
             outpost->SetupMiningShips(miningShipTemplate);
             AddOutpost(outpost, asteroid);
             RaiseOutpostCost();

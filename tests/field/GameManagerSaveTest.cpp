@@ -316,7 +316,7 @@ TEST(GameManagerSave, SkippedAndMendedRecordsAreEntriesOfTheDamageList) {
     EXPECT_EQ(tags, (std::vector<std::string>{"w0asteroids", "w0outposts", "w0outposts"}));
     EXPECT_NE(damage.Entries()[0].what.find("Asteroid record 1 has 2 fields"), std::string::npos);
     EXPECT_NE(damage.Entries()[1].what.find("whose record was skipped"), std::string::npos);
-    EXPECT_NE(damage.Entries()[2].what.find("level 99"), std::string::npos);
+    EXPECT_EQ(damage.Entries()[2].what.rfind("Outpost record 2: level 99", 0), 0u) << damage.Entries()[2].what;
     EXPECT_EQ(f.gm->GetOutpostCount(), 2);
 
     // A clean world reports nothing.
