@@ -93,6 +93,31 @@ TEST(GameManagerOutposts, BuildingWithExactGoldLeavesZeroAndOneShortBuildsNothin
     EXPECT_FLOAT_EQ(outpost->cargoSpeed, 2);
 }
 
+// Two taps on BUILD within a frame, or a stale SCAN on a built rock, must not give one rock two
+// outposts or undo its outpost.
+TEST(GameManagerOutposts, OneOutpostPerRockAndOnlyOnAScannedRock) {
+    FieldWithRocks f;
+    f.SetGold(1e6);
+    f.gm->BuildOutpost(0);
+    f.gm->BuildOutpost(0);
+    EXPECT_EQ(f.gm->GetOutpostCount(), 1);
+    EXPECT_DOUBLE_EQ(f.Gold(), 1e6 - 100);
+
+    f.gm->ScanAsteroid(f.gm->GetAsteroid(0));
+    f.scene.Advance(1);
+    EXPECT_EQ(f.gm->GetAsteroid(0)->State(), AsteroidState::OutpostBuilt);
+    f.gm->BuildOutpost(0);
+    EXPECT_EQ(f.gm->GetOutpostCount(), 1);
+
+    for (AsteroidState state : {AsteroidState::Unscanned, AsteroidState::Scanning}) {
+        f.gm->GetAsteroid(1)->SetState(state);
+        f.gm->BuildOutpost(1);
+        EXPECT_EQ(f.gm->GetOutpostCount(), 1) << int(state);
+        EXPECT_EQ(f.gm->GetAsteroid(1)->State(), state);
+    }
+    EXPECT_DOUBLE_EQ(f.Gold(), 1e6 - 100);
+}
+
 TEST(GameManagerOutposts, RocksAboveTheDividerDockAtTheTopBay) {
     FieldWithRocks f;
     EXPECT_EQ(f.Build(0)->mainShip, f.gm->topBay);
