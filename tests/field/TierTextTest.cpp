@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,7 @@ TEST(TierText, ListAndPanelShowTheSamePercentForEveryShare) {
     line.panel = scene.CreateObject("Line");
     line.label = line.panel->AddComponent<Text>();
     std::vector<double> shares{0.456, 0.66 + (1 - (0.66 + 0.33))};  // the second: 0.66 and the rest
-    for (int p = 1; p <= 100; ++p) shares.push_back(std::floor(p * 1.0) / 100);
+    for (int p = 1; p <= 100; ++p) shares.push_back(p / 100.0);
     for (double share : shares) {
         SCOPED_TRACE(share);
         bar.Setup(share);

@@ -9,6 +9,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "scene/PlayerDriver.h"
+#include "ui/BasicCameraController.h"
 #include "ui/OutpostMenu.h"
 #include "ui/UIScreen.h"
 
@@ -89,6 +90,62 @@ TEST(FieldPanelsScene, ShipAssignedToSlotZeroThroughTheOutpostPanelFliesOut) {
     EXPECT_GT(Vec3::Distance(ship->gameObject().WorldPosition(), start), 0.01f);
     EXPECT_EQ(p.Find("WorldCanvas/OutpostMarkers/OutpostMarker0/Button/Cargo")->GetComponent<Text>()->text.rfind("CARGO: ", 0),
               0u);
+}
+
+// An outpost built on the rock farthest from the station, with one Skiff in slot 0, and its panel open.
+struct OutpostOnFarRock {
+    PlayerDriver p{5};
+    Outpost* outpost = nullptr;
+
+    OutpostOnFarRock() {
+        GameManager& gm = p.game();
+        int far = 0;
+        auto distance = [&](int i) { return Vec3::Distance(gm.GetAsteroid(i)->gameObject().WorldPosition(), gm.FogCentre()); };
+        for (int i = 1; i < gm.AsteroidCount(); ++i)
+            if (distance(i) > distance(far)) far = i;
+        gm.GetAsteroid(far)->SetState(AsteroidState::Scanned);
+        p.ledger().AddCurrency(1000, CurrencyType::Gold, false);
+        gm.BuildOutpost(far);
+        outpost = gm.GetOutpost(0);
+        ShipManager::Instance()->Purchase(0);
+        ShipManager::Instance()->SetTarget(outpost, 0);
+        ShipManager::Instance()->SelectShip(0);
+        p.Press("WorldCanvas/OutpostMarkers/OutpostMarker0/Button");
+        p.scene.Advance(0.6);
+    }
+};
+
+TEST(FieldPanelsScene, ViewButtonGlidesTheCameraToTheOutpost) {
+    OutpostOnFarRock f;
+    ASSERT_NE(f.outpost, nullptr);
+    const Vec3 goal = f.outpost->gameObject().WorldPosition();
+    BasicCameraController* camera = BasicCameraController::Instance();
+    ASSERT_GT((camera->Position().xy() - goal.xy()).Length(), 5);
+    f.p.Press(kPanel + "/ViewButton");
+    f.p.scene.Advance(0.6);
+    // The pan's last frame lies a frame's step short of the goal.
+    EXPECT_NEAR(camera->Position().x, goal.x, 0.1);
+    EXPECT_NEAR(camera->Position().y, goal.y, 0.1);
+    EXPECT_FALSE(IsOpen(f.p, kPanel));
+}
+
+// After a ship went into slot 0, the panel's SHIPS button opened the catalogue still picking for
+// slot 0, and its EMPTY SLOT button emptied it.
+TEST(FieldPanelsScene, ShipsButtonOpensTheCatalogueWithoutASlotToFill) {
+    OutpostOnFarRock f;
+    ASSERT_EQ(f.outpost->GetShipAtIndex(0), 0);
+    f.p.Press(kPanel + "/ShipsButton");
+    EXPECT_TRUE(IsOpen(f.p, "Canvas/Screens/UpgradesScreen"));
+    EXPECT_FALSE(f.p.Find("Canvas/Screens/UpgradesScreen/SelectNone")->activeInHierarchy());
+    ShipManager::Instance()->SelectNone();
+    EXPECT_EQ(f.outpost->GetShipAtIndex(0), 0);
+    EXPECT_EQ(ShipManager::Instance()->Count(0), 0);
+
+    f.p.scene.Advance(0.6);
+    f.p.Press("Canvas/Screens/UpgradesScreen/CloseButton");
+    f.p.scene.Advance(0.6);
+    f.p.Press(kPanel + "/Slots/Slot0");  // a slot's button still picks for that slot
+    EXPECT_TRUE(f.p.Find("Canvas/Screens/UpgradesScreen/SelectNone")->activeInHierarchy());
 }
 
 }  // namespace
