@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Showcase.h"
+#include "core/CurrencyController.h"
 #include "field/Debris.h"
 #include "field/DebrisManager.h"
 #include "field/GameManager.h"
 #include "frontend/PointerRouter.h"
 #include "frontend/SceneSetup.h"
+#include "fleet/ShipManager.h"
 #include "platform/services/Services.h"
 #include "scene/MainScene.h"
 #include "platform/engine/Camera.h"
@@ -15,9 +17,11 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
 #include "ui/BasicCameraController.h"
 #include "ui/CameraDraggable.h"
+#include "ui/UIScreen.h"
 
 namespace drift {
 namespace {
@@ -266,6 +270,42 @@ TEST(PointerRouterField, DirectPanStopsAtTheEdgeOfTheExploredDisc) {
     Vec3 off = scene.Instance<Camera>()->Position() - gm->FogCentre();
     EXPECT_LE(off.xy().Length(), gm->FogRadius() + 1e-3f);
     EXPECT_GT(off.xy().Length(), gm->FogRadius() * 0.9f);  // it got there
+}
+
+// On the SHIPS screen scrolled to the bottom, taps on its close button and its x1 button reached
+// the first ship's row, drawn over them but clipped away, and bought a ship level.
+TEST(PointerRouterScroll, TapsAboveAScrolledListReachTheButtonsThePlayerSees) {
+    Scene scene(5);
+    scene.SetServices(Services::Headless());
+    BuildMainScene(scene);
+    SceneSetup::EnsureCamera(scene);
+    scene.Step(1.0f / 60);
+    Scene::ActiveScope active(scene);
+    PointerRouter router(scene);
+    router.SetView(ViewMapping(540, 960));
+    CurrencyController::Instance()->AddCurrency(1e9, CurrencyType::Gold, false);
+    ShipManager* ships = ShipManager::Instance();
+    const std::string screen = "Canvas/Screens/UpgradesScreen";
+    auto centre = [&](const std::string& path) {
+        return scene.Find(path)->GetComponent<RectTransform>()->WorldRect().center();
+    };
+    auto tap = [&](Vec2 canvas) {
+        router.Press(Out(canvas).x, Out(canvas).y, 0);
+        router.Release(Out(canvas).x, Out(canvas).y, 0);
+    };
+    ships->OpenOnNone();
+    scene.Advance(0.6);
+    scene.Find(screen + "/Scroll")->GetComponent<ScrollView>()->SetVerticalNormalizedPosition(0);
+    scene.Advance(0.1);
+    const Rect row = scene.Find(screen + "/Scroll/UpgradeList/ShipUpgradePanel")->GetComponent<RectTransform>()->WorldRect();
+    ASSERT_GT(row.y, centre(screen + "/FormatButton").y) << "the first row should lie above the list, over the buttons";
+
+    tap(centre(screen + "/FormatButton"));
+    EXPECT_EQ(ships->upgradeFormat, UpgradeFormat::TenLevels);
+    tap(centre(screen + "/CloseButton"));
+    scene.Advance(0.6);
+    EXPECT_FALSE(ships->upgradesUI->IsOpen());
+    EXPECT_EQ(ships->Level(0), 0);
 }
 
 }  // namespace
