@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -335,10 +336,11 @@ TEST(GameManagerSettings, DeveloperWindowOpensOnSpaceOrFourFingersOnlyInDevMode)
     f.scene.input().SetTouches(std::vector<Touch>(4));
     f.scene.Step(kFrame);
     EXPECT_TRUE(f.gm->developerWindow->IsOpen());
+    // The message line's "Radar" came first; then the window's click.
     auto plays = f.scene.services().recordingAudio()->plays;
-    ASSERT_FALSE(plays.empty());
-    EXPECT_EQ(plays.front().key, "Click");
-    EXPECT_FLOAT_EQ(plays.front().volume, 0.5f);
+    auto click = std::find_if(plays.begin(), plays.end(), [](const AudioPlay& p) { return p.key == "Click"; });
+    ASSERT_NE(click, plays.end());
+    EXPECT_FLOAT_EQ(click->volume, 0.5f);
 }
 
 TEST(GameManagerSettings, ShopOpensOnItsSecondTabOnlyInTheSystemViewAfterTheTutorialWithNoMenu) {
