@@ -150,8 +150,8 @@ void PanelsBuilder::BuildAsteroidScreen(Scene& scene, MainSceneParts& parts) {
     menu->slotTemplate = PanelPrefabs::AsteroidSlot();
 
     if (parts.hud) {
-        Button* open = UiFactory::MakeButton(scene, parts.hud, "AsteroidsButton", {-270, -715}, {480, 110}, kButtonColour,
-                                             "ASTEROIDS", 44);
+        Button* open = UiFactory::MakeButton(scene, parts.hud, "AsteroidsButton", HudBuilder::BottomButton(0),
+                                             HudBuilder::kBottomButton, kButtonColour, "ASTEROIDS", 38);
         open->AddListener([screen] { screen->Open(); });
     }
     screen->gameObject().SetActive(false);
@@ -170,8 +170,8 @@ void PanelsBuilder::BuildOutpostList(Scene& scene, MainSceneParts& parts) {
     screen->tabTemplate = PanelPrefabs::OutpostTab();
 
     if (parts.hud) {
-        Button* open = UiFactory::MakeButton(scene, parts.hud, "OutpostsButton", {270, -715}, {480, 110}, kButtonColour,
-                                             "OUTPOSTS", 44);
+        Button* open = UiFactory::MakeButton(scene, parts.hud, "OutpostsButton", HudBuilder::BottomButton(1),
+                                             HudBuilder::kBottomButton, kButtonColour, "OUTPOSTS", 38);
         open->AddListener([screen] { screen->Open(); });
     }
     root->SetActive(false);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "field/MiningShip.h"
 #include "field/Outpost.h"
 #include "fleet/ShipManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/widgets/Graphic.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "scene/PlayerDriver.h"
@@ -90,6 +94,76 @@ TEST(FieldPanelsScene, ShipAssignedToSlotZeroThroughTheOutpostPanelFliesOut) {
     EXPECT_GT(Vec3::Distance(ship->gameObject().WorldPosition(), start), 0.01f);
     EXPECT_EQ(p.Find("WorldCanvas/OutpostMarkers/OutpostMarker0/Button/Cargo")->GetComponent<Text>()->text.rfind("CARGO: ", 0),
               0u);
+}
+
+// Screen rectangles (canvas reference pixels, y up) of what a player must see of the field.
+struct ScreenRect {
+    std::string what;
+    Rect rect;
+};
+
+Rect ToScreen(const Camera& camera, const Rect& world) {
+    const Vec2 a = camera.WorldToScreen({world.x, world.y, 0});
+    const Vec2 b = camera.WorldToScreen({world.x + world.width, world.y + world.height, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Every shown graphic of the field's panels, and each rock of the first ring as a square around it.
+std::vector<ScreenRect> FieldPanels(PlayerDriver& p) {
+    const Camera& camera = *Camera::Instance();
+    std::vector<ScreenRect> out;
+    for (int i = 0; i < p.game().AsteroidCount(); ++i) {
+        const Asteroid* rock = p.game().GetAsteroid(i);
+        const Vec3 c = rock->gameObject().WorldPosition();
+        const float r = 0.5f * rock->ScaleFactor();  // a little more than the rock is drawn
+        out.push_back({"rock " + std::to_string(i), ToScreen(camera, {c.x - r, c.y - r, 2 * r, 2 * r})});
+    }
+    for (const char* root : {"WorldCanvas/ScanPanels", "WorldCanvas/OutpostMarkers"}) {
+        std::vector<Graphic*> graphics;
+        p.Find(root)->GetComponentsInChildren<Graphic>(graphics);
+        for (Graphic* g : graphics)
+            if (g->isActiveAndEnabled() && g->color.a > 0 && g->rectTransform())
+                out.push_back({g->gameObject().Path(), ToScreen(camera, g->rectTransform()->WorldRect())});
+    }
+    return out;
+}
+
+// The field's first view leaves the first ring in the open, for any new field: each rock with its SCAN
+// button, and later its make-up with BUILD and its outpost's marker, lies on the 1080x1920 screen and
+// clear of the HUD (one asteroid used to sit under the top bar, its SCAN button showing through).
+TEST(FieldPanelsScene, FirstViewShowsTheFirstRingInTheOpen) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        PlayerDriver p(seed);
+        ASSERT_EQ(p.game().AsteroidCount(), 4);
+        std::vector<ScreenRect> hud;
+        std::vector<Graphic*> graphics;
+        p.Find("Canvas/HUD")->GetComponentsInChildren<Graphic>(graphics);
+        for (Graphic* g : graphics)
+            if (g->isActiveAndEnabled() && g->color.a > 0 && g->rectTransform())
+                hud.push_back({g->gameObject().Path(), g->rectTransform()->WorldRect()});
+        ASSERT_GT(hud.size(), 8u);
+        auto check = [&](const char* phase) {
+            for (const ScreenRect& s : FieldPanels(p)) {
+                EXPECT_TRUE(s.rect.x >= 0 && s.rect.y >= 0 && s.rect.x + s.rect.width <= 1080 && s.rect.y + s.rect.height <= 1920)
+                    << phase << ": " << s.what << " leaves the screen";
+                for (const ScreenRect& h : hud) EXPECT_FALSE(Overlap(s.rect, h.rect)) << phase << ": " << s.what << " under " << h.what;
+            }
+        };
+        check("new game");
+        p.ledger().AddCurrency(1e6, CurrencyType::Gold, false);
+        for (int i = 0; i < 4; ++i) p.game().GetAsteroid(i)->SetState(AsteroidState::Scanned);
+        p.scene.Step(PlayerDriver::kFrame);
+        check("scanned");
+        for (int i = 0; i < 4; ++i) p.game().BuildOutpost(i);
+        p.scene.Advance(0.5);
+        check("built");
+        if (HasFailure()) return;
+    }
 }
 
 // An outpost built on the rock farthest from the station, with one Skiff in slot 0, and its panel open.
