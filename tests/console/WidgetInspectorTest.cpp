@@ -29,7 +29,7 @@ TEST(WidgetInspector, ClickOnARowScrolledOutOfItsListIsRefused) {
     console->Handle("step 0.1");
     const auto reply = console->Handle("click " + upgrade);
     EXPECT_EQ(reply["ok"], false);
-    EXPECT_EQ(reply["error"], "click: \"" + upgrade + "\" is outside the visible area of its scroll view \"" + kShips +
+    EXPECT_EQ(reply.value("error", ""), "click: \"" + upgrade + "\" is outside the visible area of its scroll view \"" + kShips +
                                   "/Scroll\"");
     EXPECT_EQ(ShipManager::Instance()->Level(0), 1);
     EXPECT_TRUE(console->Handle("click " + kShips + "/FormatButton")["ok"]);
