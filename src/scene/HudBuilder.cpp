@@ -21,7 +21,8 @@
 namespace drift {
 
 namespace {
-constexpr Color kBarColour{0.06f, 0.08f, 0.13f, 0.8f};
+// Opaque: panels that slide under it are hidden, not showing through.
+constexpr Color kBarColour{0.05f, 0.065f, 0.11f, 1};
 constexpr Color kGold{1.0f, 0.85f, 0.30f, 1};
 constexpr Color kGem{0.55f, 0.90f, 1.0f, 1};
 constexpr Color kButtonColour{0.16f, 0.36f, 0.62f, 1};
