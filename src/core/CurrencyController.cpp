@@ -68,6 +68,8 @@ void CurrencyController::Start() {
     totalGold = kNewPlayerGold;
     totalGoldThisRound = kNewPlayerGold;
     totalGoldEver = 0;
+    // The counter shows what the player holds from the first frame, not a 0 until the first gain.
+    if (currencyIndicator) currencyIndicator->ResetCounter(totalGold);
 }
 
 void CurrencyController::Update() {
@@ -238,7 +240,8 @@ void CurrencyController::Load(SaveDataWrapper loadedData) {
         timesGameReset = 0;
     }
     wasLoaded = true;
-    if (currencyIndicator) currencyIndicator->SetVisualUpdate(totalGold);
+    // Shown at once: a roll up from 0 would show gold the player does not hold.
+    if (currencyIndicator) currencyIndicator->ResetCounter(totalGold);
     RefreshDiamondLabel();
     if (!std::isfinite(totalGold)) StartRoutine(RecoverFromBadGoldLoad());
 }
@@ -260,7 +263,7 @@ void CurrencyController::LoadDefault() {
     totalGoldThisRound = 0;
     totalDiamonds = kDefaultDiamonds;
     timesGameReset = 0;
-    if (currencyIndicator) currencyIndicator->SetVisualUpdate(0);
+    if (currencyIndicator) currencyIndicator->ResetCounter(0);
     RefreshDiamondLabel();
 }
 

@@ -241,7 +241,8 @@ void GameManager::RaiseOutpostCost() {
 
 void GameManager::BuildOutpost(int asteroidIndex) {
     Asteroid* asteroid = GetAsteroid(asteroidIndex);
-    if (!asteroid || !outpostTemplate) return;
+    // Only a scanned rock takes an outpost: a second tap on BUILD, or a stale panel, finds it built.
+    if (!asteroid || !outpostTemplate || asteroid->State() != AsteroidState::Scanned) return;
     const double cost = NextOutpostCost();
     CurrencyController* ledger = CurrencyController::Instance();
     if (!ledger || ledger->GetCurrency(CurrencyType::Gold) < cost) return;

@@ -103,6 +103,7 @@ public:
     float FogRadius() const { return currentRadius; }
     // Adds the asteroids of one sensor tier; nothing beyond the last tier.
     void SetupAsteroids(int sensorTier);
+    // Hands an Unscanned rock to the scanner; any other rock is left as it is.
     void ScanAsteroid(Asteroid* asteroid);
     bool Scanning() const;
     void SetBuildButtons(bool active);
@@ -114,8 +115,8 @@ public:
     // 100 when index <= 0 and level <= 0, otherwise 100 x 3^index x 2^level.
     static double OutpostCost(int index, int level);
     double NextOutpostCost() const { return OutpostCost(GetOutpostCount(), 0); }
-    // Pays NextOutpostCost and builds on the asteroid; nothing without enough gold or for an index
-    // the field does not hold.
+    // Pays NextOutpostCost and builds on the asteroid; nothing without enough gold, for an index the
+    // field does not hold, or for a rock that is not Scanned (one outpost per rock).
     void BuildOutpost(int asteroidIndex);
     void OpenOutpostMenu(Outpost* outpost);
 

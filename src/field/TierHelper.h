@@ -13,6 +13,10 @@ public:
     // Gold per ton: 4^tier. Anything outside Uncommon..Legendary is worth 1.
     static double GetValue(Tier tier);
     static double GetValue(int tier) { return GetValue(static_cast<Tier>(tier)); }
+    // A tier's share of a rock in whole percent, cut (floor), as every panel and list shows it.
+    // Shares are whole hundredths held in binary (0.57 is 0.56999...), so the cut is nudged onto the
+    // intended hundredth.
+    static int SharePercent(double share);
 };
 
 }  // namespace drift

@@ -158,7 +158,9 @@ void ShipManager::UpgradeTo(int shipIndex, int32_t toLevel) {
     double cost = GetCostToGetToLevel(shipIndex, toLevel);
     Ship& ship = MutableShip(shipIndex);
     bool wasLocked = ship.shipLevel < 0;
-    if (cost <= Gold()) {
+    // Levels only rise: a lower or equal target costs nothing and would be a free downgrade that
+    // also takes levels off the "upgrades" statistic.
+    if (toLevel > ship.shipLevel && cost <= Gold()) {
         IncrementStat("upgrades", double(int64_t(toLevel) - ship.shipLevel));
         PayGold(cost);
         AudioManager::Play(IsMilestone(toLevel) ? "Milestone" : "Upgrade", 1.0f);
@@ -223,7 +225,8 @@ void ShipManager::SetTarget(IShipSlots* outpost, int32_t slot) {
 }
 
 void ShipManager::SelectShip(int ship) {
-    if (!targetOutpost || targetSlot < 0) return;
+    // Only a ship in stock goes into a slot, as the panel's own select button insists.
+    if (!targetOutpost || targetSlot < 0 || Count(ship) <= 0) return;
     int current = targetOutpost->GetShipAtIndex(targetSlot);
     if (current >= 0) AddShip(current);
     targetOutpost->SetShip(targetSlot, ship);

@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include <unordered_set>
+#include <vector>
 
 #include "frontend/Affine.h"
 #include "frontend/ViewMapping.h"
@@ -12,6 +13,7 @@
 namespace drift {
 
 class Camera;
+struct DrawnText;
 class FontSet;
 class Scene;
 class Selectable;
@@ -34,6 +36,8 @@ struct DrawContext {
     // The tab buttons of the tabbed windows drawn so far this frame: theirs is a selected look, not a
     // disabled one (a selected tab's button is the one that does not take presses).
     const std::unordered_set<const Selectable*>* tabButtons = nullptr;
+    // When set, every text drawn is also reported here (what a reader of the frame sees).
+    std::vector<DrawnText>* drawnTexts = nullptr;
 
     // Output pixels per unit of the drawing space.
     float PixelScale() const { return map.Scale(); }

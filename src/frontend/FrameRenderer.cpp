@@ -89,6 +89,7 @@ void FrameRenderer::Render(Scene& scene, int width, int height, double realTime)
     base.time = realTime;
     base.list = list_.get();
     base.softDot = stars_->softDot();
+    base.drawnTexts = drawnTexts_;
 
     const bool blurred = fx.blur > 0.01f && blur_.Begin(view_.width(), view_.height());
     stars_->DrawBackdrop(view_.width(), view_.height());

@@ -4,6 +4,7 @@
 // Owns the ImGui context (only its draw lists and fonts are used: no ImGui windows) and the textures.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <imgui.h>
 
@@ -18,6 +19,7 @@ struct ImGuiContext;
 namespace drift {
 
 class ImGuiSdlRenderer;
+struct DrawnText;
 class Scene;
 
 class FrameRenderer {
@@ -31,6 +33,8 @@ public:
     // Draws the scene at the output size; realTime drives decoration that moves while paused.
     void Render(Scene& scene, int width, int height, double realTime);
     SceneRenderer& scene() { return scene_; }
+    // Every text drawn by the following frames is also reported into sink (nullptr: not reported).
+    void RecordTexts(std::vector<DrawnText>* sink) { drawnTexts_ = sink; }
     const ViewMapping& view() const { return view_; }
 
 private:
@@ -45,6 +49,7 @@ private:
     SceneRenderer scene_;
     ViewMapping view_;
     std::unique_ptr<ImDrawList> list_;
+    std::vector<DrawnText>* drawnTexts_ = nullptr;
 };
 
 }  // namespace drift

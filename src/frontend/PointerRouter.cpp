@@ -264,7 +264,8 @@ void PointerRouter::Wheel(float steps) {
         hit.scrollView->Scroll(steps);
         return;
     }
-    if (hit && !DragReceiver::Above(hit.object).IsCamera()) return;  // over a panel: nothing behind it moves
+    // Everything else is the field's: a panel that slides under a still pointer as the view zooms
+    // must not swallow the next notch. (An open screen stops the camera by itself.)
     scene_.input().AddWheel(steps);
     if (HasCameraControl()) return;
     // No camera controller in the scene: zoom the camera directly.

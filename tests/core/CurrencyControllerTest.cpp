@@ -254,7 +254,10 @@ TEST_F(LedgerTest, NewPlayerStartsWithTenGold) {
     EXPECT_EQ(ledger->totalGold, 10);
     EXPECT_EQ(ledger->totalGoldThisRound, 10);
     EXPECT_EQ(ledger->totalGoldEver, 0);
-    EXPECT_EQ(counter->lerp, 1);  // the start rule does not tell the counter
+    // The counter shows those 10 at once (it used to be left at 0 until the first gain).
+    EXPECT_EQ(counter->lerp, 1);
+    EXPECT_EQ(counter->end, 10);
+    EXPECT_EQ(counter->outputText->text, "10");
 }
 
 TEST_F(LedgerTest, SaveWritesTheFiveTagsWithTheirKinds) {

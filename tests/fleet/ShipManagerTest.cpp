@@ -396,6 +396,40 @@ TEST_F(ShipManagerTest, PickingDoesNothingWithoutATargetOrStock) {
     EXPECT_EQ(menu.refreshes, 0);
 }
 
+// The console reaches SelectShip directly: without a copy in stock it must not drive the stock
+// below zero or fill the slot from nothing.
+TEST_F(ShipManagerTest, SelectShipWithoutACopyInStockLeavesSlotAndStock) {
+    Build();
+    FakeSlots outpost;
+    outpost.slots[0] = 1;
+    ships->SetTarget(&outpost, 0);
+    ships->SelectShip(0);
+    EXPECT_EQ(ships->Count(0), 0);
+    EXPECT_EQ(ships->Count(1), 0);
+    EXPECT_EQ(outpost.slots[0], 1);
+    ships->SelectShip(7);  // not in the catalogue
+    EXPECT_EQ(outpost.slots[0], 1);
+    EXPECT_EQ(menu.refreshes, 0);
+}
+
+// Levels only rise: a lower target was a free downgrade that took levels off "upgrades".
+TEST_F(ShipManagerTest, UpgradeToALowerOrEqualLevelChangesNothing) {
+    Build();
+    SetGold(1e9);
+    ships->UpgradeTo(0, 20);
+    const double gold = Gold(), upgrades = stats->GetStat("upgrades");
+    ASSERT_EQ(upgrades, 20);
+    for (int to : {5, 20, 0, -1}) {
+        ships->UpgradeTo(0, to);
+        EXPECT_EQ(ships->Level(0), 20) << to;
+        EXPECT_EQ(Gold(), gold) << to;
+        EXPECT_EQ(stats->GetStat("upgrades"), upgrades) << to;
+    }
+    ships->UpgradeTo(1, -1);  // a locked type "upgraded" to locked gets no free copy
+    EXPECT_EQ(ships->Count(1), 0);
+    EXPECT_EQ(ships->Level(1), -1);
+}
+
 TEST_F(ShipManagerTest, CycleButtonsClickButChangeNothingDuringTheTutorial) {
     Build(false);
     ships->CycleFormat();
