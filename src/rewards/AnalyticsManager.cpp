@@ -47,7 +47,7 @@ void AnalyticsManager::Start() {
 // A check that did not answer Available is logged, on the main thread.
 Routine AnalyticsManager::ReportCheck() {
     std::shared_ptr<Readiness> readiness = readiness_;
-    if (!readiness->answered.load()) co_await WaitUntil{[readiness] { return readiness->answered.load(); }};
+    while (!readiness->answered.load()) co_await NextFrame{};
     const auto status = AnalyticsDependencyStatus(readiness->status.load());
     if (status != AnalyticsDependencyStatus::Available)
         log().Error("Could not resolve all analytics dependencies: " + std::string(DependencyStatusName(status)));
