@@ -35,12 +35,11 @@ void GenericAdManager::Awake() { scene().SetInstance(this); }
 
 void GenericAdManager::Start() {
     Services& s = services();
-    network_ = s.adverts.get();
-    if (!network_) {
+    if (!s.adverts) {
         log().Warning("No rewarded-video network: adverts stay unavailable");
         return;
     }
-    network_->Initialise(s.settings.advertAppId);
+    s.adverts->Initialise(s.settings.advertAppId);
     StartRoutine(WaitThenLoad());
 }
 
@@ -50,7 +49,8 @@ Routine GenericAdManager::WaitThenLoad() {
 }
 
 void GenericAdManager::CreateAndLoad() {
-    if (!network_) return;
+    IRewardedVideoNetwork* network = services().adverts.get();
+    if (!network) return;
     // The advert being replaced may be the one whose close handler is running now: a shown one is
     // kept alive (it may still send its reward); one never shown has nothing more to say.
     if (rewardedAd_ && currentShown_) {
@@ -63,7 +63,7 @@ void GenericAdManager::CreateAndLoad() {
     h.opening = [this] { StartRoutine(OnOpening()); };
     h.userEarnedReward = [this] { StartRoutine(OnRewarded()); };
     h.closed = [this] { HandleClosed(); };
-    rewardedAd_ = network_->CreateRewardedAd(services().settings.rewardedAdUnitId, std::move(h));
+    rewardedAd_ = network->CreateRewardedAd(services().settings.rewardedAdUnitId, std::move(h));
     currentShown_ = false;
     ++loadsStarted_;
     if (rewardedAd_) rewardedAd_->Load(AdRequest{});

@@ -64,7 +64,6 @@ private:
     Routine CloseLogic();
     Routine Deliver(AdResult result, int frames);
 
-    IRewardedVideoNetwork* network_ = nullptr;
     std::unique_ptr<IRewardedVideoAd> rewardedAd_;
     bool currentShown_ = false;
     // Shown adverts replaced since: a late reward may still come from one, so they are kept (a few)
