@@ -17,11 +17,11 @@ void AdTestPanel::Update() {
     if (!analyticsText) return;
     const AnalyticsManager* analytics = AnalyticsManager::Instance();
     if (!analytics || !analytics->analyticsReady())
-        analyticsText->SetText("Analytics not ready: nothing is sent");
+        analyticsText->SetText("Analytics not ready: no events are logged");
     else if (analytics->amIADeveloper)
-        analyticsText->SetText("Developer device: no analytics are sent");
+        analyticsText->SetText("Developer device: no analytics events are logged");
     else
-        analyticsText->SetText("Analytics events are sent");
+        analyticsText->SetText("Analytics events are logged");
 }
 
 void AdTestPanel::TestAdvert() {

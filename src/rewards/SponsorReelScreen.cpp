@@ -19,14 +19,25 @@ constexpr float kTitleAt = 0.4f, kTaglineAt = 1.2f, kLinesAt = 2.4f, kLineGap = 
 
 float FadeIn(double elapsed, float at) { return float(std::clamp((elapsed - at) / kFade, 0.0, 1.0)); }
 
-std::string Join(const std::vector<std::string>& lines, size_t count) {
+// Every line is always laid out, so the block keeps its place; a line not due yet is clear.
+std::string FadedLines(const std::vector<std::string>& lines, double elapsed, Color colour) {
+    auto hex = [](float v) {
+        static const char* digits = "0123456789ABCDEF";
+        const int b = int(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+        return std::string{digits[b >> 4], digits[b & 15]};
+    };
+    const std::string rgb = hex(colour.r) + hex(colour.g) + hex(colour.b);
     std::string out;
-    for (size_t i = 0; i < count && i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i];
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float alpha = FadeIn(elapsed, kLinesAt + kLineGap * float(i));
+        out += (i ? "\n" : "") + std::string("<color=#") + rgb + hex(alpha) + ">" + lines[i] + "</color>";
+    }
     return out;
 }
 }  // namespace
 
 void SponsorReelScreen::Awake() {
+    if (closeButton && closeButton->targetGraphic) closeIdle_ = closeButton->targetGraphic->color;
     network_ = services().localReels();
     if (network_) network_->AttachPresenter(this);
 }
@@ -48,6 +59,7 @@ void SponsorReelScreen::BeginReel(float seconds) {
     seconds_ = seconds;
     showing_ = true;
     const SponsorCard& c = cards[size_t(card_)];
+    accent_ = c.accent;
     if (label) label->SetText(texts.label);
     if (title) title->SetText(c.title);
     if (tagline) {
@@ -98,14 +110,11 @@ void SponsorReelScreen::Refresh() {
     if (hint) hint->SetText(done ? texts.earned : texts.watching);
     if (title) title->SetAlpha(FadeIn(elapsed, kTitleAt));
     if (tagline) tagline->SetAlpha(FadeIn(elapsed, kTaglineAt));
-    if (body && card_ >= 0) {
-        const std::vector<std::string>& lines = cards[size_t(card_)].lines;
-        size_t shown = 0;
-        while (shown < lines.size() && elapsed >= kLinesAt + kLineGap * float(shown)) ++shown;
-        body->SetText(Join(lines, shown));
-        // The newest line fades in; the ones before it stay.
-        body->SetAlpha(shown == 0 ? 0.0f : 1.0f);
-    }
+    if (body && card_ >= 0) body->SetText(FadedLines(cards[size_t(card_)].lines, elapsed, body->color));
+    // Once the reward is earned the close button stands out.
+    if (closeButton)
+        if (auto* face = dynamic_cast<Image*>(closeButton->targetGraphic))
+            face->color = done ? Color{accent_.r, accent_.g, accent_.b, 1} : closeIdle_;
 }
 
 }  // namespace drift

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/services/ReelPresenter.h"
 #include "rewards/AdvertContent.h"
 
@@ -71,6 +72,8 @@ private:
     bool showing_ = false;
     float seconds_ = 0;
     int card_ = -1;
+    Color accent_;
+    Color closeIdle_;
 };
 
 }  // namespace drift

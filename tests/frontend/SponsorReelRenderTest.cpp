@@ -77,7 +77,6 @@ TEST_F(SponsorReelRender, EveryCardCoversTheGameWithItsPictureAndCountdown) {
         // The moving picture (upper half of the card) has something in it.
         EXPECT_GT(Spread(reel, 60, 160, 480, 520), 150.0) << "card " << card;
         Run(16);
-        reel.Save("sponsor_reel_done.png");
         harness.Render(*scene).Save("sponsor_reel_done.png");
         Scene::ActiveScope active(*scene);
         screen->CloseReel();

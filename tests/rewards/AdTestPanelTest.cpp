@@ -23,7 +23,7 @@ TEST(AdTestPanel, ShowsTheDeviceAndEachResultOfATestAdvert) {
     });
     rig.Frames(1);
     EXPECT_EQ(panel->deviceText->text, "headless-device");
-    EXPECT_EQ(panel->analyticsText->text, "Analytics events are sent");
+    EXPECT_EQ(panel->analyticsText->text, "Analytics events are logged");
     panel->TestAdvert();
     EXPECT_EQ(panel->resultText->text, "Ad Unavailable");
     ASSERT_TRUE(rig.UntilReady());
@@ -38,7 +38,7 @@ TEST(AdTestPanel, ShowsTheDeviceAndEachResultOfATestAdvert) {
     }
     rig.analytics->SetMeToBeDeveloper();
     rig.Frames(1);
-    EXPECT_EQ(panel->analyticsText->text, "Developer device: no analytics are sent");
+    EXPECT_EQ(panel->analyticsText->text, "Developer device: no analytics events are logged");
 }
 
 TEST(AdTestPanel, AResultAfterThePanelIsGoneIsDropped) {

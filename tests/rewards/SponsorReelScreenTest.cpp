@@ -86,7 +86,7 @@ TEST_F(SponsorReelScreenTest, PlaysACardWithItsCountdownAndFullProgressAtTheEnd)
     EXPECT_EQ(screen->countdown->text, "10");
     EXPECT_NEAR(screen->progress->FillAmount(), 1.0f / 3, 0.01f);
     EXPECT_EQ(screen->hint->text, "watching");
-    EXPECT_EQ(screen->body->text, "one\ntwo");
+    EXPECT_EQ(screen->body->PlainText(), "one\ntwo");
     Run(10.1);
     EXPECT_EQ(screen->countdown->text, "");
     EXPECT_EQ(screen->ring->FillAmount(), 1);
