@@ -47,6 +47,11 @@ void SponsorReelScreen::OnDestroy() {
     network_ = nullptr;
 }
 
+SponsorReelScreen::~SponsorReelScreen() {
+    // A scene torn down whole destroys without OnDestroy: only let go of the network then.
+    if (network_) network_->DetachPresenter(this, false);
+}
+
 std::string SponsorReelScreen::ReelProblem() const {
     if (cards.empty()) return "no sponsor cards";
     if (!panel) return "no advert screen";
@@ -91,6 +96,11 @@ void SponsorReelScreen::CloseReel() {
 
 void SponsorReelScreen::Update() {
     if (!showing_) return;
+    // The advert went away without a close (its adapter was destroyed).
+    if (!network_ || !network_->Playing()) {
+        EndReel();
+        return;
+    }
     Refresh();
     if (input().GetKeyDown(Key::Escape) && network_ && network_->PlayedToEnd()) CloseReel();
 }

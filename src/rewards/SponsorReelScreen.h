@@ -26,6 +26,7 @@ class Text;
 
 class SponsorReelScreen : public Component, public IReelPresenter {
 public:
+    ~SponsorReelScreen() override;
     // Scene data.
     std::vector<SponsorCard> cards;
     SponsorReelTexts texts;

@@ -1,5 +1,8 @@
 #include "scene/AdvertsBuilder.h"
 
+#include <functional>
+#include <memory>
+
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -44,10 +47,16 @@ void TempMute(bool mute) {
 }
 
 // While an advert covers the game: its sound off, the back key held from the screens below (which
-// also keeps the camera still).
-void AdvertCovers(bool covering) {
-    TempMute(covering);
-    if (UIManager* ui = UIManager::Instance()) ui->SetBlockBack(covering);
+// also keeps the camera still); afterwards the back key is as it was.
+std::function<void(bool)> AdvertCovers() {
+    auto heldBefore = std::make_shared<bool>(false);
+    return [heldBefore](bool covering) {
+        TempMute(covering);
+        UIManager* ui = UIManager::Instance();
+        if (!ui) return;
+        if (covering) *heldBefore = ui->BlockBack();
+        ui->SetBlockBack(covering || *heldBefore);
+    };
 }
 }  // namespace
 
@@ -100,7 +109,7 @@ void AdvertsBuilder::BuildSponsorReel(Scene& scene, const SceneContent& content,
     SponsorReelScreen* screen = root->AddComponent<SponsorReelScreen>();
     screen->cards = content.adverts.sponsorCards;
     screen->texts = content.adverts.reelTexts;
-    screen->onShowing = &AdvertCovers;
+    screen->onShowing = AdvertCovers();
 
     GameObject* panel = UiFactory::Fill(scene, root, "Panel");
     panel->AddComponent<Image>()->color = kBackdrop;  // takes every press: nothing below is reachable

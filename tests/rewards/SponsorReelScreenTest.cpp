@@ -68,10 +68,10 @@ protected:
         rig.hub->ShowAd(rig.Callback());
     }
 
+    std::vector<bool> showing;  // before the rig: the screen reports to it until the scene is gone
     AdvertRig rig;
     LocalReelNetwork* reels = nullptr;
     SponsorReelScreen* screen = nullptr;
-    std::vector<bool> showing;
 };
 
 TEST_F(SponsorReelScreenTest, PlaysACardWithItsCountdownAndFullProgressAtTheEnd) {
@@ -151,6 +151,50 @@ TEST_F(SponsorReelScreenTest, AScreenDestroyedMidReelEndsItAsASkip) {
     EXPECT_EQ(rig.arrivals[0].result, AdResult::Skip);
     Run(5);
     EXPECT_FALSE(AdHub::Ready());  // no screen left to show the next one
+}
+
+TEST_F(SponsorReelScreenTest, AnAdvertGoneWithoutACloseTakesTheScreenDownOnTheNextFrame) {
+    ShowReel();
+    Run(2);
+    rig.scene.DestroyImmediate(&rig.adapter->gameObject());
+    EXPECT_TRUE(screen->Showing());
+    Run(1.0 / 60);
+    EXPECT_FALSE(screen->Showing());
+    EXPECT_FALSE(screen->panel->activeSelf());
+    EXPECT_EQ(showing, (std::vector<bool>{true, false}));
+}
+
+// A scene torn down whole (no OnDestroy) mid-reel, its services kept for the next scene as a
+// restart keeps them: the network is left with no screen and no advert, and says so on its next load.
+TEST(SponsorReelScreen, AGameTornDownMidReelLeavesTheNetworkClean) {
+    auto scene = std::make_unique<Scene>();
+    scene->SetServices(ReelServices());
+    LocalReelNetwork* reels = scene->services().localReels();
+    scene->Build([&] {
+        AdHub* hub = scene->CreateObject("AdHub")->AddComponent<AdHub>();
+        hub->mainNetworkAd = scene->CreateObject("GenericAdManager")->AddComponent<GenericAdManager>();
+        SponsorReelScreen* screen = scene->CreateObject("SponsorReel")->AddComponent<SponsorReelScreen>();
+        screen->cards = {Card("scan", "SCAN")};
+        screen->panel = screen->gameObject().CreateChild("Panel");
+    });
+    for (int i = 0; i < 300; ++i) {
+        reels->Tick(1.0 / 60);
+        scene->Step(1 / 60.f);
+    }
+    ASSERT_TRUE(AdHub::Ready());
+    AdHub::Instance()->ShowAd([](AdResult) {});
+    ASSERT_TRUE(reels->Playing());
+    auto kept = std::make_unique<Services>(std::move(scene->services()));
+    scene->SetServices(Services::Headless());
+    scene.reset();
+    EXPECT_FALSE(reels->Playing());
+    std::vector<std::string> failures;
+    RewardedVideoHandlers h;
+    h.failedToLoad = [&](const std::string& e) { failures.push_back(e); };
+    auto ad = reels->CreateRewardedAd("unit", h);
+    ad->Load({});
+    reels->Tick(2);
+    EXPECT_EQ(failures, std::vector<std::string>{"no advert screen"});
 }
 
 TEST(SponsorReelScreen, WithAnotherNetworkItNeverAttaches) {

@@ -27,11 +27,11 @@ public:
     Ad(std::shared_ptr<State> state, RewardedVideoHandlers h) : handlers(std::move(h)), state_(std::move(state)) {
         state_->ads.push_back(this);
     }
+    // The presenter is not called from here (this may run while the game is being torn down): it
+    // sees the reel gone on its own.
     ~Ad() override {
         std::erase(state_->ads, this);
-        if (state_->onScreen != this) return;
-        state_->onScreen = nullptr;
-        if (state_->presenter) state_->presenter->EndReel();
+        if (state_->onScreen == this) state_->onScreen = nullptr;
     }
 
     void Load(const AdRequest&) override {
@@ -96,10 +96,10 @@ const std::string& LocalReelNetwork::DisplayProblem() const { return state_->dis
 
 void LocalReelNetwork::AttachPresenter(IReelPresenter* presenter) { state_->presenter = presenter; }
 
-void LocalReelNetwork::DetachPresenter(IReelPresenter* presenter) {
+void LocalReelNetwork::DetachPresenter(IReelPresenter* presenter, bool closeReel) {
     if (state_->presenter != presenter) return;
     // Whatever was on screen went with the screen: the viewer saw it close.
-    if (state_->onScreen) {
+    if (state_->onScreen && closeReel) {
         Ad* ad = state_->onScreen;
         state_->onScreen = nullptr;
         state_->presenter = nullptr;

@@ -6,7 +6,8 @@
 //
 // Tick moves the network's clock by real seconds; the program calls it once a frame, as a network's
 // own thread would run. A shown reel opens at once and plays on; Close is the viewer's close button:
-// played to its end, the reel earns the reward and then closes, closed earlier it only closes.
+// played to its end, the reel earns the reward and then closes, closed earlier it only closes. A
+// reel whose advert is destroyed stops playing; the presenter notices by Playing().
 #include <memory>
 #include <string>
 
@@ -30,9 +31,10 @@ public:
     // Empty once a window with its fonts can show reels; until then loads fail with this problem.
     void SetDisplayProblem(std::string problem);
     const std::string& DisplayProblem() const;
-    // One presenter at a time; a detach of the presenter showing a reel closes the reel.
+    // One presenter at a time. Detaching the presenter of a reel on screen closes the reel (its
+    // advert hears the close) unless closeReel is false (the whole game is going away).
     void AttachPresenter(IReelPresenter* presenter);
-    void DetachPresenter(IReelPresenter* presenter);
+    void DetachPresenter(IReelPresenter* presenter, bool closeReel = true);
 
     void Tick(double realSeconds);
 

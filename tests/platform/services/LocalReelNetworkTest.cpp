@@ -132,12 +132,13 @@ TEST_F(LocalReelNetworkTest, AnAdvertShowsOnceAndNotBeforeItIsLoaded) {
     EXPECT_EQ(presenter.calls.size(), 1u);
 }
 
-TEST_F(LocalReelNetworkTest, ADestroyedAdvertEndsItsReelAndCallsNothingMore) {
+TEST_F(LocalReelNetworkTest, ADestroyedAdvertStopsItsReelAndCallsNothingMore) {
     auto ad = Loaded();
     ad->Show();
     events.clear();
     ad.reset();
-    EXPECT_EQ(presenter.calls.back(), "end");
+    EXPECT_FALSE(network.Playing());
+    EXPECT_EQ(presenter.calls, std::vector<std::string>{"begin 15"});  // the presenter sees it by itself
     network.Close();
     Ticks(20);
     EXPECT_TRUE(events.empty());
@@ -150,6 +151,17 @@ TEST_F(LocalReelNetworkTest, TheScreenGoingAwayClosesTheReel) {
     network.DetachPresenter(&presenter);
     EXPECT_EQ(events, std::vector<std::string>{"closed"});
     EXPECT_FALSE(network.Playing());
+}
+
+TEST_F(LocalReelNetworkTest, TheWholeGameGoingAwayLetsGoQuietly) {
+    auto ad = Loaded();
+    ad->Show();
+    events.clear();
+    network.DetachPresenter(&presenter, false);
+    EXPECT_TRUE(events.empty());
+    ad->Load({});
+    Ticks(2);
+    EXPECT_EQ(events, std::vector<std::string>{"failed: no advert screen"});
 }
 
 TEST_F(LocalReelNetworkTest, AHandlerMayReplaceItsOwnAdvert) {
