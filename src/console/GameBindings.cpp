@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "console/AdvertBindings.h"
 #include "console/ConsoleError.h"
 #include "console/JsonReply.h"
 #include "console/OperationRegistry.h"
@@ -141,6 +142,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RegisterGameManager(operations, snapshots);
     RegisterOutposts(operations, snapshots);
     RegisterFleet(operations, snapshots);
+    AdvertBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), and whether saving

@@ -117,6 +117,11 @@ HeadlessConsole::HeadlessConsole(SceneFactory factory, std::unique_ptr<Services>
 
 HeadlessConsole::~HeadlessConsole() = default;
 
+void HeadlessConsole::AddCommand(std::string name, std::string usage, std::string about, CommandFn fn) {
+    if (name.empty() || commands_.count(name) || !fn) throw std::logic_error("console command \"" + name + "\" is taken or empty");
+    commands_.emplace(std::move(name), Command{std::move(usage), std::move(about), nullptr, std::move(fn)});
+}
+
 void HeadlessConsole::Record(const LogLine& line) {
     log_.push_back(line);
     while (log_.size() > kLogKept) log_.pop_front();
@@ -178,7 +183,8 @@ json HeadlessConsole::Handle(std::string_view raw) {
     words.erase(words.begin());
     ConsoleArgs args(name, std::move(words));
     try {
-        return JsonReply::Ok((this->*(it->second.run))(args));
+        const Command& c = it->second;
+        return JsonReply::Ok(c.run ? (this->*(c.run))(args) : c.fn(*scene_, args));
     } catch (const ConsoleError& e) {
         return JsonReply::Error(e.what());
     } catch (const std::exception& e) {

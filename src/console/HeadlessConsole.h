@@ -51,6 +51,9 @@ public:
 
     // Registries: each subsystem adds its operations and state sections here.
     OperationRegistry& operations() { return operations_; }
+    // A command of the game's own (`ad watch`); the name must be new (throws std::logic_error).
+    using CommandFn = std::function<nlohmann::json(Scene&, const ConsoleArgs&)>;
+    void AddCommand(std::string name, std::string usage, std::string about, CommandFn fn);
     SnapshotRegistry& snapshots() { return snapshots_; }
     Scene& scene() { return *scene_; }
 
@@ -86,6 +89,7 @@ private:
         std::string usage;
         std::string about;
         nlohmann::json (HeadlessConsole::*run)(const ConsoleArgs&);
+        CommandFn fn = nullptr;  // a game command, when run is null
     };
 
     void AdoptScene(std::unique_ptr<Scene> scene);

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "console/AdvertBindings.h"
 #include "console/GameBindings.h"
 #include "console/ProgramServices.h"
 #include "console/ScenarioRunner.h"
@@ -64,6 +65,7 @@ std::unique_ptr<HeadlessConsole> HeadlessProgram::MakeConsole(const fs::path& da
         std::make_unique<HeadlessConsole>(&HeadlessProgram::BuildScene, std::move(services), seed, log);
     console->SetQuitHook(&ProgramServices::SaveProblem);
     GameBindings::Register(console->operations(), console->snapshots());
+    AdvertBindings::RegisterCommands(*console);
     return console;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/services/FilePrefs.h"
 #include "platform/services/FileSaveStore.h"
+#include "platform/services/JsonLinesAnalytics.h"
 
 namespace drift {
 
@@ -18,7 +19,11 @@ std::unique_ptr<Services> ProgramServices::Make(const std::filesystem::path& dat
     warning = prefs->loadError().empty()
                   ? ""
                   : "Preferences could not be read, starting without them: " + prefs->loadError();
+    // An unreadable preferences file is not written over for the identifier's sake.
+    s->device = std::make_unique<FixedDeviceIdentity>(prefs->loadError().empty() ? FixedDeviceIdentity::FromPrefs(*prefs)
+                                                                                 : FixedDeviceIdentity::Random());
     s->prefs = std::move(prefs);
+    s->analytics = std::make_unique<JsonLinesAnalytics>(dataDir / "analytics.jsonl");
     s->trustedClock = std::move(trusted);
     s->localClock = std::move(local);
     return s;

@@ -1,6 +1,8 @@
 #pragma once
-// The services the drift program runs on: the save file and preferences in a data folder, and the
-// clocks it is given (the system clock in real time, ManualClocks for the console). Also the check
+// The services the drift program runs on: the save file, the preferences (with the device's
+// identifier) and the analytics file (analytics.jsonl, sent nowhere) in a data folder, and the clocks
+// it is given (the system clock in real time, ManualClocks for the console). Adverts come from the
+// scripted network unless the program puts another in. Also the check
 // every program runs after the game's quit.
 #include <filesystem>
 #include <memory>

@@ -182,7 +182,7 @@ void ShipManager::UpgradeShip(int ship) {
     if (GetShip(ship).shipLevel < 0) {
         UpgradeBy(ship, 1);
         if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-            analytics->TriggerEvent("NewShipUnlock", {{"ShipIndex", int64_t(ship)}});
+            analytics->TriggerEvent(AnalyticsEvent::NewShipUnlock, {{"ShipIndex", int64_t(ship)}});
         return;
     }
     switch (upgradeFormat) {

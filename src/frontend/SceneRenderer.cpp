@@ -9,6 +9,7 @@
 #include "frontend/PathLineDrawer.h"
 #include "frontend/ScrollViewDrawer.h"
 #include "frontend/SliderDrawer.h"
+#include "frontend/SponsorReelArtDrawer.h"
 #include "frontend/TextDrawer.h"
 #include "frontend/ToggleDrawer.h"
 #include "platform/engine/Scene.h"
@@ -35,6 +36,7 @@ SceneRenderer::SceneRenderer() : field_(drawers_), interface_(drawers_) {
     drawers_.Add<Toggle, ToggleDrawer>();
     drawers_.Add<InputField, InputFieldDrawer>();
     drawers_.Add<ScrollView, ScrollViewDrawer>();
+    drawers_.Add<SponsorReelArt, SponsorReelArtDrawer>();
 }
 
 void SceneRenderer::DrawField(const Scene& scene, DrawContext ctx) {

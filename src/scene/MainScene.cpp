@@ -3,6 +3,7 @@
 #include "core/DontDestroyDataHolder.h"
 #include "core/SaveManager.h"
 #include "platform/services/Services.h"
+#include "scene/AdvertsBuilder.h"
 #include "scene/FieldBuilder.h"
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
@@ -38,6 +39,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         ScreensBuilder::Build(scene, parts);
         PanelsBuilder::Build(scene, parts);
         HudBuilder::BuildNotification(scene, parts);
+        AdvertsBuilder::Build(scene, content, parts);
     });
 }
 

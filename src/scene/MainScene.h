@@ -3,7 +3,8 @@
 // world-space interface, the HUD and the screens, all wired before any of them wakes.
 //
 // Roots, in order (scene order is load order): SaveManager, DontDestroyDataHolder, the managers
-// (ManagersBuilder: ... ShipManager, GameManager), Field, WorldCanvas, Canvas, UIManager.
+// (ManagersBuilder: ... ShipManager, GameManager), Field, WorldCanvas, Canvas, UIManager, the advert
+// adapters and AdvertCanvas (AdvertsBuilder).
 #include <string>
 
 #include "platform/engine/Scene.h"

@@ -79,12 +79,15 @@ protected:
             ui->SetActive(false);
         });
         ships->LoadDefault();
+        scene.Step(0.0f, 0.0f);  // components start: the analytics back end answers its check
         upgrades.Bind(ShipManager::Statics().OnShipUpgrade, [this](int i) { raised.push_back(i); });
         triggerSub.Bind(TutorialManager::Statics().OnTriggerStage, [this](const std::string& id) { triggers.push_back(id); });
     }
     void SetGold(double g) { currency->totalGold = g; }
     double Gold() const { return currency->totalGold; }
     std::vector<std::string> Sounds() { return scene.services().recordingAudio()->Keys(); }
+    // What reached the analytics back end.
+    const std::vector<RecordingAnalytics::Event>& Sent() { return scene.services().recordingAnalytics()->events; }
     void ClearSounds() { scene.services().recordingAudio()->plays.clear(); }
     ShipUpgrade& Panel(int i) { return *ships->upgradePanels.at(size_t(i)); }
 
@@ -167,9 +170,9 @@ TEST_F(ShipManagerTest, UnlockGivesAFreeCopyNotCountedAsBoughtAndReportsIt) {
     EXPECT_EQ(ships->GetShip(1).totalPurchased, 0);
     EXPECT_EQ(ships->GetCostToPurchase(1), 1000);
     EXPECT_EQ(Gold(), 0);
-    ASSERT_EQ(analytics->recorded.size(), 1u);
-    EXPECT_EQ(analytics->recorded[0].eventName, "NewShipUnlock");
-    EXPECT_EQ(analytics->recorded[0].parameters.at("ShipIndex"), AnalyticsValue(int64_t(1)));
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].name, "NewShipUnlock");
+    EXPECT_EQ(Sent()[0].parameters, (std::vector<AnalyticsParameter>{{"ShipIndex", int64_t(1)}}));
     EXPECT_FALSE(Panel(1).unlockPanel->activeSelf());
 }
 
@@ -179,7 +182,7 @@ TEST_F(ShipManagerTest, UnlockAttemptWithoutGoldIsStillReported) {
     ships->UpgradeShip(2);
     EXPECT_EQ(ships->Level(2), -1);
     EXPECT_EQ(ships->Count(2), 0);
-    ASSERT_EQ(analytics->recorded.size(), 1u);
+    ASSERT_EQ(Sent().size(), 1u);
     EXPECT_FALSE(Panel(2).unlockButton->interactable);
 }
 

@@ -26,6 +26,11 @@ GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uin
     if (!warning.empty()) scene.log().Warning(warning);
     services->settings.contentDir = contentDir;
     services->app = std::make_unique<SdlAppBridge>();
+    // Adverts are the local sponsor reel (the window lets it show once it is up); there is no video
+    // playback for the house advert; reachability is the machine's own.
+    services->adverts = std::make_unique<LocalReelNetwork>();
+    services->video = std::make_unique<NoVideoSource>();
+    services->reachability = std::make_unique<InterfaceReachability>();
     if (withSound) {
         auto audio = std::make_unique<SdlAudioOut>();
         if (!audio->open()) scene.log().Warning("No sound: " + audio->lastError());

@@ -1,7 +1,7 @@
 #pragma once
 // The player's game as the window and the frame statistics run it: the main scene over the data
-// folder's save and preferences, the system clock, SDL sound, and a camera; and its ending (quit,
-// which saves, then the preferences).
+// folder's save and preferences, the system clock, SDL sound, the local sponsor reel for adverts,
+// and a camera; and its ending (quit, which saves, then the preferences).
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -15,6 +15,7 @@
 #include "frontend/PointerRouter.h"
 #include "frontend/SdlInput.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/Services.h"
 
 namespace drift {
 
@@ -72,6 +73,9 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
         GameSession session(DataFolder::Find(options.dataDir), options.seed, true, options.contentDir);
         Scene& scene = session.scene();
         FrameRenderer frame(w.renderer, options.contentDir);
+        // A window with its fonts: the sponsor reel can show from now on.
+        LocalReelNetwork* reels = scene.services().localReels();
+        if (reels) reels->SetDisplayProblem("");
         PointerRouter pointer(scene);
         SdlInput input(scene, pointer);
 
@@ -117,6 +121,7 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
             }
             pointer.SetView(ViewMapping(outW, outH));
             pointer.BeginFrame(realDt, realNow);
+            if (reels) reels->Tick(realDt);
             scene.Step(realDt, realDt);
             frame.Render(scene, outW, outH, realNow);
             const int target = std::clamp(scene.time().targetFrameRate, 10, 240);
