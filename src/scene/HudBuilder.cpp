@@ -7,9 +7,11 @@
 #include "field/MiningStation.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/StateFade.h"
 #include "platform/widgets/Text.h"
 #include "rewards/NumberCounterUpper.h"
 #include "scene/FieldPrefabs.h"
@@ -34,12 +36,19 @@ void HudBuilder::BuildCanvas(Scene& scene, MainSceneParts& parts) {
     parts.canvas->localPosition = {kWidth / 2, kHeight / 2, 0};  // covers 0..1080 x 0..1920
 }
 
-// The camera's zoom buttons and the galaxy view, down the right edge above the bottom bar.
+// The camera's controls down the right edge above the bottom bar: the galaxy view button, then the
+// zoom bar between its two buttons (closer at the top, wider at the bottom, as the bar runs). The
+// HUD fades out for the galaxy view and back in ("SystemUIOut" / "SystemUIIn").
 void HudBuilder::BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraController* camera) {
     const Color colour{0.16f, 0.22f, 0.34f, 0.9f};
-    Button* closer = UiFactory::MakeButton(scene, hud, "ZoomCloserButton", {470, -330}, {110, 110}, colour, "+", 60);
-    Button* wider = UiFactory::MakeButton(scene, hud, "ZoomWiderButton", {470, -450}, {110, 110}, colour, "-", 60);
-    Button* galaxy = UiFactory::MakeButton(scene, hud, "GalaxyButton", {470, -570}, {110, 110}, colour, "G", 48);
+    constexpr float kX = 470, kBarY = -420, kBarSpan = 200;
+    Button* galaxy = UiFactory::MakeButton(scene, hud, "GalaxyButton", {kX, -130}, {110, 110}, colour);
+    Image* spiral = UiFactory::Picture(scene, &galaxy->gameObject(), "Icon", {}, {92, 92}, {0.85f, 0.82f, 1, 1}, "galaxy");
+    spiral->raycastTarget = false;
+    Button* closer = UiFactory::MakeButton(scene, hud, "ZoomCloserButton", {kX, kBarY + kBarSpan / 2 + 85}, {110, 110},
+                                           colour, "+", 60);
+    Button* wider = UiFactory::MakeButton(scene, hud, "ZoomWiderButton", {kX, kBarY - kBarSpan / 2 - 85}, {110, 110},
+                                          colour, "-", 60);
     // PressZoom(true) enlarges the view's size, showing more of the field.
     closer->AddListener([camera] { camera->PressZoom(false); });
     wider->AddListener([camera] { camera->PressZoom(true); });
@@ -47,6 +56,21 @@ void HudBuilder::BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraCont
         if (camera->currentView == CurrentView::System) camera->ZoomOutToGalaxyView();
         else if (camera->currentView == CurrentView::Galaxy) camera->ZoomInToSystemView();
     });
+
+    GameObject* bar = UiFactory::Node(scene, hud, "ZoomBar", {kX, kBarY}, {40, kBarSpan + 40});
+    UiFactory::Picture(scene, bar, "Track", {}, {14, kBarSpan + 24}, {0.30f, 0.40f, 0.60f, 0.75f}, "panel")->raycastTarget = false;
+    camera->topZoomBarTrans = UiFactory::Node(scene, bar, "Top", {0, kBarSpan / 2}, {0, 0});
+    camera->bottomZoomBarTrans = UiFactory::Node(scene, bar, "Bottom", {0, -kBarSpan / 2}, {0, 0});
+    Image* indicator = UiFactory::Picture(scene, bar, "Indicator", {}, {44, 44}, {0.55f, 0.90f, 1.0f, 1}, "circle");
+    indicator->raycastTarget = false;
+    camera->currentZoomLevelObject = &indicator->gameObject();
+
+    Animator* anim = hud->AddComponent<Animator>();
+    StateFade* fade = hud->AddComponent<StateFade>();
+    fade->animator = anim;
+    fade->showState = "SystemUIIn";
+    fade->hideState = "SystemUIOut";
+    camera->systemUIAnim = anim;
 }
 
 void HudBuilder::BuildHud(Scene& scene, MainSceneParts& parts) {

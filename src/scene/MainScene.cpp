@@ -3,6 +3,7 @@
 #include "core/DontDestroyDataHolder.h"
 #include "core/SaveManager.h"
 #include "scene/FieldBuilder.h"
+#include "scene/GalaxyBuilder.h"
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/ManagersBuilder.h"
@@ -35,6 +36,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         HudBuilder::BuildCanvas(scene, parts);
         HudBuilder::BuildHud(scene, parts);
         ScreensBuilder::Build(scene, parts);
+        GalaxyBuilder::Build(scene, content, parts);
         PanelsBuilder::Build(scene, parts);
         HudBuilder::BuildNotification(scene, parts);
     });

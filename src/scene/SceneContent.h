@@ -11,6 +11,7 @@
 #include "field/SensorTierTables.h"
 #include "fleet/ShipCatalogue.h"
 #include "scene/FieldLayout.h"
+#include "ui/GalaxyTemplate.h"
 #include "ui/SoundCatalogue.h"
 
 namespace drift {
@@ -25,6 +26,7 @@ struct SceneContent {
     std::vector<DebrisTemplate> debris;
     std::string tierColoursPath;
     SoundCatalogue sounds;
+    GalaxyTemplate galaxy;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

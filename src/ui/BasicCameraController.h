@@ -42,7 +42,8 @@ public:
     void Zoom(float by);
     void SetZoom(float size);
     // The zoom buttons: zoomIn enlarges the size by 30 x cameraZoomSpeed (shows more), with "Click";
-    // otherwise shrinks it, with "Close".
+    // otherwise shrinks it, with "Close". The step keeps the current view's limits (a press in the
+    // galaxy view stays within 200..550); ignored while a transition owns the size.
     void PressZoom(bool zoomIn);
 
     // --- Pan: glides to the target's x, y over 0.5 s; ignored while a pan runs.
@@ -82,7 +83,6 @@ public:
     GameObject* galaxyView = nullptr;
     Animator* systemUIAnim = nullptr;
     GaussianTest* cameraPostProcess = nullptr;
-    bool isGalaxyScene = false;
     GameObject* tutorialTarget = nullptr;
     AnimationCurve panCurve;
 
