@@ -23,6 +23,7 @@ namespace drift {
 namespace {
 constexpr Color kTitleColour{0.92f, 0.88f, 1.0f, 1};
 constexpr Color kCountColour{0.62f, 0.70f, 0.92f, 1};
+constexpr Color kBandColour{0.02f, 0.03f, 0.07f, 0.72f};
 constexpr Color kBackColour{0.20f, 0.30f, 0.55f, 0.95f};
 constexpr float kGalaxyDepth = 5;  // behind everything of the field
 }  // namespace
@@ -76,6 +77,8 @@ void GalaxyBuilder::BuildInterface(Scene& scene, const SceneContent& content, Ma
     root->AddComponent<ViewGroup>()->shownIn = CurrentView::Galaxy;
 
     const float top = HudBuilder::kHeight / 2;
+    // A dark band under the title, so the names of the stars behind it do not run into it.
+    UiFactory::Picture(scene, root, "TitleBand", {0, top - 140}, {HudBuilder::kWidth, 280}, kBandColour)->raycastTarget = false;
     Text* title = UiFactory::Label(scene, root, "Title", {0, top - 110}, {1000, 100}, 64, galaxy.title);
     title->color = kTitleColour;
     Text* count = UiFactory::Label(scene, root, "SystemCount", {0, top - 185}, {1000, 60}, 36);

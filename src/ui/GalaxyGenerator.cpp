@@ -14,6 +14,9 @@ namespace drift {
 namespace {
 
 constexpr float kTau = 6.2831853f;
+constexpr float kScatterShare = 0.08f;   // of the systems, anywhere in the disc
+constexpr float kCoreDustShare = 0.05f;  // of the dust, in the core
+constexpr float kHazeShare = 0.12f;      // of the dust, wide haze along the arms
 
 float Gauss(Random& rng) {
     float u = std::max(rng.Value(), 1e-6f), v = rng.Value();
@@ -85,14 +88,20 @@ bool FarEnough(const GalaxyLayout& g, Vec2 p, const GalaxyTemplate& t) {
     return true;
 }
 
-Vec2 SystemPlace(const GalaxyTemplate& t, Random& rng, Vec2 core) {
-    if (rng.Value() < t.coreShare) return core + Polar(t.coreRadius * std::sqrt(rng.Value()), rng.Value() * kTau);
-    const float inner = t.coreRadius * 0.7f;
-    float r = inner + (t.radius - inner) * rng.Value();
-    float angle = GalaxyGenerator::ArmAngle(t, rng.Range(0, t.arms), r) +
-                  t.armSpread * (1 - 0.55f * r / t.radius) * Gauss(rng);
-    r = std::clamp(r + 0.03f * t.radius * Gauss(rng), inner, t.radius);
+// A point on an arm: scattered about the arm's line by an angle, so the arms fan out to the rim.
+Vec2 ArmPoint(const GalaxyTemplate& t, Random& rng, Vec2 core, float r, float spread) {
+    float angle = GalaxyGenerator::ArmAngle(t, rng.Range(0, t.arms), r) + spread * Gauss(rng);
     return core + Polar(r, angle);
+}
+
+Vec2 SystemPlace(const GalaxyTemplate& t, Random& rng, Vec2 core) {
+    const float roll = rng.Value();
+    if (roll < t.coreShare) return core + Polar(t.coreRadius * std::sqrt(rng.Value()), rng.Value() * kTau);
+    // A few stars between the arms, so the gaps are not empty.
+    if (roll < t.coreShare + kScatterShare) return core + Polar(t.radius * std::sqrt(rng.Value()), rng.Value() * kTau);
+    const float inner = t.coreRadius * 0.7f;
+    float r = std::clamp(inner + (t.radius - inner) * rng.Value() + 0.02f * t.radius * Gauss(rng), inner, t.radius);
+    return ArmPoint(t, rng, core, r, t.armSpread);
 }
 
 void PlaceSystems(const GalaxyTemplate& t, Random& rng, GalaxyLayout& g) {
@@ -114,23 +123,23 @@ void PlaceSystems(const GalaxyTemplate& t, Random& rng, GalaxyLayout& g) {
 void PlaceDust(const GalaxyTemplate& t, Random& rng, GalaxyLayout& g) {
     g.dust.reserve(size_t(t.dustCount));
     for (int i = 0; i < t.dustCount; ++i) {
-        const bool inCore = rng.Value() < 0.12f;
-        float r, angle;
-        Color c;
-        if (inCore) {
-            r = t.coreRadius * 1.3f * std::sqrt(rng.Value());
-            angle = rng.Value() * kTau;
-            c = t.coreColour;
-            c.a *= 0.10f + 0.16f * (1 - r / (t.coreRadius * 1.3f));
-        } else {
-            r = t.coreRadius * 0.5f + (t.radius * 1.05f - t.coreRadius * 0.5f) * rng.Value();
-            angle = GalaxyGenerator::ArmAngle(t, rng.Range(0, t.arms), r) +
-                    1.3f * t.armSpread * (1 - 0.4f * r / t.radius) * Gauss(rng);
-            c = Pick(rng, t.dustColours);
-            c.a *= 0.07f + 0.11f * std::max(0.0f, 1 - r / t.radius);
+        const float roll = rng.Value();
+        float size = rng.Range(t.dustMinSize, t.dustMaxSize);
+        if (roll < kCoreDustShare) {
+            float r = t.coreRadius * 1.2f * std::sqrt(rng.Value());
+            Color c = t.coreColour;
+            c.a *= 0.08f + 0.14f * (1 - r / (t.coreRadius * 1.2f));
+            g.dust.push_back({g.core + Polar(r, rng.Value() * kTau), size, c});
+            continue;
         }
-        float size = rng.Range(t.dustMinSize, t.dustMaxSize) * (inCore ? 1.4f : 1.0f);
-        g.dust.push_back({g.core + Polar(r, angle), size, c});
+        // Most dust hugs the arms; some is a wide faint haze that gives them body.
+        const bool haze = roll < kCoreDustShare + kHazeShare;
+        float r = t.coreRadius * 0.5f + (t.radius * 1.05f - t.coreRadius * 0.5f) * rng.Value();
+        Color c = Pick(rng, t.dustColours);
+        float fade = std::max(0.0f, 1 - 0.8f * r / t.radius);
+        c.a *= haze ? 0.05f * fade : 0.06f + 0.12f * fade;
+        Vec2 p = ArmPoint(t, rng, g.core, r, t.armSpread * (haze ? 1.6f : 0.9f));
+        g.dust.push_back({p, haze ? size * 3 : size, c});
     }
 }
 
