@@ -130,6 +130,7 @@ void FrameRenderer::Render(Scene& scene, int width, int height, double realTime)
     base.time = realTime;
     base.list = list_.get();
     base.softDot = stars_->softDot();
+    base.renderer = renderer_;
 
     DrawSecondaryPicture(scene, base);
     const bool transition = fx.transition > 0 && galaxy_.BeginFrame(view_.width(), view_.height());

@@ -31,8 +31,10 @@ public:
           scale_(std::fabs(galaxy.gameObject().LossyScale().x)), ppu_(ctx.PixelScale() * scale_),
           unit_(ctx.view ? float(ctx.view->height()) / 960.0f : 1.0f) {}
 
-    void Draw() {
-        if (ctx_.softDot) {
+    void Draw(GalaxyBackdrop& backdrop, uint64_t key) {
+        if (SDL_Texture* baked = backdrop.For(ctx_.renderer, g_, key)) {
+            DrawBaked(baked, backdrop.min(), backdrop.max());
+        } else if (ctx_.softDot) {
             ctx_.list->PushTextureID(ctx_.softDot);
             Core();
             Dust();
@@ -52,6 +54,26 @@ private:
     ImVec2 At(Vec2 local) const { return ctx_.map.Apply(origin_ + local * scale_); }
     float Px(float units) const { return units * ppu_; }
     float Alpha() const { return ctx_.alpha; }
+
+    // Only the part on screen: zoomed in, the picture is many times the output's size, and SDL's
+    // software renderer fills a textured quad whole before clipping it.
+    void DrawBaked(SDL_Texture* baked, Vec2 min, Vec2 max) {
+        Vec2 lo = min, hi = max;
+        if (ctx_.view) {
+            auto world = [&](float x, float y) { return (ctx_.map.Invert({x, y}) - origin_) / scale_; };
+            Vec2 a = world(0, float(ctx_.view->height())), b = world(float(ctx_.view->width()), 0);
+            lo = {std::max(lo.x, std::min(a.x, b.x)), std::max(lo.y, std::min(a.y, b.y))};
+            hi = {std::min(hi.x, std::max(a.x, b.x)), std::min(hi.y, std::max(a.y, b.y))};
+            if (lo.x >= hi.x || lo.y >= hi.y) return;
+        }
+        const Vec2 span = max - min;
+        const ImVec2 uv0{(lo.x - min.x) / span.x, (max.y - hi.y) / span.y};
+        const ImVec2 uv1{(hi.x - min.x) / span.x, (max.y - lo.y) / span.y};
+        ImTextureID id = static_cast<ImTextureID>(baked);
+        ctx_.list->PushTextureID(id);
+        ctx_.list->AddImage(id, At({lo.x, hi.y}), At({hi.x, lo.y}), uv0, uv1, ToU32(Color::White(), Alpha()));
+        ctx_.list->PopTextureID();
+    }
 
     void Core() {
         ImVec2 c = At(g_.core);
@@ -177,7 +199,10 @@ private:
 
 void GalaxyDrawer::DrawTyped(const GalaxyMap& galaxy, DrawContext& ctx) const {
     if (galaxy.layout().systems.empty()) return;
-    Painter(galaxy, ctx).Draw();
+    // The map object, its layout's generation and its seed name the baked picture's content.
+    const uint64_t key = uint64_t(reinterpret_cast<uintptr_t>(&galaxy)) * 1000003u ^
+                         uint64_t(uint32_t(galaxy.generation())) << 32 ^ uint64_t(uint32_t(galaxy.content.seed));
+    Painter(galaxy, ctx).Draw(backdrop_, key);
 }
 
 }  // namespace drift

@@ -7,9 +7,9 @@
 namespace drift {
 
 namespace {
-constexpr int kGhosts = 2;
-constexpr float kGhostSpread = 0.045f;  // scale step of each ghost at full rush
-constexpr float kGhostAlpha = 0.22f;
+constexpr int kGhosts = 1;
+constexpr float kGhostSpread = 0.06f;  // how much larger and smaller the ghosts are at full rush
+constexpr float kGhostAlpha = 0.28f;
 }  // namespace
 
 GalaxyZoomPass::~GalaxyZoomPass() {

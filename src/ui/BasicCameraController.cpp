@@ -276,6 +276,9 @@ Routine BasicCameraController::PinchRoutine() {
 
 void BasicCameraController::ZoomOutToGalaxyView() {
     if (currentView != CurrentView::System) return;
+    // A follow or a pan moves the camera every frame too: the galaxy view would end up dragged
+    // back to the field's sizes.
+    if (lockedOn || locked) return;
     StartRoutine(ZoomOut());
 }
 

@@ -59,7 +59,8 @@ public:
     // Arms or disarms the search for an unscanned asteroid within view of the centre.
     void SetScanning(bool scan);
 
-    // --- Galaxy view: out only from System, in only from Galaxy; each takes galaxyZoomTime.
+    // --- Galaxy view: out only from System (and not while following or panning), in only from
+    // Galaxy; each takes galaxyZoomTime.
     void ZoomOutToGalaxyView();
     void ZoomInToSystemView();
 

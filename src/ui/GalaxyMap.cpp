@@ -12,6 +12,7 @@ void GalaxyMap::Awake() {
 void GalaxyMap::Generate() {
     layout_ = GalaxyGenerator::Generate(content);
     generated_ = true;
+    ++generation_;
     if (countText) countText->SetText(std::to_string(layout_.systems.size()) + " " + content.countLabel);
 }
 

@@ -22,6 +22,8 @@ public:
     void Generate();
     const GalaxyLayout& layout() const { return layout_; }
     bool generated() const { return generated_; }
+    // Counts the layouts made, so a drawer's cached pictures know when they are stale.
+    int generation() const { return generation_; }
 
     std::string TypeName() const override { return "GalaxyMap"; }
 
@@ -31,6 +33,7 @@ protected:
 private:
     GalaxyLayout layout_;
     bool generated_ = false;
+    int generation_ = 0;
 };
 
 }  // namespace drift

@@ -232,6 +232,22 @@ TEST(BasicCameraController, InterfaceLeavesAsTheZoomOutStartsAndComesBackOnlyOnc
     EXPECT_FALSE(rig.galaxy->activeSelf());
 }
 
+TEST(BasicCameraController, NoGalaxyViewWhileFollowingOrPanning) {
+    CameraRig rig;
+    rig.controller->LockOnTarget(rig.AddTarget({3, 0, 0}));
+    rig.controller->ZoomOutToGalaxyView();
+    rig.Wait(2.5);
+    EXPECT_EQ(rig.controller->currentView, CurrentView::System) << "the follow would drag the galaxy view to size 8";
+    rig.controller->UnlockTarget();
+
+    rig.controller->Pan(rig.AddTarget({-3, 0, 0}));
+    rig.controller->ZoomOutToGalaxyView();
+    EXPECT_EQ(rig.controller->currentView, CurrentView::System);
+    rig.Wait(0.6);
+    rig.controller->ZoomOutToGalaxyView();
+    EXPECT_EQ(rig.controller->currentView, CurrentView::Transitioning) << "once the pan is over";
+}
+
 TEST(BasicCameraController, ViewCentreIsPulledBackOntoTheFogCircle) {
     CameraRig rig;
     rig.SetFog({2, 3, 0}, 5);
