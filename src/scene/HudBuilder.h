@@ -8,6 +8,10 @@
 //   Canvas/HUD/GainLabels         (0, 700)     the ledger's short-lived gain labels
 //   Canvas/HUD/UpgradesButton     (-270, -860) opens the upgrades screen
 //   Canvas/HUD/ShopButton         (270, -860)  opens the shop
+//   Canvas/HUD/GalaxyButton       (470, -130)  out to the galaxy view and back
+//   Canvas/HUD/ZoomCloserButton   (470, -235)  and ZoomWiderButton (470, -605), the zoom bar between
+//   Canvas/HUD/ZoomBar            (470, -420)  its Indicator runs from Top (closest) to Bottom (widest)
+// The HUD fades out for the galaxy view ("SystemUIOut") and back ("SystemUIIn").
 //   Canvas/Notification           (0, 560)     the message line (drawn above the screens)
 #include "platform/engine/Scene.h"
 
