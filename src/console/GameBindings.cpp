@@ -19,6 +19,7 @@
 #include "field/ScannerSweep.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
+#include "ui/BasicCameraController.h"
 
 namespace drift {
 
@@ -143,6 +144,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RegisterOutposts(operations, snapshots);
     RegisterFleet(operations, snapshots);
     AdvertBindings::Register(operations, snapshots);
+    RegisterCamera(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), and whether saving
@@ -308,6 +310,34 @@ void GameBindings::RegisterFleet(OperationRegistry& operations, SnapshotRegistry
         const S* ships = Scene::Active()->Instance<S>();
         for (int i = 0; ships && i < ships->TotalShips(); ++i) list.push_back(ShipRecord(*ships, i));
         return list;
+    });
+}
+
+// "camera": the view ("System", "Transitioning", "Galaxy"), the size, the centre and the zoom bar's
+// level. The operations are the camera's buttons and keys; a size that is not a finite number is
+// refused, since no button could ask for one.
+void GameBindings::RegisterCamera(OperationRegistry& operations, SnapshotRegistry& snapshots) {
+    using B = BasicCameraController;
+    operations.RegisterMethod("BasicCameraController.PressZoom", &B::PressZoom, {"zoomIn"});
+    operations.RegisterMethod("BasicCameraController.ZoomOutToGalaxyView", &B::ZoomOutToGalaxyView, {});
+    operations.RegisterMethod("BasicCameraController.ZoomInToSystemView", &B::ZoomInToSystemView, {});
+    operations.RegisterFunction(
+        "BasicCameraController.SetZoom",
+        [](float size) {
+            const char* call = "BasicCameraController.SetZoom";
+            if (!std::isfinite(size)) Refuse(call, "argument 1 (size): must be a finite number");
+            OperationRegistry::InstanceFor<B>(call).SetZoom(size);
+        },
+        {"size"});
+    snapshots.Add("camera", []() -> json {
+        const B* camera = Scene::Active()->Instance<B>();
+        if (!camera) return nullptr;
+        static constexpr const char* kViews[] = {"System", "Transitioning", "Galaxy"};
+        const Vec3 p = camera->Position();
+        return {{"view", kViews[int(camera->currentView)]},
+                {"size", JsonReply::Number(camera->Size())},
+                {"position", {JsonReply::Number(p.x), JsonReply::Number(p.y)}},
+                {"zoomLevel", JsonReply::Number(camera->currentZoomLevel)}};
     });
 }
 

@@ -10,6 +10,8 @@
 #include "frontend/Affine.h"
 #include "frontend/ViewMapping.h"
 
+struct SDL_Renderer;
+
 namespace drift {
 
 class Camera;
@@ -33,6 +35,8 @@ struct DrawContext {
     const SpriteBook* sprites = nullptr;
     TextLayoutCache* texts = nullptr;
     ImTextureID softDot = nullptr;  // a round soft sprite (white, alpha falling off), for glows and dots
+    // The renderer drawn with, for drawers that bake pictures of their own; may be null.
+    SDL_Renderer* renderer = nullptr;
     // The tab buttons of the tabbed windows drawn so far this frame: theirs is a selected look, not a
     // disabled one (a selected tab's button is the one that does not take presses).
     const std::unordered_set<const Selectable*>* tabButtons = nullptr;

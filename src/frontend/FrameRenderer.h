@@ -1,6 +1,9 @@
 #pragma once
 // One frame of the game onto an SDL renderer's current target: the sky, the field through the
 // camera with its fog, the blur behind open screens, the world-anchored interface and the screens.
+// While the galaxy transition runs, the transition's secondary camera first draws its layers into a
+// picture of its own, handed to the game (SecondaryRender), and the frame is put together from the
+// two (GalaxyZoomPass), with light rushing over it.
 // Owns the ImGui context (only its draw lists and fonts are used: no ImGui windows) and the textures.
 #include <memory>
 #include <string>
@@ -10,6 +13,8 @@
 
 #include "frontend/BlurPass.h"
 #include "frontend/FontSet.h"
+#include "frontend/GalaxyZoomPass.h"
+#include "frontend/SceneEffects.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/Starfield.h"
 
@@ -20,6 +25,7 @@ namespace drift {
 
 class ImGuiSdlRenderer;
 struct DrawnText;
+class Camera;
 class Scene;
 
 class FrameRenderer {
@@ -38,6 +44,10 @@ public:
     const ViewMapping& view() const { return view_; }
 
 private:
+    // The sky, the field the camera sees with its fog, and the world-anchored interface.
+    void DrawWorld(Scene& scene, const Camera* camera, const DrawContext& base, const SceneEffects::Fog* fog);
+    // The transition's secondary camera into its picture, handed to the game.
+    void DrawSecondaryPicture(Scene& scene, const DrawContext& base);
     void Flush(ImDrawList& list);
     void Reset(ImDrawList& list);
     SDL_Renderer* renderer_;
@@ -46,6 +56,7 @@ private:
     std::unique_ptr<ImGuiSdlRenderer> backend_;
     std::unique_ptr<Starfield> stars_;
     BlurPass blur_;
+    GalaxyZoomPass galaxy_;
     SceneRenderer scene_;
     ViewMapping view_;
     std::unique_ptr<ImDrawList> list_;

@@ -225,6 +225,7 @@ void PointerRouter::TapWorld(Vec2 canvas) {
     float bestD = std::numeric_limits<float>::max();
     for (Debris* d : scene_.FindActiveObjectsOfType<Debris>()) {
         if (d->Claimed() || !d->isActiveAndEnabled()) continue;
+        if (cam && !cam->Sees(d->gameObject())) continue;  // out of sight (the galaxy view): not there to tap
         float reach = std::max(d->look.size * 1.6f, kTapSlop * unitsPerRef);
         float dist = (d->gameObject().WorldPosition() - w).xy().Length();
         if (dist <= reach && dist < bestD) best = d, bestD = dist;

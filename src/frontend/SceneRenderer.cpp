@@ -3,6 +3,7 @@
 #include "frontend/AsteroidDrawer.h"
 #include "frontend/DebrisDrawer.h"
 #include "frontend/FieldDrawers.h"
+#include "frontend/GalaxyDrawer.h"
 #include "frontend/ImageDrawer.h"
 #include "frontend/InputFieldDrawer.h"
 #include "frontend/ParticleDrawer.h"
@@ -29,6 +30,7 @@ SceneRenderer::SceneRenderer() : field_(drawers_), interface_(drawers_) {
     drawers_.Add<ScannerSweep, ScannerSweepDrawer>();
     drawers_.Add<Debris, DebrisDrawer>();
     drawers_.Add<ParticleEmitter, ParticleDrawer>();
+    drawers_.Add<GalaxyMap, GalaxyDrawer>();
     // The interface.
     drawers_.Add<Image, ImageDrawer>();
     drawers_.Add<Text, TextDrawer>();
@@ -42,7 +44,7 @@ SceneRenderer::SceneRenderer() : field_(drawers_), interface_(drawers_) {
 void SceneRenderer::DrawField(const Scene& scene, DrawContext ctx) {
     ctx.sprites = &sprites_;
     ctx.texts = &texts_;
-    field_.Collect(scene);
+    field_.Collect(scene, ctx.camera);
     field_.Draw(ctx);
 }
 

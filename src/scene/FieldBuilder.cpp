@@ -90,8 +90,6 @@ void FieldBuilder::BuildCamera(Scene& scene, const SceneContent& content, MainSc
     controller->mainCamera = camera;
     controller->galaxyZoomRate = AnimationCurve::EaseInOut(0, 0, 1, 1);
     controller->panCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    controller->galaxyView = parts.field->CreateChild("GalaxyView");
-    controller->galaxyView->SetActive(false);
     parts.camera = controller;
 }
 

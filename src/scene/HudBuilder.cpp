@@ -7,9 +7,11 @@
 #include "field/MiningStation.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/StateFade.h"
 #include "platform/widgets/Text.h"
 #include "rewards/NumberCounterUpper.h"
 #include "scene/FieldPrefabs.h"
@@ -35,13 +37,20 @@ void HudBuilder::BuildCanvas(Scene& scene, MainSceneParts& parts) {
     parts.canvas->localPosition = {kWidth / 2, kHeight / 2, 0};  // covers 0..1080 x 0..1920
 }
 
-// The camera's zoom buttons and the galaxy view, in a row in the lower right corner above the bottom
-// row, where the first ring's panels do not reach.
+// The camera's controls in a row in the lower right corner above the bottom row, where the first
+// ring's panels do not reach: the zoom bar between its two buttons (wider on the left, closer on the
+// right, as the bar runs), then the galaxy view button. The HUD fades out for the galaxy view and back
+// in ("SystemUIOut" / "SystemUIIn").
 void HudBuilder::BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraController* camera) {
     const Color colour{0.16f, 0.22f, 0.34f, 0.9f};
-    Button* closer = UiFactory::MakeButton(scene, hud, "ZoomCloserButton", {250, -745}, {100, 100}, colour, "+", 56);
-    Button* wider = UiFactory::MakeButton(scene, hud, "ZoomWiderButton", {360, -745}, {100, 100}, colour, "-", 56);
-    Button* galaxy = UiFactory::MakeButton(scene, hud, "GalaxyButton", {470, -745}, {100, 100}, colour, "G", 44);
+    constexpr float kRowY = -745, kBarX = 225, kBarSpan = 110;
+    Button* wider = UiFactory::MakeButton(scene, hud, "ZoomWiderButton", {kBarX - kBarSpan / 2 - 75, kRowY}, {100, 100},
+                                          colour, "-", 56);
+    Button* closer = UiFactory::MakeButton(scene, hud, "ZoomCloserButton", {kBarX + kBarSpan / 2 + 75, kRowY}, {100, 100},
+                                           colour, "+", 56);
+    Button* galaxy = UiFactory::MakeButton(scene, hud, "GalaxyButton", {470, kRowY}, {100, 100}, colour);
+    Image* spiral = UiFactory::Picture(scene, &galaxy->gameObject(), "Icon", {}, {84, 84}, {0.85f, 0.82f, 1, 1}, "galaxy");
+    spiral->raycastTarget = false;
     // PressZoom(true) enlarges the view's size, showing more of the field.
     closer->AddListener([camera] { camera->PressZoom(false); });
     wider->AddListener([camera] { camera->PressZoom(true); });
@@ -49,6 +58,21 @@ void HudBuilder::BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraCont
         if (camera->currentView == CurrentView::System) camera->ZoomOutToGalaxyView();
         else if (camera->currentView == CurrentView::Galaxy) camera->ZoomInToSystemView();
     });
+
+    GameObject* bar = UiFactory::Node(scene, hud, "ZoomBar", {kBarX, kRowY}, {kBarSpan + 40, 40});
+    UiFactory::Picture(scene, bar, "Track", {}, {kBarSpan + 24, 14}, {0.30f, 0.40f, 0.60f, 0.75f}, "panel")->raycastTarget = false;
+    camera->topZoomBarTrans = UiFactory::Node(scene, bar, "Top", {kBarSpan / 2, 0}, {0, 0});
+    camera->bottomZoomBarTrans = UiFactory::Node(scene, bar, "Bottom", {-kBarSpan / 2, 0}, {0, 0});
+    Image* indicator = UiFactory::Picture(scene, bar, "Indicator", {}, {44, 44}, {0.55f, 0.90f, 1.0f, 1}, "circle");
+    indicator->raycastTarget = false;
+    camera->currentZoomLevelObject = &indicator->gameObject();
+
+    Animator* anim = hud->AddComponent<Animator>();
+    StateFade* fade = hud->AddComponent<StateFade>();
+    fade->animator = anim;
+    fade->showState = "SystemUIIn";
+    fade->hideState = "SystemUIOut";
+    camera->systemUIAnim = anim;
 }
 
 void HudBuilder::BuildHud(Scene& scene, MainSceneParts& parts) {

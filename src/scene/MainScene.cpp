@@ -5,6 +5,7 @@
 #include "platform/services/Services.h"
 #include "scene/AdvertsBuilder.h"
 #include "scene/FieldBuilder.h"
+#include "scene/GalaxyBuilder.h"
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/ManagersBuilder.h"
@@ -37,6 +38,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         HudBuilder::BuildCanvas(scene, parts);
         HudBuilder::BuildHud(scene, parts);
         ScreensBuilder::Build(scene, parts);
+        GalaxyBuilder::Build(scene, content, parts);
         PanelsBuilder::Build(scene, parts);
         HudBuilder::BuildNotification(scene, parts);
         AdvertsBuilder::Build(scene, content, parts);

@@ -38,6 +38,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.tierColoursPath = Join(dataDir, "tierColours.json");
     c.sounds = SoundCatalogue::LoadFile(Join(dataDir, "sounds.json"));
     c.adverts = AdvertContent::LoadFile(Join(dataDir, "adverts.json"));
+    c.galaxy = GalaxyTemplate::LoadFile(Join(dataDir, "galaxy.json"));
     c.CheckReferences();
     return c;
 }

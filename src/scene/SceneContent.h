@@ -12,6 +12,7 @@
 #include "fleet/ShipCatalogue.h"
 #include "rewards/AdvertContent.h"
 #include "scene/FieldLayout.h"
+#include "ui/GalaxyTemplate.h"
 #include "ui/SoundCatalogue.h"
 
 namespace drift {
@@ -27,6 +28,7 @@ struct SceneContent {
     std::string tierColoursPath;
     SoundCatalogue sounds;
     AdvertContent adverts;
+    GalaxyTemplate galaxy;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.
