@@ -38,16 +38,14 @@ void HudBuilder::BuildCanvas(Scene& scene, MainSceneParts& parts) {
 }
 
 // The camera's controls in a row in the lower right corner above the bottom row, where the first
-// ring's panels do not reach: the zoom bar between its two buttons (wider on the left, closer on the
-// right, as the bar runs), then the galaxy view button. The HUD fades out for the galaxy view and back
-// in ("SystemUIOut" / "SystemUIIn").
+// ring's panels do not reach: the zoom bar (closest at its top, widest at its bottom), wider, closer
+// and the galaxy view. The HUD fades out for the galaxy view and back in ("SystemUIOut" /
+// "SystemUIIn").
 void HudBuilder::BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraController* camera) {
     const Color colour{0.16f, 0.22f, 0.34f, 0.9f};
-    constexpr float kRowY = -745, kBarX = 225, kBarSpan = 110;
-    Button* wider = UiFactory::MakeButton(scene, hud, "ZoomWiderButton", {kBarX - kBarSpan / 2 - 75, kRowY}, {100, 100},
-                                          colour, "-", 56);
-    Button* closer = UiFactory::MakeButton(scene, hud, "ZoomCloserButton", {kBarX + kBarSpan / 2 + 75, kRowY}, {100, 100},
-                                           colour, "+", 56);
+    constexpr float kRowY = -745, kBarX = 180, kBarSpan = 76;
+    Button* wider = UiFactory::MakeButton(scene, hud, "ZoomWiderButton", {250, kRowY}, {100, 100}, colour, "-", 56);
+    Button* closer = UiFactory::MakeButton(scene, hud, "ZoomCloserButton", {360, kRowY}, {100, 100}, colour, "+", 56);
     Button* galaxy = UiFactory::MakeButton(scene, hud, "GalaxyButton", {470, kRowY}, {100, 100}, colour);
     Image* spiral = UiFactory::Picture(scene, &galaxy->gameObject(), "Icon", {}, {84, 84}, {0.85f, 0.82f, 1, 1}, "galaxy");
     spiral->raycastTarget = false;
@@ -59,11 +57,11 @@ void HudBuilder::BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraCont
         else if (camera->currentView == CurrentView::Galaxy) camera->ZoomInToSystemView();
     });
 
-    GameObject* bar = UiFactory::Node(scene, hud, "ZoomBar", {kBarX, kRowY}, {kBarSpan + 40, 40});
-    UiFactory::Picture(scene, bar, "Track", {}, {kBarSpan + 24, 14}, {0.30f, 0.40f, 0.60f, 0.75f}, "panel")->raycastTarget = false;
-    camera->topZoomBarTrans = UiFactory::Node(scene, bar, "Top", {kBarSpan / 2, 0}, {0, 0});
-    camera->bottomZoomBarTrans = UiFactory::Node(scene, bar, "Bottom", {-kBarSpan / 2, 0}, {0, 0});
-    Image* indicator = UiFactory::Picture(scene, bar, "Indicator", {}, {44, 44}, {0.55f, 0.90f, 1.0f, 1}, "circle");
+    GameObject* bar = UiFactory::Node(scene, hud, "ZoomBar", {kBarX, kRowY}, {30, kBarSpan + 24});
+    UiFactory::Picture(scene, bar, "Track", {}, {12, kBarSpan + 20}, {0.30f, 0.40f, 0.60f, 0.75f}, "panel")->raycastTarget = false;
+    camera->topZoomBarTrans = UiFactory::Node(scene, bar, "Top", {0, kBarSpan / 2}, {0, 0});
+    camera->bottomZoomBarTrans = UiFactory::Node(scene, bar, "Bottom", {0, -kBarSpan / 2}, {0, 0});
+    Image* indicator = UiFactory::Picture(scene, bar, "Indicator", {}, {30, 30}, {0.55f, 0.90f, 1.0f, 1}, "circle");
     indicator->raycastTarget = false;
     camera->currentZoomLevelObject = &indicator->gameObject();
 

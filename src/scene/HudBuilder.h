@@ -9,8 +9,8 @@
 //   Canvas/HUD/GainLabels         (0, 700)     the ledger's short-lived gain labels
 //   one row of four buttons along the bottom edge (BottomButton 0..3): the asteroid list, the
 //   outpost list (both made by the field panels), Canvas/HUD/UpgradesButton, Canvas/HUD/ShopButton
-//   in the lower right corner above that row: ZoomWiderButton, ZoomBar (its Indicator runs from Bottom,
-//   widest, on the left to Top, closest, on the right), ZoomCloserButton, GalaxyButton
+//   in the lower right corner above that row: ZoomBar (its Indicator runs from Top, closest, to
+//   Bottom, widest), ZoomWiderButton, ZoomCloserButton, GalaxyButton
 // The HUD fades out for the galaxy view ("SystemUIOut") and back ("SystemUIIn").
 //   Canvas/Notification           (0, 560)     the message line (drawn above the screens)
 // The bars stay in the top and bottom strips and the corners, so the field's first view shows the
