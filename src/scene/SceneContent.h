@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SaveNotices.h"
 #include "field/AsteroidTemplate.h"
 #include "field/DebrisTemplate.h"
 #include "field/EffectDefinition.h"
@@ -25,6 +26,7 @@ struct SceneContent {
     std::vector<DebrisTemplate> debris;
     std::string tierColoursPath;
     SoundCatalogue sounds;
+    SaveNotices saveNotices;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

@@ -1,8 +1,10 @@
 #pragma once
-// The in-game message line: a short text shown over the field for a few seconds.
+// The in-game message line: a short text shown over the field for a few seconds. It also shows the
+// player notices raised below the interface (PlayerNotice: the save frame's).
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 namespace drift {
 
@@ -24,9 +26,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::string lastText_;
+    Subscription notices_ = 0;
 };
 
 }  // namespace drift

@@ -207,8 +207,12 @@ TEST_F(SaveManagerTest, ThrowingLoadIsLoggedAndSkippedWhileTheOthersLoad) {
     EXPECT_EQ(after->value, 7);
     EXPECT_EQ(broken->value, -1);  // keeps what it set before failing
     EXPECT_EQ(broken->defaults, 0);
+    // The file it could not read is kept as a copy before a save could drop what it holds.
     EXPECT_EQ(Lines(), (std::vector<std::string>{"Exception caught whilst loading: OtherParticipant",
-                                                 "std::runtime_error", "cannot make sense of it"}));
+                                                 "std::runtime_error", "cannot make sense of it",
+                                                 "Part of Drift1/saveData.txt could not be read; a copy is kept as "
+                                                 "Drift1/saveData.txt.kept"}));
+    EXPECT_EQ(memory().Files().count("Drift1/saveData.txt.kept"), 1u);
     EXPECT_EQ(scene.log().Lines()[1].level, LogLevel::Error);
     EXPECT_EQ(scene.log().Lines()[2].level, LogLevel::Error);
     EXPECT_TRUE(manager->gameStarted);
@@ -279,8 +283,9 @@ TEST_F(SaveManagerFileTest, SaveWritesParticipantsInSceneOrderThenTheTime) {
     auto doc = nlohmann::json::parse(ReadBytes(File()));
     std::vector<std::string> tags;
     for (auto& e : doc["entries"]) tags.push_back(e["tag"]);
-    EXPECT_EQ(tags, (std::vector<std::string>{"zebra", "apple", "timeLeft"}));
+    EXPECT_EQ(tags, (std::vector<std::string>{"zebra", "apple", "timeLeft", "timeZone", "playSinceBackup"}));
     EXPECT_EQ(doc["entries"][2]["value"], "2026:1:1:12:1:5");  // fractions of a second dropped
+    EXPECT_EQ(doc["entries"][3]["value"], "UTC");
     EXPECT_EQ(FileSaveStore(dir.path()).LoadAll("Drift1/saveData.txt").GetDouble("zebra"), 2.5);
 }
 
@@ -346,7 +351,7 @@ TEST_F(SaveManagerFileTest, FailingParticipantAbandonsTheWholeSaveAndKeepsTheOld
         EXPECT_TRUE(m->lastSaveFailed());
         EXPECT_EQ(ReadBytes(file), before);
         EXPECT_EQ(ReadBytes(AtomicFile::BackupPath(file)), backup);
-        EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPath(file)));
+        EXPECT_TRUE(AtomicFile::Temporaries(file).empty());
         EXPECT_TRUE(s.log().Contains("Save abandoned:"));
         EXPECT_TRUE(s.log().Contains(c.logged));
         EXPECT_EQ(s.log().Lines().back().level, LogLevel::Error);
@@ -365,39 +370,6 @@ TEST_F(SaveManagerTest, PreventSaveWritesAndLogsNothing) {
     EXPECT_EQ(memory().commits, 0);
     EXPECT_TRUE(memory().Files().empty());
     EXPECT_FALSE(manager->lastSaveFailed());
-}
-
-TEST_F(SaveManagerFileTest, DamagedFileIsReportedKeptAndNeverSavedOver) {
-    const std::string damaged = "{\"format\": \"drift-save\", \"version\": 1, \"entries\": [{\"tag\":\"go";
-    const std::string backup = "the previous save, whatever it holds";
-    WriteBytes(File(), damaged);
-    WriteBytes(AtomicFile::BackupPath(File()), backup);
-    FakeParticipant* p = Add("gold");
-
-    Begin();
-
-    EXPECT_EQ(p->defaults, 1);  // the game runs on defaults
-    EXPECT_EQ(p->loads, 0);
-    EXPECT_TRUE(manager->gameStarted);
-    EXPECT_TRUE(manager->saveRefused());
-    EXPECT_TRUE(returns.empty());
-    ASSERT_GE(scene.log().Lines().size(), 2u);
-    const LogLine& first = scene.log().Lines()[0];
-    EXPECT_EQ(first.level, LogLevel::Error);
-    EXPECT_NE(first.text.find("Save file Drift1/saveData.txt could not be read"), std::string::npos);
-    EXPECT_NE(first.text.find(File().string()), std::string::npos);
-    EXPECT_NE(first.text.find("cut short"), std::string::npos);
-
-    scene.log().Clear();
-    scene.SetPaused(true);
-    scene.SetPaused(false);
-    scene.Quit();
-    EXPECT_FALSE(scene.log().Contains("Saving!"));
-    EXPECT_EQ(scene.log().Count("Not saving: Drift1/saveData.txt could not be read"), 2u);
-    EXPECT_TRUE(manager->lastSaveFailed());
-    EXPECT_EQ(ReadBytes(File()), damaged);
-    EXPECT_EQ(ReadBytes(AtomicFile::BackupPath(File())), backup);
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPath(File())));
 }
 
 TEST(SaveManagerText, DateTimeTextForms) {

@@ -20,7 +20,7 @@ GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uin
     scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(s));
     std::string warning;
     auto services =
-        ProgramServices::Make(dataDir, std::make_unique<SystemClock>(), std::make_unique<SystemClock>(), warning);
+        ProgramServices::Make(dataDir, ProgramServices::SystemTrustedClock(), ProgramServices::SystemLocalClock(), warning);
     if (!warning.empty()) scene.log().Warning(warning);
     services->app = std::make_unique<SdlAppBridge>();
     if (withSound) {

@@ -98,9 +98,6 @@ private:
     void ReadEntry(const json& e, size_t index, SaveData& data) {
         const std::string where = "entry " + std::to_string(index);
         if (!e.is_object()) Fail(where + " is not an object");
-        for (auto it = e.begin(); it != e.end(); ++it)
-            if (it.key() != "tag" && it.key() != "kind" && it.key() != "value")
-                Fail(where + " has unknown key \"" + it.key() + "\"");
         if (!e.contains("tag") || !e["tag"].is_string()) Fail(where + " has no text \"tag\"");
         const std::string tag = e["tag"];
         const std::string named = where + " (\"" + tag + "\")";
@@ -108,6 +105,11 @@ private:
         if (!e.contains("value")) Fail(named + " has no \"value\"");
         if (!seen_.insert(tag).second) Fail(named + ": the tag appears twice");
         data.Set(tag, ReadValue(e["kind"], e["value"], named));
+        // The value itself is complete and of a known kind: a key beside it (a newer build's note on the
+        // entry) is read past, and the caller keeps a copy of the file, as a save would drop it.
+        for (auto it = e.begin(); it != e.end(); ++it)
+            if (it.key() != "tag" && it.key() != "kind" && it.key() != "value")
+                data.AddNote(file_ + ": " + named + " has unknown key \"" + it.key() + "\", read past");
     }
 
     SaveValue ReadValue(const std::string& kind, const json& v, const std::string& named) const {

@@ -7,6 +7,7 @@
 #include "platform/services/AppBridge.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Clock.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/SaveStore.h"
 
@@ -24,6 +25,8 @@ struct Services {
     std::unique_ptr<IAudioOut> audio;
     std::unique_ptr<IAppBridge> app;
     std::unique_ptr<IAttribution> attribution;
+    // The data folder's lock of a program's game (none for tests): held as long as the services live.
+    std::unique_ptr<DataFolderLock> folderLock;
     Settings settings;
 
     static std::unique_ptr<Services> Headless();

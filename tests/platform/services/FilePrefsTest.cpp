@@ -37,7 +37,7 @@ TEST(FilePrefs, ValuesSurviveAReopenWithTheirKinds) {
     EXPECT_EQ(again.GetString("name"), "Zoë \"the\" miner\n");
     EXPECT_FALSE(again.HasKey("gone"));
     EXPECT_EQ(again.GetInt("volume", 7), 7);  // another kind gives the default
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPath(file)));
+    EXPECT_TRUE(AtomicFile::Temporaries(file).empty());
 }
 
 TEST(FilePrefs, SaveWritesOnlyWhenSomethingChanged) {

@@ -125,7 +125,7 @@ TEST(FileSaveStore, EachSaveKeepsThePreviousFileAsBackupAndLeavesNoTemporary) {
     EXPECT_EQ(ReadBytes(AtomicFile::BackupPath(file)), second);
     EXPECT_NE(first, second);
     EXPECT_EQ(store.LoadAll(kPath).GetDouble("gold"), 3.0);
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPath(file)));
+    EXPECT_TRUE(AtomicFile::Temporaries(file).empty());
 }
 
 TEST(FileSaveStore, FailedSaveLeavesFileAndBackupAsTheyWere) {
@@ -144,7 +144,7 @@ TEST(FileSaveStore, FailedSaveLeavesFileAndBackupAsTheyWere) {
 
     EXPECT_EQ(ReadBytes(file), before);
     EXPECT_EQ(ReadBytes(AtomicFile::BackupPath(file)), backupBefore);
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPath(file)));
+    EXPECT_TRUE(AtomicFile::Temporaries(file).empty());
 }
 
 TEST(FileSaveStore, PathsMustStayInsideTheDataFolder) {
@@ -188,7 +188,11 @@ std::vector<DamagedCase> DamagedFiles() {
          entry("{\"tag\":\"n\",\"kind\":\"int\",\"value\":1},{\"tag\":\"n\",\"kind\":\"int\",\"value\":2}"),
          "appears twice"},
         {"missing value", entry("{\"tag\":\"n\",\"kind\":\"int\"}"), "no \"value\""},
-        {"unknown key", entry("{\"tag\":\"n\",\"kind\":\"int\",\"value\":1,\"extra\":0}"), "unknown key \"extra\""},
+        {"unknown key at the top", "{\"format\": \"drift-save\", \"version\": 1, \"entries\": [], \"more\": 1}",
+         "unknown key \"more\""},
+        {"unknown key beside a missing value", entry("{\"tag\":\"n\",\"kind\":\"int\",\"extra\":0}"), "no \"value\""},
+        {"unknown key beside a bad value", entry("{\"tag\":\"n\",\"kind\":\"int\",\"value\":\"1\",\"extra\":0}"),
+         "whole number"},
     };
 }
 

@@ -1,0 +1,75 @@
+#include "platform/services/DataFolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+namespace drift {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int HolderPid(int fd) {
+    char buf[32] = {};
+    ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+    if (n <= 0) return 0;
+    int pid = 0;
+    for (ssize_t i = 0; i < n && buf[i] >= '0' && buf[i] <= '9'; ++i) pid = pid * 10 + (buf[i] - '0');
+    return pid;
+}
+
+bool ReadOnlyError(int err) { return err == EROFS || err == EACCES || err == EPERM; }
+
+}  // namespace
+
+std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const fs::path& folder) {
+    std::unique_ptr<DataFolderLock> lock(new DataFolderLock());
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const fs::path file = LockPath(folder);
+    // Opening never truncates: the pid in it belongs to whoever holds the lock.
+    bool writable = true;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && ReadOnlyError(errno)) {
+        writable = false;
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            lock->problem_ = "no lock file can be made in " + folder.string() + " (" +
+                             std::generic_category().message(errno) + ")";
+            return lock;
+        }
+    }
+    if (fd < 0) throw std::system_error(errno, std::generic_category(), "cannot open the lock file " + file.string());
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const int err = errno;
+        if (err == EWOULDBLOCK) {
+            const int pid = HolderPid(fd);
+            ::close(fd);
+            throw DataFolderBusy("the data folder " + folder.string() + " is in use by another drift (" +
+                                     (pid > 0 ? "process " + std::to_string(pid) : std::string("process unknown")) +
+                                     "); close that one first",
+                                 pid);
+        }
+        ::close(fd);
+        throw std::system_error(err, std::generic_category(), "cannot lock " + file.string());
+    }
+    lock->fd_ = fd;
+    if (writable) {
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) != ssize_t(pid.size()))
+            lock->problem_ = "the lock file " + file.string() + " could not be written";
+    }
+    return lock;
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace drift
