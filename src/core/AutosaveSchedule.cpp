@@ -12,7 +12,7 @@ double AutosaveSchedule::Clamp(double seconds) {
 
 void AutosaveSchedule::SetInterval(double seconds) {
     interval_ = Clamp(seconds);
-    untilNext_ = std::min(untilNext_, interval_);
+    untilNext_ = retry_ == 0 ? interval_ : std::min(untilNext_, interval_);
 }
 
 bool AutosaveSchedule::Tick(double seconds) {

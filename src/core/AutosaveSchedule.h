@@ -13,6 +13,7 @@ public:
     // NaN gives the default.
     static double Clamp(double seconds);
 
+    // Also starts counting the new interval afresh (a retry that is due sooner stays).
     void SetInterval(double seconds);
     double interval() const { return interval_; }
     // Adds seconds of play; true when a save is due.

@@ -68,13 +68,6 @@ void KeepBackup(FileOps& ops, const fs::path& file) {
     }
 }
 
-// "<name>.tmp-<pid>-<n>" or the single "<name>.tmp" of older builds.
-bool IsTemporaryOf(const fs::path& candidate, const fs::path& file) {
-    const std::string name = candidate.filename().string();
-    const std::string base = file.filename().string() + ".tmp";
-    return name == base || (name.size() > base.size() + 1 && name.compare(0, base.size() + 1, base + "-") == 0);
-}
-
 // "<anything>.tmp-<digits>-<digits>"
 bool IsTemporaryName(const std::string& name) {
     const size_t at = name.rfind(".tmp-");
@@ -85,6 +78,12 @@ bool IsTemporaryName(const std::string& name) {
         return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
     };
     return dash != std::string::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
+
+// A temporary file of a write of file.
+bool IsTemporaryOf(const fs::path& candidate, const fs::path& file) {
+    const std::string name = candidate.filename().string(), base = file.filename().string() + ".tmp-";
+    return name.compare(0, base.size(), base) == 0 && IsTemporaryName(name);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ public:
 // change fail (a read-only folder).
 class MemorySaveStore : public ISaveStore {
 public:
-    bool Exists(const std::string& path) override { return files_.count(path) > 0; }
+    bool Exists(const std::string& path) override { return files_.count(path) > 0 || unreadable.count(path) > 0; }
     SaveData LoadAll(const std::string& path) override;
     std::unique_ptr<ISaveWriter> CreateWriter(const std::string& path) override;
     std::vector<std::string> Backups(const std::string& path) override;
