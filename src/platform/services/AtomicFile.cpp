@@ -66,6 +66,9 @@ void KeepBackup(FileOps& ops, const fs::path& file) {
         ops.Unlink(staged.c_str());
         throw;
     }
+    // When the backup already was this very file (another writer kept it a moment ago), the rename
+    // did nothing and left the staged name.
+    ops.Unlink(staged.c_str());
 }
 
 // "<anything>.tmp-<digits>-<digits>"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <set>
@@ -43,6 +44,52 @@ TEST(AtomicFile, TwoWritersNeverShareATemporaryFile) {
     AtomicFile::Write(file, "the whole new save", false);
     EXPECT_EQ(ReadBytes(file), "the whole new save");
     EXPECT_EQ(ReadBytes(stalled), "");  // the other writer's file was not touched either
+}
+
+// Two processes saving one file over and over, as two games on one folder would, while a third
+// reads it: every version the file ever shows is one writer's whole text, never an empty or cut one,
+// and no write fails for the other's sake. (With one shared temporary name a writer truncated the
+// other's temporary file just before that one was renamed into place.)
+TEST(AtomicFile, TwoProcessesWritingAtOnceNeverCommitAPartialFile) {
+    TempDir dir;
+    const auto file = dir / "save.txt";
+    const std::string texts[2] = {std::string(48 * 1024, 'p'), std::string(48 * 1024, 'c')};
+    AtomicFile::Write(file, texts[0], false);
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = ::fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            int failed = 0;
+            for (int i = 0; i < 150; ++i) {
+                try {
+                    AtomicFile::Write(file, texts[w], true);
+                } catch (...) {
+                    ++failed;
+                }
+            }
+            ::_exit(failed > 0 ? 1 : 0);
+        }
+    }
+    int partial = 0, reads = 0, running = 2, failedWriters = 0;
+    while (running > 0) {
+        const std::string now = AtomicFile::Read(file);
+        ++reads;
+        partial += now != texts[0] && now != texts[1];
+        int status = 0;
+        for (pid_t& w : writers)
+            if (w > 0 && ::waitpid(w, &status, WNOHANG) == w) {
+                w = 0;
+                --running;
+                failedWriters += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            }
+    }
+    EXPECT_EQ(partial, 0) << "of " << reads << " reads";
+    EXPECT_EQ(failedWriters, 0);
+    EXPECT_GT(reads, 1);
+    const std::string backup = AtomicFile::Read(AtomicFile::BackupPath(file));
+    EXPECT_TRUE(backup == texts[0] || backup == texts[1]);
+    EXPECT_TRUE(AtomicFile::Temporaries(file).empty());
 }
 
 TEST(AtomicFile, FullDiskLeavesTheOldFileAndNoTemporary) {
