@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -138,9 +139,12 @@ void SaveManager::ReadAutosavePreference() {
     double asked = prefs.GetInt(kAutosavePref, INT_MIN);
     if (asked == INT_MIN) asked = prefs.GetFloat(kAutosavePref, float(AutosaveSchedule::kDefaultSeconds));
     schedule_.SetInterval(asked);
-    if (schedule_.interval() != asked)
-        log().Warning("Autosave every " + std::to_string(asked) + " s is outside 10 s to 5 min; saving every " +
-                      std::to_string(int(schedule_.interval())) + " s");
+    if (schedule_.interval() != asked) {
+        char text[160];
+        std::snprintf(text, sizeof text, "Autosave every %g s (preference \"%s\") is outside 10 s to 5 min; saving every %g s",
+                      asked, kAutosavePref, schedule_.interval());
+        log().Warning(text);
+    }
 }
 
 void SaveManager::HoldClockAtSavedTime(const SaveData& data) {
@@ -154,7 +158,7 @@ void SaveManager::HoldClockAtSavedTime(const SaveData& data) {
     }
     if (ahead > 0)
         log().Warning("The clock is " + std::to_string(int64_t(ahead)) +
-                      " s behind the last save: it goes on from the save's time, and no time away is counted");
+                      " s behind the last save: no time away is counted");
     services().trustedClock->NeverBefore(*written);
 }
 
@@ -188,7 +192,9 @@ bool SaveManager::GuardedLoad(const ISaveLoad& participant, const std::function<
 
 bool SaveManager::KeepPartlyReadFile(const SaveData& data) {
     for (const std::string& note : data.Notes()) log().Warning(note);
-    if (data.Notes().empty() && failedLoads_.empty() && unreadRecords_ == 0) return false;
+    // A participant whose Load threw keeps the file's values of its tags in every save, so nothing of
+    // it is lost; what a save would drop is a record skipped or an entry key read past.
+    if (data.Notes().empty() && unreadRecords_ == 0) return false;
     try {
         const std::string copy = services().saveStore->KeepCopy(loadedFrom_);
         if (copy.empty()) return false;  // kept at an earlier start

@@ -218,13 +218,8 @@ TEST_F(SaveManagerTest, ThrowingLoadIsLoggedAndSkippedWhileTheOthersLoad) {
     EXPECT_EQ(after->value, 7);
     EXPECT_EQ(broken->value, -1);  // keeps what it set before failing
     EXPECT_EQ(broken->defaults, 0);
-    // The file it could not read is kept as a copy before a save could drop what it holds.
     EXPECT_EQ(Lines(), (std::vector<std::string>{"Exception caught whilst loading: OtherParticipant",
-                                                 "std::runtime_error", "cannot make sense of it",
-                                                 "Part of Drift1/saveData.txt could not be read; a copy is kept as "
-                                                 "Drift1/saveData.txt.kept",
-                                                 "Message to the player: partKept"}));
-    EXPECT_EQ(memory().Files().count("Drift1/saveData.txt.kept"), 1u);
+                                                 "std::runtime_error", "cannot make sense of it"}));
     EXPECT_EQ(scene.log().Lines()[1].level, LogLevel::Error);
     EXPECT_EQ(scene.log().Lines()[2].level, LogLevel::Error);
     EXPECT_TRUE(manager->gameStarted);
@@ -405,14 +400,15 @@ TEST_F(SaveManagerTest, TagsNoParticipantWritesGoBackUnchanged) {
     EXPECT_TRUE(told.empty());
 }
 
-TEST_F(SaveManagerTest, AReportedUnreadRecordKeepsACopyOfTheFileOnceAndTellsThePlayer) {
-    class Skipping : public FakeParticipant {
-    public:
-        void Load(SaveDataWrapper w) override {
-            FakeParticipant::Load(w);
-            SaveManager::Instance()->ReportUnreadRecord("outpost 3 stands on asteroid 99, which does not exist");
-        }
-    };
+class Skipping : public FakeParticipant {
+public:
+    void Load(SaveDataWrapper w) override {
+        FakeParticipant::Load(w);
+        SaveManager::Instance()->ReportUnreadRecord("outpost 3 stands on asteroid 99, which does not exist");
+    }
+};
+
+TEST_F(SaveManagerTest, AReportedUnreadRecordKeepsACopyOfTheFileAndTellsThePlayer) {
     StoreFileSavedAgo(10, 5);
     Add<Skipping>("gold");
     Begin();
@@ -424,8 +420,7 @@ TEST_F(SaveManagerTest, AReportedUnreadRecordKeepsACopyOfTheFileOnceAndTellsTheP
 
 TEST_F(SaveManagerTest, AFileReadInPartThatCannotBeCopiedIsNeverSavedOver) {
     StoreFileSavedAgo(10, 5);
-    OtherParticipant* broken = Add<OtherParticipant>("broken");
-    broken->throwOnLoad = true;
+    Add<Skipping>("gold");
     memory().failWrites = true;
     Begin();
     EXPECT_TRUE(manager->saveRefused());
