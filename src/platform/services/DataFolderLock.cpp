@@ -34,10 +34,11 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const fs::path& folder) 
     const fs::path file = LockPath(folder);
     // Opening never truncates: the pid in it belongs to whoever holds the lock.
     bool writable = true;
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link: the pid is written over what the name holds.
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0 && ReadOnlyError(errno)) {
         writable = false;
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) {
             lock->problem_ = "no lock file can be made in " + folder.string() + " (" +
                              std::generic_category().message(errno) + ")";

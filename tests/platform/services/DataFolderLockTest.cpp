@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <system_error>
 
 #include "support/TempDir.h"
 
@@ -67,6 +68,15 @@ TEST(DataFolderLock, AnotherProcessHoldsItUntilItIsKilled) {
     auto mine = DataFolderLock::Acquire(dir.path());
     EXPECT_TRUE(mine->held());
     EXPECT_EQ(ReadBytes(DataFolderLock::LockPath(dir.path())), std::to_string(::getpid()) + "\n");
+}
+
+TEST(DataFolderLock, ALockFileThatIsALinkIsRefusedAndItsTargetUntouched) {
+    TempDir dir;
+    test::WriteBytes(dir / "precious.txt", "not a lock file");
+    std::filesystem::create_directories(dir / "data");
+    std::filesystem::create_symlink(dir / "precious.txt", DataFolderLock::LockPath(dir / "data"));
+    EXPECT_THROW(DataFolderLock::Acquire(dir / "data"), std::system_error);
+    EXPECT_EQ(ReadBytes(dir / "precious.txt"), "not a lock file");
 }
 
 }  // namespace
