@@ -112,7 +112,7 @@ void SaveManager::Load() {
     timeLeft = Now();
     ReadAutosavePreference();
     RecoveredSave recovered = SaveRecovery(*services().saveStore, log(), *services().localClock).Load(filename);
-    if (!recovered.asideProblem.empty()) saveRefused_ = true;
+    if (recovered.mustNotSave()) saveRefused_ = true;
     loadedFrom_ = recovered.path;
     bool copyKept = false;
     if (recovered.data) {
@@ -238,7 +238,9 @@ void SaveManager::Tell(const std::string& text) {
 }
 
 void SaveManager::TellLoadOutcome(const RecoveredSave& recovered, bool copyKept) {
-    if (saveRefused_)
+    if (!recovered.newerFiles.empty())
+        Tell(notices.newerSave);
+    else if (saveRefused_)
         Tell(notices.saveRefused);
     else if (!recovered.data && !recovered.firstRun())
         Tell(notices.startedNew);
@@ -273,7 +275,7 @@ bool SaveManager::Save() {
 
 bool SaveManager::Attempt() {
     if (saveRefused_) {
-        log().Warning("Not saving: " + filename + " could not be read at start and is kept as it is");
+        log().Warning("Not saving: a save file could not be read at start and is kept as it is");
         return false;
     }
     if (!gameStarted) {

@@ -11,7 +11,8 @@
 // Recovery (SaveRecovery): a save that cannot be read is moved aside and the newest readable backup
 // loaded, else the defaults; a missing save with backups loads the newest backup. The player is told.
 // An unreadable file that cannot be moved aside is never saved over: every save of the session is
-// then refused (saveRefused()). A file read only in part (a participant reported a record it skipped,
+// then refused (saveRefused()); so is a save of a later format version (a newer build's), which is
+// left in place. A file read only in part (a participant reported a record it skipped,
 // an entry key this build does not know) is kept as a copy before a save drops that part.
 //
 // What a save keeps of the loaded file: tags no participant writes (a newer build's) go back

@@ -16,6 +16,7 @@ SaveNotices SaveNotices::LoadFile(const std::string& path) {
     s.cannotSave = n.Text("cannotSave");
     s.savingAgain = n.Text("savingAgain");
     s.saveRefused = n.Text("saveRefused");
+    s.newerSave = n.Text("newerSave");
     n.Done();
     root.Done();
     return s;

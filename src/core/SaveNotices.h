@@ -13,6 +13,7 @@ struct SaveNotices {
     std::string cannotSave;          // a save failed (told once until one succeeds)
     std::string savingAgain;         // a save succeeded after failing
     std::string saveRefused;         // an unreadable save could not be moved aside: nothing is saved
+    std::string newerSave;           // the save is a newer build's: it is left alone, nothing is saved
 
     // Throws ContentError naming the file, the path and the problem.
     static SaveNotices LoadFile(const std::string& path);

@@ -24,6 +24,12 @@ RecoveredSave SaveRecovery::Load(const std::string& filename) {
 std::optional<SaveData> SaveRecovery::TryLoad(const std::string& path, RecoveredSave& result) {
     try {
         return store_.LoadAll(path);
+    } catch (const SaveFromNewerBuild& e) {
+        // Not damaged: left where the newer build will look for it, and never saved over.
+        result.newerFiles.push_back(path);
+        log_.Error("Save file " + path + " was written by a newer Drift and cannot be read here: " + e.what() +
+                   "; it is left as it is and nothing will be saved this session");
+        return std::nullopt;
     } catch (const std::exception& e) {
         log_.Error("Save file " + path + " could not be read: " + e.what());
     }

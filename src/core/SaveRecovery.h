@@ -2,7 +2,8 @@
 // Finds what the save frame loads at start: the save when it can be read; otherwise the newest of
 // its backups that can be (by the time each was saved; the previous save wins a tie); otherwise
 // nothing. Every file it cannot read is moved aside under a dated name before anything could write
-// over it. A save that is missing while backups exist is a lost file, not a first run.
+// over it; a file of a later format version is not damaged and stays where it is (nothing may then
+// be saved). A save that is missing while backups exist is a lost file, not a first run.
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +24,11 @@ struct RecoveredSave {
     std::vector<std::string> movedAside;
     // Set when an unreadable file could not be moved aside: nothing may be saved over it.
     std::string asideProblem;
+    // Files of a newer build, left in place: nothing may be saved over them either.
+    std::vector<std::string> newerFiles;
 
     bool firstRun() const { return !data && !saveUnreadable && !saveMissing; }
+    bool mustNotSave() const { return !asideProblem.empty() || !newerFiles.empty(); }
 };
 
 class SaveRecovery {

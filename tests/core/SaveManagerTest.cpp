@@ -64,7 +64,7 @@ protected:
     SaveManagerTest() {
         manager = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
         manager->notices = {"restoredFromBackup", "restoredMissing", "startedNew", "partKept",
-                            "cannotSave",         "savingAgain",     "saveRefused"};
+                            "cannotSave",         "savingAgain",     "saveRefused", "newerSave"};
         SaveManager::OnReturnToGame().Subscribe([this](double s) { returns.push_back(s); });
         PlayerNotice::OnNotice().Subscribe([this](const std::string& t) { told.push_back(t); });
     }

@@ -108,7 +108,7 @@ std::vector<DamageCase> Cases() {
 
 SaveNotices NamedNotices() {
     return {"restoredFromBackup", "restoredMissing", "startedNew", "partKept", "cannotSave", "savingAgain",
-            "saveRefused"};
+            "saveRefused", "newerSave"};
 }
 
 // The files that now hold the bytes a case started with, by name.
@@ -202,6 +202,30 @@ TEST(SaveRecoveryTable, AnUnreadableSaveThatCannotBeMovedIsNeverSavedOver) {
     EXPECT_TRUE(manager->lastSaveFailed());
     EXPECT_EQ(told.size(), 1u);  // told once
     EXPECT_TRUE(scene.log().Contains("could not be moved aside"));
+}
+
+TEST(SaveRecoveryTable, ANewerBuildsSaveStaysInPlaceAndIsNeverSavedOver) {
+    TempDir dir;
+    const std::string newer = "{\"format\": \"drift-save\", \"version\": 2, \"entries\": [], \"galaxies\": 3}";
+    WriteBytes(dir / kSave, newer);
+    WriteBytes(dir / kBak, SaveOf(400, 10));
+    Scene scene;
+    scene.services().saveStore = std::make_unique<FileSaveStore>(dir.path());
+    auto* manager = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
+    manager->notices = NamedNotices();
+    Gold* gold = scene.CreateObject("Gold")->AddComponent<Gold>();
+    std::vector<std::string> told;
+    PlayerNotice::OnNotice().Subscribe([&](const std::string& t) { told.push_back(t); });
+    scene.Step(1 / 60.f);
+    EXPECT_EQ(gold->value, 400);  // something to play on
+    EXPECT_EQ(told, std::vector<std::string>{"newerSave"});
+    EXPECT_TRUE(manager->saveRefused());
+    const auto before = Snapshot(dir.path());
+    scene.Advance(60);
+    scene.Quit();
+    EXPECT_EQ(Snapshot(dir.path()), before);
+    EXPECT_EQ(ReadBytes(dir / kSave), newer);
+    EXPECT_TRUE(scene.log().Contains("written by a newer Drift"));
 }
 
 }  // namespace

@@ -85,13 +85,17 @@ private:
 
     void CheckHeader(const json& doc) const {
         if (!doc.is_object()) Fail("the document is not a JSON object");
-        for (auto it = doc.begin(); it != doc.end(); ++it)
-            if (it.key() != "format" && it.key() != "version" && it.key() != "entries")
-                Fail("unknown key \"" + it.key() + "\" at the top level");
         if (!doc.contains("format") || doc["format"] != kFormat) Fail("not a Drift save (\"format\" is not \"drift-save\")");
         if (!doc.contains("version") || !doc["version"].is_number_integer())
             Fail("\"version\" is missing or not an integer");
+        // Before the keys: a later version may have keys of its own.
+        if (doc["version"].is_number_unsigned() && doc["version"].get<uint64_t>() > uint64_t(kVersion))
+            throw SaveFromNewerBuild(file_ + ": save version " + doc["version"].dump() +
+                                     " is not supported (written by a newer Drift)");
         if (doc["version"] != kVersion) Fail("save version " + doc["version"].dump() + " is not supported");
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (it.key() != "format" && it.key() != "version" && it.key() != "entries")
+                Fail("unknown key \"" + it.key() + "\" at the top level");
         if (!doc.contains("entries") || !doc["entries"].is_array()) Fail("\"entries\" is missing or not a list");
     }
 

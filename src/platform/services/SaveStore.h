@@ -41,6 +41,11 @@ struct SaveFormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A save in a later version of the format than this build reads: not damaged, only newer.
+struct SaveFromNewerBuild : SaveFormatError {
+    using SaveFormatError::SaveFormatError;
+};
+
 // Collects the entries of one save and commits them as a whole.
 class ISaveWriter {
 public:
