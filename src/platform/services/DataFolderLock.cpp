@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <system_error>
 
@@ -62,9 +64,14 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const fs::path& folder) 
     }
     lock->fd_ = fd;
     if (writable) {
-        const std::string pid = std::to_string(::getpid()) + "\n";
-        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) != ssize_t(pid.size()))
-            lock->problem_ = "the lock file " + file.string() + " could not be written";
+        // A fixed width covers any earlier pid without truncating, which costs milliseconds on some
+        // file systems.
+        char pid[16];
+        const int n = std::snprintf(pid, sizeof pid, "%-10d\n", int(::getpid()));
+        struct stat st {};
+        bool ok = ::pwrite(fd, pid, size_t(n), 0) == n;
+        if (ok && ::fstat(fd, &st) == 0 && st.st_size > n) ok = ::ftruncate(fd, n) == 0;
+        if (!ok) lock->problem_ = "the lock file " + file.string() + " could not be written";
     }
     return lock;
 }

@@ -16,11 +16,17 @@ namespace {
 using test::ReadBytes;
 using test::TempDir;
 
+// What the lock file holds: the pid, padded to a fixed width.
+std::string PidText(int pid) {
+    std::string text = std::to_string(pid);
+    return text + std::string(10 - text.size(), ' ') + "\n";
+}
+
 TEST(DataFolderLock, SecondTakerIsRefusedWithTheHoldersProcessUntilItLetsGo) {
     TempDir dir;
     auto first = DataFolderLock::Acquire(dir / "data");  // the folder is made
     ASSERT_TRUE(first->held());
-    EXPECT_EQ(ReadBytes(DataFolderLock::LockPath(dir / "data")), std::to_string(::getpid()) + "\n");
+    EXPECT_EQ(ReadBytes(DataFolderLock::LockPath(dir / "data")), PidText(::getpid()));
     try {
         DataFolderLock::Acquire(dir / "data");
         ADD_FAILURE() << "two locks on one folder";
@@ -31,7 +37,7 @@ TEST(DataFolderLock, SecondTakerIsRefusedWithTheHoldersProcessUntilItLetsGo) {
         EXPECT_NE(msg.find("process " + std::to_string(::getpid())), std::string::npos) << msg;
     }
     // The refused taker wrote nothing: the holder's pid is still there.
-    EXPECT_EQ(ReadBytes(DataFolderLock::LockPath(dir / "data")), std::to_string(::getpid()) + "\n");
+    EXPECT_EQ(ReadBytes(DataFolderLock::LockPath(dir / "data")), PidText(::getpid()));
     first.reset();
     EXPECT_TRUE(DataFolderLock::Acquire(dir / "data")->held());
 }
@@ -67,7 +73,7 @@ TEST(DataFolderLock, AnotherProcessHoldsItUntilItIsKilled) {
     ::close(ready[1]);
     auto mine = DataFolderLock::Acquire(dir.path());
     EXPECT_TRUE(mine->held());
-    EXPECT_EQ(ReadBytes(DataFolderLock::LockPath(dir.path())), std::to_string(::getpid()) + "\n");
+    EXPECT_EQ(ReadBytes(DataFolderLock::LockPath(dir.path())), PidText(::getpid()));
 }
 
 TEST(DataFolderLock, ALockFileThatIsALinkIsRefusedAndItsTargetUntouched) {
@@ -77,6 +83,16 @@ TEST(DataFolderLock, ALockFileThatIsALinkIsRefusedAndItsTargetUntouched) {
     std::filesystem::create_symlink(dir / "precious.txt", DataFolderLock::LockPath(dir / "data"));
     EXPECT_THROW(DataFolderLock::Acquire(dir / "data"), std::system_error);
     EXPECT_EQ(ReadBytes(dir / "precious.txt"), "not a lock file");
+}
+
+TEST(DataFolderLock, WhatAnEarlierHolderLeftInTheFileIsReplacedWhole) {
+    for (const std::string& left : {std::string(""), std::string("7\n"), std::string("123456789012345 and more\n")}) {
+        SCOPED_TRACE(left);
+        TempDir dir;
+        test::WriteBytes(DataFolderLock::LockPath(dir.path()), left);
+        auto lock = DataFolderLock::Acquire(dir.path());
+        EXPECT_EQ(ReadBytes(DataFolderLock::LockPath(dir.path())), PidText(::getpid()));
+    }
 }
 
 }  // namespace
