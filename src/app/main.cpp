@@ -1,6 +1,7 @@
 // drift: the game. Plain `drift` plays it in a window (in real time on the console when built
 // without the front-end); `drift --headless` runs the console on standard input; `drift --scenario
-// FILE` runs one console script; `--screenshot` and `--frame-stats` are the front-end's. SIGINT and
+// FILE` runs one console script; `--export` / `--import FILE` move the save and the preferences
+// through one file; `--screenshot` and `--frame-stats` are the front-end's. SIGINT and
 // SIGTERM take the quit path, so the game saves.
 #include <csignal>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "console/HeadlessProgram.h"
 #include "console/RealtimeProgram.h"
 #include "platform/content/ContentFolder.h"
+#include "console/SaveTransfer.h"
 #include "platform/services/DataFolder.h"
 
 #ifdef DRIFT_HAS_FRONTEND
@@ -65,6 +67,12 @@ int main(int argc, char** argv) {
         switch (options.mode()) {
             case Mode::Scenario:
                 return drift::HeadlessProgram::RunScenario(options, std::cout, std::cerr, StopRequested);
+            case Mode::Export:
+                return drift::SaveTransfer::Export(drift::DataFolder::Find(options.dataDir), options.exportFile,
+                                                   std::cerr);
+            case Mode::Import:
+                return drift::SaveTransfer::Import(drift::DataFolder::Find(options.dataDir), options.importFile,
+                                                   std::cerr);
             case Mode::Headless:
                 return drift::HeadlessProgram::RunConsole(options, std::cin, std::cout, std::cerr, StopRequested);
 #ifdef DRIFT_HAS_FRONTEND

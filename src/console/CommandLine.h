@@ -5,6 +5,8 @@
 //   drift --scenario FILE [--data-dir DIR] [--seed N]  one console script with expectations
 //   drift --screenshot FILE --frames N [--script FILE] [--size WxH] [--seed N]
 //   drift --frame-stats N [--size WxH] [--data-dir DIR]
+//   drift --export FILE [--data-dir DIR]                the save and preferences into one file
+//   drift --import FILE [--data-dir DIR]                and back
 // Every mode also takes --content-dir DIR (the game's data/*.json).
 #include <cstdint>
 #include <optional>
@@ -14,7 +16,7 @@
 namespace drift {
 
 struct CommandLine {
-    enum class Mode { Game, Headless, Scenario, Screenshot, FrameStats };
+    enum class Mode { Game, Headless, Scenario, Screenshot, FrameStats, Export, Import };
 
     bool headless = false;  // the console; without it the game runs (in a window, or in real time)
     std::string dataDir;    // empty: the default data folder (a fresh temporary one for --scenario)
@@ -29,6 +31,8 @@ struct CommandLine {
     int frames = 0;          // frames run before the shot (after the script)
     int frameStats = 0;      // frames to draw and measure
     int width = 540, height = 960;
+    std::string exportFile;  // write the save and the preferences into this file
+    std::string importFile;  // replace them with this file's
 
     Mode mode() const;
 

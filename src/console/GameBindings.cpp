@@ -147,8 +147,9 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RegisterCamera(operations, snapshots);
 }
 
-// "save": whether the game has loaded, when the player last left (saved form), and whether saving
-// is refused or last failed.
+// "save": whether the game has loaded, when the player last left (saved form), whether saving is
+// refused or last failed, the file the game was loaded from (a backup after a recovery; empty for
+// a new game) and the autosave interval.
 void GameBindings::RegisterSave(OperationRegistry& operations, SnapshotRegistry& snapshots) {
     operations.RegisterMethod("SaveManager.Save", &SaveManager::Save, {});
     snapshots.Add("save", []() -> json {
@@ -157,7 +158,9 @@ void GameBindings::RegisterSave(OperationRegistry& operations, SnapshotRegistry&
         return {{"gameStarted", saves->gameStarted},
                 {"timeLeft", SaveManager::SaveDateTime(saves->timeLeft)},
                 {"saveRefused", saves->saveRefused()},
-                {"lastSaveFailed", saves->lastSaveFailed()}};
+                {"lastSaveFailed", saves->lastSaveFailed()},
+                {"loadedFrom", saves->loadedFrom()},
+                {"autosaveSeconds", saves->autosave().interval()}};
     });
 }
 

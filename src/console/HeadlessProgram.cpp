@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cmath>
 #include <fstream>
 #include <ostream>
 #include <random>
@@ -52,10 +53,13 @@ std::unique_ptr<Scene> HeadlessProgram::BuildScene(std::unique_ptr<Services> ser
 
 std::unique_ptr<HeadlessConsole> HeadlessProgram::MakeConsole(const fs::path& dataDir, uint64_t seed,
                                                               DateTime clockStart, std::ostream* log,
-                                                              const std::string& contentDir) {
+                                                              const std::string& contentDir,
+                                                              std::optional<DateTime> localStart) {
     std::string warning;
-    auto services = ProgramServices::Make(dataDir, std::make_unique<ManualClock>(clockStart),
-                                          std::make_unique<ManualClock>(clockStart), warning);
+    auto local = std::make_unique<ManualClock>(localStart.value_or(clockStart));
+    if (localStart) local->utcOffsetSeconds = std::round(localStart->SecondsSince(clockStart));
+    auto services =
+        ProgramServices::Make(dataDir, std::make_unique<ManualClock>(clockStart), std::move(local), warning);
     services->settings.contentDir = contentDir;
     if (log)
         *log << "[info] Drift console: data folder " << dataDir.string() << ", seed " << seed
@@ -81,7 +85,9 @@ int HeadlessProgram::RunConsole(const CommandLine& options, std::istream& in, st
     }
     const fs::path dataDir = DataFolder::Find(options.dataDir);
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-    auto console = MakeConsole(dataDir, seed, SystemClock().Now(), &err, options.contentDir);
+    // Both clocks of the machine at start: the trusted one in UTC, the calendar local.
+    const DateTime utc = SystemClock(ClockZone::Utc).Now();
+    auto console = MakeConsole(dataDir, seed, utc, &err, options.contentDir, SystemClock(ClockZone::Local).Now());
     console->SetInterrupt(std::move(stop));
     return console->Run(options.script.empty() ? in : script, out);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 #include "console/CommandLine.h"
 #include "console/HeadlessConsole.h"
@@ -27,10 +28,13 @@ public:
     // ended it), 2 when unreadable.
     static int RunScenario(const CommandLine& options, std::ostream& out, std::ostream& err, StopCheck stop = {});
 
-    // A console over dataDir with the game's bindings, clocks starting at clockStart.
+    // A console over dataDir with the game's bindings, clocks starting at clockStart (the local
+    // calendar at localStart when given, clockStart being UTC then). Throws DataFolderBusy when
+    // another drift holds the folder.
     static std::unique_ptr<HeadlessConsole> MakeConsole(const std::filesystem::path& dataDir, uint64_t seed,
                                                         DateTime clockStart, std::ostream* log,
-                                                        const std::string& contentDir = "");
+                                                        const std::string& contentDir = "",
+                                                        std::optional<DateTime> localStart = std::nullopt);
     // The factory of the console: the main scene over the given services.
     static std::unique_ptr<Scene> BuildScene(std::unique_ptr<Services> services, uint64_t seed);
 

@@ -19,7 +19,9 @@ namespace {
 
 // First in scene order, so its Start (the load) runs before the other managers' Start in the first
 // frame: they see their loaded or default state there.
-void BuildSaveManager(Scene& scene) { scene.CreateObject("SaveManager")->AddComponent<SaveManager>(); }
+void BuildSaveManager(Scene& scene, const SceneContent& content) {
+    scene.CreateObject("SaveManager")->AddComponent<SaveManager>()->notices = content.saveNotices;
+}
 
 void BuildPersistentHolder(Scene& scene) {
     scene.CreateObject("DontDestroyDataHolder")->AddComponent<DontDestroyDataHolder>();
@@ -31,7 +33,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
     const SceneContent content = SceneContent::Load(dataDir);
     MainSceneParts parts;
     scene.Build([&] {
-        BuildSaveManager(scene);
+        BuildSaveManager(scene, content);
         BuildPersistentHolder(scene);
         ManagersBuilder::Build(scene, content, parts);
         FieldBuilder::Build(scene, content, parts);

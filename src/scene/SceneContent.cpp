@@ -39,6 +39,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.sounds = SoundCatalogue::LoadFile(Join(dataDir, "sounds.json"));
     c.adverts = AdvertContent::LoadFile(Join(dataDir, "adverts.json"));
     c.galaxy = GalaxyTemplate::LoadFile(Join(dataDir, "galaxy.json"));
+    c.saveNotices = SaveNotices::LoadFile(Join(dataDir, "saves.json"));
     c.CheckReferences();
     return c;
 }

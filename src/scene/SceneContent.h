@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SaveNotices.h"
 #include "field/AsteroidTemplate.h"
 #include "field/DebrisTemplate.h"
 #include "field/EffectDefinition.h"
@@ -29,6 +30,7 @@ struct SceneContent {
     SoundCatalogue sounds;
     AdvertContent adverts;
     GalaxyTemplate galaxy;
+    SaveNotices saveNotices;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

@@ -1,5 +1,6 @@
 #include "ui/NotificationDisplay.h"
 
+#include "core/PlayerNotice.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Fader.h"
@@ -25,6 +26,15 @@ void NotificationDisplay::Start() {
     // Hidden until the first message (unless one came before the first frame).
     if (timeRemaining > 0) return;
     if (Fader* f = LabelFader()) f->SetAlpha(0);
+}
+
+void NotificationDisplay::OnEnable() {
+    notices_ = scene().Statics<PlayerNoticeStatics>().OnNotice.Subscribe([this](const std::string& text) { Display(text); });
+}
+
+void NotificationDisplay::OnDisable() {
+    scene().Statics<PlayerNoticeStatics>().OnNotice.Unsubscribe(notices_);
+    notices_ = 0;
 }
 
 void NotificationDisplay::Display(const std::string& text) {

@@ -1,10 +1,12 @@
 #pragma once
 // The in-game message line: a short text that fades in over the field with the "Radar" sound, stays
 // 4.5 s and fades out. A new message replaces the one on show and restarts its time. Fades run in
-// real time; the stay counts game time.
+// real time; the stay counts game time. It also shows the player notices raised below the interface
+// (PlayerNotice: the save frame's).
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 namespace drift {
 
@@ -33,11 +35,14 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Fader* LabelFader();
     std::string lastText_;
     Fader* fader_ = nullptr;
+    Subscription notices_ = 0;
 };
 
 }  // namespace drift

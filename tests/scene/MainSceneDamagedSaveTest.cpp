@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -59,9 +61,23 @@ Progress Read(Scene& scene) {
     return p;
 }
 
+// Same tags, kinds and values, doubles bit for bit (a NaN equals itself).
+bool SameBits(const SaveData& a, const SaveData& b) {
+    if (a.Values().size() != b.Values().size()) return false;
+    for (const auto& [tag, value] : a.Values()) {
+        const SaveValue* other = b.Find(tag);
+        if (!other || other->index() != value.index()) return false;
+        const double* d = std::get_if<double>(&value);
+        if (d ? std::bit_cast<uint64_t>(*d) != std::bit_cast<uint64_t>(std::get<double>(*other)) : !(value == *other))
+            return false;
+    }
+    return true;
+}
+
 struct Loaded {
     Progress progress;
     size_t damageLines = 0;
+    std::vector<SaveData> keptCopies;  // copies of the file kept before a save dropped what it skipped
     SaveData written;  // the file the game wrote at its quit
 };
 
@@ -76,6 +92,8 @@ Loaded Play(const SaveData& file) {
     out.damageLines = scene.log().Count("Damaged save");
     EXPECT_FALSE(scene.log().Contains("Exception caught whilst loading")) << "a participant lost its whole load";
     scene.Quit();
+    for (const auto& [name, data] : scene.services().memoryStore()->Files())
+        if (name.rfind(std::string(kFile) + ".kept", 0) == 0) out.keptCopies.push_back(data);
     out.written = scene.services().memoryStore()->Files().at(kFile);
     return out;
 }
@@ -240,6 +258,9 @@ TEST(MainSceneDamagedSave, EachDamagedRecordCostsOnlyItself) {
         }
         EXPECT_EQ(got.progress, expected);
         EXPECT_EQ(got.damageLines > 0, c.reported) << got.damageLines << " damage lines";
+        // A damaged file is kept as it was, before the first save writes the mended game over it.
+        ASSERT_EQ(got.keptCopies.size(), c.reported ? 1u : 0u);
+        if (c.reported) EXPECT_TRUE(SameBits(got.keptCopies[0], damaged));
         // What this run kept is what it wrote: the next start finds nothing damaged and the same game.
         const Loaded again = Play(got.written);
         EXPECT_EQ(again.damageLines, 0u);

@@ -14,6 +14,7 @@
 #include "app/desktop/DesktopPrograms.h"
 #include "app/desktop/GameSession.h"
 #include "console/CommandLine.h"
+#include "core/SaveManager.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/OffscreenTarget.h"
 #include "platform/services/DataFolder.h"
@@ -75,6 +76,8 @@ int RunFrameStats(const CommandLine& options) {
     try {
         GameSession session(DataFolder::Find(options.dataDir), options.seed, false, options.contentDir);
         Scene& scene = session.scene();
+        // Measuring must not change the player's game: no autosave either.
+        if (SaveManager* saves = scene.Instance<SaveManager>()) saves->preventSave = true;
         Surface surface;
         Open(surface, options.width, options.height);
         FrameRenderer frame(surface.renderer, options.contentDir);

@@ -22,7 +22,7 @@ GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uin
                      (contentDir.empty() ? "" : ", content " + contentDir));
     std::string warning;
     auto services =
-        ProgramServices::Make(dataDir, std::make_unique<SystemClock>(), std::make_unique<SystemClock>(), warning);
+        ProgramServices::Make(dataDir, ProgramServices::SystemTrustedClock(), ProgramServices::SystemLocalClock(), warning);
     if (!warning.empty()) scene.log().Warning(warning);
     services->settings.contentDir = contentDir;
     services->app = std::make_unique<SdlAppBridge>();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <thread>
 
@@ -64,13 +65,22 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
     }
     int status = 0;
     {
+        // The game first: a data folder another drift holds stops here, before any window shows.
+        std::unique_ptr<GameSession> game;
+        try {
+            game = std::make_unique<GameSession>(DataFolder::Find(options.dataDir), options.seed, true, options.contentDir);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "drift: %s\n", e.what());
+            SDL_Quit();
+            return 1;
+        }
+        GameSession& session = *game;
         Window w;
         if (!OpenWindow(w, options.width, options.height)) {
             std::fprintf(stderr, "drift: no window could be opened (%s)\n", SDL_GetError());
             SDL_Quit();
             return 1;
         }
-        GameSession session(DataFolder::Find(options.dataDir), options.seed, true, options.contentDir);
         Scene& scene = session.scene();
         FrameRenderer frame(w.renderer, options.contentDir);
         // A window with its fonts: the sponsor reel can show from now on.

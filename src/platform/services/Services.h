@@ -10,6 +10,7 @@
 #include "platform/services/Clock.h"
 #include "platform/services/DeviceIdentity.h"
 #include "platform/services/LocalReelNetwork.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/RewardedVideo.h"
@@ -28,6 +29,9 @@ struct Settings {
 };
 
 struct Services {
+    // The data folder's lock of a program's game (none for tests): held as long as the services live,
+    // so it is declared first and let go last.
+    std::unique_ptr<DataFolderLock> folderLock;
     std::unique_ptr<ISaveStore> saveStore;
     std::unique_ptr<IPrefs> prefs;
     std::unique_ptr<IClock> trustedClock;
