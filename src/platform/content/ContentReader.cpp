@@ -23,10 +23,14 @@ nlohmann::json ContentReader::LoadFile(const std::string& path) {
     if (!in) throw ContentError(path + ": cannot open the file");
     std::stringstream ss;
     ss << in.rdbuf();
+    return Parse(ss.str(), path);
+}
+
+nlohmann::json ContentReader::Parse(const std::string& text, const std::string& file) {
     try {
-        return nlohmann::json::parse(ss.str());
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(path + ": not valid JSON: " + e.what());
+        throw ContentError(file + ": not valid JSON: " + e.what());
     }
 }
 
