@@ -31,6 +31,9 @@ nlohmann::json ContentReader::Parse(const std::string& text, const std::string& 
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw ContentError(file + ": not valid JSON: " + e.what());
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number beyond a double (1e999) stops the parser with this instead of a parse error.
+        throw ContentError(file + ": a number too large to read: " + e.what());
     }
 }
 
