@@ -459,7 +459,7 @@ bool RunKills(const Options& o, const fs::path& pristine, const fs::path& dataDi
         }
         saved = given = loaded.gems;
         f.lastGems = loaded.gems;
-        if (k % 100 == 0) std::cout << "  " << k << " kills, " << f.failures << " failures" << std::endl;
+        if (k % 100 == 0) std::cout << "  " << k << " kills, " << f.failures << " followed by a failure" << std::endl;
     }
     const TempFiles strays = FindTempFiles(dataDir);
     std::cout << "crash test: " << f.kills << " kills (seed " << o.seed << ", delays from 0 to start-up + "
