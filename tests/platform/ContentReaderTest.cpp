@@ -107,5 +107,22 @@ TEST(ContentReader, ParsesTheShippedContentAsTheJsonLibraryDoes) {
     EXPECT_GE(files, 5);
 }
 
+// Text that does not read as JSON is refused with the file's name, never with the parser's bare
+// exception (which would end the program without saying which file is wrong).
+TEST(ContentReader, UnreadableTextNamesTheFile) {
+    struct Case {
+        const char* text;
+        const char* problem;
+    };
+    for (const Case& c : {Case{R"({"cost": 1e999})", "too large to read"},
+                          Case{R"({"cost": -1e400, "n": 1})", "too large to read"},
+                          Case{R"({"cost": })", "not valid JSON"}, Case{"", "not valid JSON"}}) {
+        SCOPED_TRACE(c.text);
+        const std::string error = ErrorOf([&] { ContentReader::Parse(c.text, "data/ships.json"); });
+        EXPECT_EQ(error.rfind("data/ships.json: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+    }
+}
+
 }  // namespace
 }  // namespace drift

@@ -39,7 +39,11 @@ nlohmann::json ContentReader::LoadFile(const std::string& path) {
     if (!in) throw ContentError(path + ": cannot open the file");
     std::stringstream ss;
     ss << in.rdbuf();
-    return ContentJsonParser::Parse(ss.str(), path);
+    return Parse(ss.str(), path);
+}
+
+nlohmann::json ContentReader::Parse(const std::string& text, const std::string& file) {
+    return ContentJsonParser::Parse(text, file);
 }
 
 ContentReader::ContentReader(const nlohmann::json& j, std::string file, std::string path)

@@ -27,6 +27,8 @@ class ContentReader {
 public:
     // Loads and parses a file; throws ContentError naming the file on a missing file or bad JSON.
     static nlohmann::json LoadFile(const std::string& path);
+    // Parses the text of a file; throws ContentError naming the file on bad JSON.
+    static nlohmann::json Parse(const std::string& text, const std::string& file);
     static ContentReader Root(const nlohmann::json& j, std::string file) { return ContentReader(j, std::move(file), ""); }
 
     // Required values (throw when missing or of the wrong type).

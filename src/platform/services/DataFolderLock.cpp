@@ -1,6 +1,7 @@
 #include "platform/services/DataFolderLock.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,19 @@ int HolderPid(int fd) {
     int pid = 0;
     for (ssize_t i = 0; i < n && buf[i] >= '0' && buf[i] <= '9'; ++i) pid = pid * 10 + (buf[i] - '0');
     return pid;
+}
+
+bool Alive(int pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
+
+// The holder writes its pid just after it takes the lock, over whatever an earlier holder left: a
+// pid read in between is stale. Wait a moment for the live one; unknown if it never shows.
+int LiveHolderPid(int fd) {
+    for (int tries = 0; tries < 40; ++tries) {
+        const int pid = HolderPid(fd);
+        if (Alive(pid)) return pid;
+        ::usleep(5000);
+    }
+    return 0;
 }
 
 bool ReadOnlyError(int err) { return err == EROFS || err == EACCES || err == EPERM; }
@@ -52,7 +66,7 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const fs::path& folder) 
         if (errno == EINTR) continue;
         const int err = errno;
         if (err == EWOULDBLOCK) {
-            const int pid = HolderPid(fd);
+            const int pid = LiveHolderPid(fd);
             ::close(fd);
             throw DataFolderBusy("the data folder " + folder.string() + " is in use by another drift (" +
                                      (pid > 0 ? "process " + std::to_string(pid) : std::string("process unknown")) +

@@ -42,6 +42,26 @@ TEST(DataFolderLock, SecondTakerIsRefusedWithTheHoldersProcessUntilItLetsGo) {
     EXPECT_TRUE(DataFolderLock::Acquire(dir / "data")->held());
 }
 
+// The pid a new holder has not yet written over is an earlier holder's, long gone: the refusal never
+// names a process that is not running.
+TEST(DataFolderLock, ARefusalNamesNoDeadProcess) {
+    TempDir dir;
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    auto holder = DataFolderLock::Acquire(dir.path());
+    ASSERT_TRUE(holder->held());
+    test::WriteBytes(DataFolderLock::LockPath(dir.path()).string(), PidText(gone));
+    try {
+        DataFolderLock::Acquire(dir.path());
+        ADD_FAILURE() << "two locks on one folder";
+    } catch (const DataFolderBusy& e) {
+        EXPECT_EQ(e.pid, 0);
+        EXPECT_NE(std::string(e.what()).find("process unknown"), std::string::npos) << e.what();
+    }
+}
+
 // Another process holds it: the message names that process; a killed holder leaves no lock behind.
 TEST(DataFolderLock, AnotherProcessHoldsItUntilItIsKilled) {
     TempDir dir;
