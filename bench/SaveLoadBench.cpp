@@ -58,6 +58,8 @@ drift::Scene& SavedField() {
         s->MakeActive();
         drift::SaveManager* saves = s->Instance<drift::SaveManager>();
         if (saves) saves->Save();
+        // The load benchmark's scenes stand for later processes on the same folder.
+        s->services().folderLock.reset();
         return s;
     }();
     return *scene;

@@ -1,6 +1,7 @@
 // drift: the game. Plain `drift` plays it in a window (in real time on the console when built
 // without the front-end); `drift --headless` runs the console on standard input; `drift --scenario
-// FILE` runs one console script; `--screenshot` and `--frame-stats` are the front-end's. SIGINT and
+// FILE` runs one console script; `--export` / `--import FILE` move the save and the preferences
+// through one file; `--screenshot` and `--frame-stats` are the front-end's. SIGINT and
 // SIGTERM take the quit path, so the game saves.
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,10 @@
 #include "console/CommandLine.h"
 #include "console/HeadlessProgram.h"
 #include "console/RealtimeProgram.h"
+#include "console/SaveTransfer.h"
+#include "core/GameIdentity.h"
+#include "platform/content/ContentFolder.h"
+#include "platform/services/DataFolder.h"
 
 #ifdef DRIFT_HAS_FRONTEND
 #include "app/desktop/DesktopPrograms.h"
@@ -56,9 +61,20 @@ int main(int argc, char** argv) {
     InstallStopHandlers();
     using Mode = drift::CommandLine::Mode;
     try {
+        options.contentDir =
+            drift::ContentFolder::Find(drift::ContentFolder::ForThisProgram(options.contentDir, drift::DataFolder::ProcessEnv),
+                                       "field.json")
+                .string();
         switch (options.mode()) {
-            case Mode::Scenario: return drift::HeadlessProgram::RunScenario(options, std::cout, std::cerr);
+            case Mode::Scenario:
+                return drift::HeadlessProgram::RunScenario(options, std::cout, std::cerr, StopRequested);
             case Mode::ListScenarios: return drift::HeadlessProgram::ListScenarios(options, std::cout, std::cerr);
+            case Mode::Export:
+                return drift::SaveTransfer::Export(drift::DataFolder::Find(drift::GameIdentity::kFolderName, options.dataDir),
+                                                   options.exportFile, std::cerr);
+            case Mode::Import:
+                return drift::SaveTransfer::Import(drift::DataFolder::Find(drift::GameIdentity::kFolderName, options.dataDir),
+                                                   options.importFile, std::cerr);
             case Mode::Headless:
                 return drift::HeadlessProgram::RunConsole(options, std::cin, std::cout, std::cerr, StopRequested);
 #ifdef DRIFT_HAS_FRONTEND

@@ -40,6 +40,7 @@ const char* CommandLine::Usage() {
            "       drift --list-scenarios [DIR]\n"
            "       drift --screenshot FILE --frames N [--script FILE] [--size WxH] [--seed N]\n"
            "       drift --frame-stats N [--size WxH] [--data-dir DIR]\n"
+           "       drift --export FILE | --import FILE [--data-dir DIR]\n"
            "  (no mode)          play the game (in a window); closing it or Ctrl-C saves and quits\n"
            "  --headless         the console: one command a line on standard input, one JSON reply a line\n"
            "  --script FILE      with --headless: read the commands from FILE; with --screenshot: run\n"
@@ -51,13 +52,20 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE  play a game headless (the script, then N frames) and write its last frame\n"
            "                     as a PNG; a fresh game in a scratch folder unless --data-dir names one\n"
            "  --frame-stats N    draw N frames of the current game and print its frame times\n"
+           "  --export FILE      write the save and the preferences into FILE (no window)\n"
+           "  --import FILE      replace the save and the preferences with FILE's, after checking all of it;\n"
+           "                     the replaced save goes to the backups\n"
            "  --size WxH         window or picture size in pixels (default 540x960)\n"
            "  --data-dir DIR     keep the save and preferences in DIR instead of $XDG_DATA_HOME/drift\n"
+           "  --content-dir DIR  read the game's content (data/*.json) from DIR; else $DRIFT_CONTENT_DIR,\n"
+           "                     else data/ next to the program, ../share/drift/data, the source tree\n"
            "  --seed N           seed of the game's random numbers\n";
 }
 
 CommandLine::Mode CommandLine::mode() const {
     if (listScenarios) return Mode::ListScenarios;
+    if (!exportFile.empty()) return Mode::Export;
+    if (!importFile.empty()) return Mode::Import;
     if (!scenario.empty()) return Mode::Scenario;
     if (!screenshot.empty()) return Mode::Screenshot;
     if (frameStats > 0) return Mode::FrameStats;
@@ -80,6 +88,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") {
             cl.dataDir = value();
             if (cl.dataDir.empty()) throw std::invalid_argument("--data-dir needs a folder");
+        } else if (a == "--content-dir") {
+            cl.contentDir = value();
+            if (cl.contentDir.empty()) throw std::invalid_argument("--content-dir needs a folder");
         } else if (a == "--script") {
             cl.script = value();
             cl.headless = true;
@@ -104,6 +115,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--size") {
             ParseSize(value(), cl.width, cl.height);
             sizeGiven = true;
+        } else if (a == "--export") {
+            cl.exportFile = value();
+            if (cl.exportFile.empty()) throw std::invalid_argument("--export needs a file");
+        } else if (a == "--import") {
+            cl.importFile = value();
+            if (cl.importFile.empty()) throw std::invalid_argument("--import needs a file");
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else {
@@ -112,6 +129,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (cl.listScenarios && (args.size() != (cl.scenarioDir.empty() ? 1u : 2u)))
         throw std::invalid_argument("--list-scenarios runs on its own");
+    if (!cl.exportFile.empty() || !cl.importFile.empty()) {
+        if (!cl.exportFile.empty() && !cl.importFile.empty())
+            throw std::invalid_argument("--export and --import run one at a time");
+        if (cl.headless || !cl.scenario.empty() || !cl.screenshot.empty() || cl.frameStats > 0 || framesGiven ||
+            sizeGiven || cl.seed)
+            throw std::invalid_argument("--export and --import run on their own; only --data-dir goes with them");
+    }
     if (!cl.scenario.empty() && (cl.headless || !cl.screenshot.empty() || cl.frameStats > 0))
         throw std::invalid_argument("--scenario runs on its own; leave out --headless and --script");
     if (!cl.screenshot.empty()) {

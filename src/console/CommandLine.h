@@ -6,6 +6,9 @@
 //   drift --list-scenarios [DIR]                       the scenario scripts (*.txt) of the tests, or of DIR
 //   drift --screenshot FILE --frames N [--script FILE] [--size WxH] [--seed N]
 //   drift --frame-stats N [--size WxH] [--data-dir DIR]
+//   drift --export FILE [--data-dir DIR]                the save and preferences into one file
+//   drift --import FILE [--data-dir DIR]                and back
+// Every mode also takes --content-dir DIR (the game's data/*.json).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,10 +17,11 @@
 namespace drift {
 
 struct CommandLine {
-    enum class Mode { Game, Headless, Scenario, ListScenarios, Screenshot, FrameStats };
+    enum class Mode { Game, Headless, Scenario, ListScenarios, Screenshot, FrameStats, Export, Import };
 
     bool headless = false;  // the console; without it the game runs (in a window, or in real time)
     std::string dataDir;    // empty: the default data folder (a fresh temporary one for --scenario)
+    std::string contentDir; // --content-dir; after ContentFolder::Find in main, the folder in use
     std::optional<uint64_t> seed;
     std::string script;    // --headless reads its commands from this file instead of standard input;
                            // --screenshot runs it before the shot
@@ -30,6 +34,8 @@ struct CommandLine {
     int frames = 0;          // frames run before the shot (after the script)
     int frameStats = 0;      // frames to draw and measure
     int width = 540, height = 960;
+    std::string exportFile;  // write the save and the preferences into this file
+    std::string importFile;  // replace them with this file's
 
     Mode mode() const;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "console/AdvertBindings.h"
 #include "console/ConsoleError.h"
 #include "console/JsonReply.h"
 #include "console/OperationRegistry.h"
@@ -19,6 +20,7 @@
 #include "fleet/ShipManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "ui/BasicCameraController.h"
 
 namespace drift {
 
@@ -142,10 +144,13 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RegisterGameManager(operations, snapshots);
     RegisterOutposts(operations, snapshots);
     RegisterFleet(operations, snapshots);
+    AdvertBindings::Register(operations, snapshots);
+    RegisterCamera(operations, snapshots);
 }
 
-// "save": whether the game has loaded, when the player last left (saved form), and whether saving
-// is refused or last failed.
+// "save": whether the game has loaded, when the player last left (saved form), whether saving is
+// refused or last failed, the file the game was loaded from (a backup after a recovery; empty for
+// a new game) and the autosave interval.
 void GameBindings::RegisterSave(OperationRegistry& operations, SnapshotRegistry& snapshots) {
     operations.RegisterMethod("SaveManager.Save", &SaveManager::Save, {});
     snapshots.Add("save", []() -> json {
@@ -154,7 +159,9 @@ void GameBindings::RegisterSave(OperationRegistry& operations, SnapshotRegistry&
         return {{"gameStarted", saves->gameStarted},
                 {"timeLeft", SaveManager::SaveDateTime(saves->timeLeft)},
                 {"saveRefused", saves->saveRefused()},
-                {"lastSaveFailed", saves->lastSaveFailed()}};
+                {"lastSaveFailed", saves->lastSaveFailed()},
+                {"loadedFrom", saves->loadedFrom()},
+                {"autosaveSeconds", saves->autosave().interval()}};
     });
 }
 
@@ -196,14 +203,6 @@ void GameBindings::RegisterField(OperationRegistry& operations, SnapshotRegistry
         const MiningStation* s = Scene::Active()->Instance<MiningStation>();
         if (!s) return nullptr;
         return {{"target", s->CurrentTarget()}, {"heat", JsonReply::Number(s->currentPercentage)}};
-    });
-    // Where the player looks: the main camera's position and size (half the visible height).
-    snapshots.Add("camera", []() -> json {
-        const Camera* c = Scene::Active()->Instance<Camera>();
-        if (!c) return nullptr;
-        const Vec3 p = c->Position();
-        return {{"position", {JsonReply::Number(p.x), JsonReply::Number(p.y)}},
-                {"size", JsonReply::Number(c->orthographicSize)}};
     });
     snapshots.Add("asteroids", []() -> json {
         json list = json::array();
@@ -315,6 +314,34 @@ void GameBindings::RegisterFleet(OperationRegistry& operations, SnapshotRegistry
         const S* ships = Scene::Active()->Instance<S>();
         for (int i = 0; ships && i < ships->TotalShips(); ++i) list.push_back(ShipRecord(*ships, i));
         return list;
+    });
+}
+
+// "camera": the view ("System", "Transitioning", "Galaxy"), the size, the centre and the zoom bar's
+// level. The operations are the camera's buttons and keys; a size that is not a finite number is
+// refused, since no button could ask for one.
+void GameBindings::RegisterCamera(OperationRegistry& operations, SnapshotRegistry& snapshots) {
+    using B = BasicCameraController;
+    operations.RegisterMethod("BasicCameraController.PressZoom", &B::PressZoom, {"zoomIn"});
+    operations.RegisterMethod("BasicCameraController.ZoomOutToGalaxyView", &B::ZoomOutToGalaxyView, {});
+    operations.RegisterMethod("BasicCameraController.ZoomInToSystemView", &B::ZoomInToSystemView, {});
+    operations.RegisterFunction(
+        "BasicCameraController.SetZoom",
+        [](float size) {
+            const char* call = "BasicCameraController.SetZoom";
+            if (!std::isfinite(size)) Refuse(call, "argument 1 (size): must be a finite number");
+            OperationRegistry::InstanceFor<B>(call).SetZoom(size);
+        },
+        {"size"});
+    snapshots.Add("camera", []() -> json {
+        const B* camera = Scene::Active()->Instance<B>();
+        if (!camera) return nullptr;
+        static constexpr const char* kViews[] = {"System", "Transitioning", "Galaxy"};
+        const Vec3 p = camera->Position();
+        return {{"view", kViews[int(camera->currentView)]},
+                {"size", JsonReply::Number(camera->Size())},
+                {"position", {JsonReply::Number(p.x), JsonReply::Number(p.y)}},
+                {"zoomLevel", JsonReply::Number(camera->currentZoomLevel)}};
     });
 }
 

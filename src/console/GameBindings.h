@@ -21,6 +21,7 @@ private:
     static void RegisterGameManager(OperationRegistry& operations, SnapshotRegistry& snapshots);
     static void RegisterOutposts(OperationRegistry& operations, SnapshotRegistry& snapshots);
     static void RegisterFleet(OperationRegistry& operations, SnapshotRegistry& snapshots);
+    static void RegisterCamera(OperationRegistry& operations, SnapshotRegistry& snapshots);
 };
 
 }  // namespace drift

@@ -131,6 +131,11 @@ HeadlessConsole::~HeadlessConsole() {
     pointer_.reset();  // it holds the scene
 }
 
+void HeadlessConsole::AddCommand(std::string name, std::string usage, std::string about, CommandFn fn) {
+    if (name.empty() || commands_.count(name) || !fn) throw std::logic_error("console command \"" + name + "\" is taken or empty");
+    commands_.emplace(std::move(name), Command{std::move(usage), std::move(about), nullptr, std::move(fn)});
+}
+
 void HeadlessConsole::Record(const LogLine& line) {
     log_.push_back(line);
     while (log_.size() > kLogKept) log_.pop_front();
@@ -206,7 +211,8 @@ json HeadlessConsole::Dispatch(std::vector<ConsoleWord> words) {
     if (it == commands_.end()) throw ConsoleError("unknown command \"" + name + "\" (help lists the commands)");
     words.erase(words.begin());
     ConsoleArgs args(name, std::move(words));
-    return (this->*(it->second.run))(args);
+    const Command& c = it->second;
+    return c.run ? (this->*(c.run))(args) : c.fn(*scene_, args);
 }
 
 bool HeadlessConsole::Execute(std::string_view line, std::ostream& out) {

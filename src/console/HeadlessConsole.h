@@ -61,6 +61,9 @@ public:
 
     // Registries: each subsystem adds its operations and state sections here.
     OperationRegistry& operations() { return operations_; }
+    // A command of the game's own (`ad watch`); the name must be new (throws std::logic_error).
+    using CommandFn = std::function<nlohmann::json(Scene&, const ConsoleArgs&)>;
+    void AddCommand(std::string name, std::string usage, std::string about, CommandFn fn);
     SnapshotRegistry& snapshots() { return snapshots_; }
     Scene& scene() { return *scene_; }
 
@@ -86,6 +89,7 @@ public:
     // Polled between commands and between frames; once it returns true the running step ends and
     // Run takes the quit path (the programs set it from SIGINT/SIGTERM).
     void SetInterrupt(std::function<bool()> interrupted) { interrupted_ = std::move(interrupted); }
+    bool Interrupted() const { return interrupted_ && interrupted_(); }
 
     // The log lines of every scene this console ran, oldest first (up to kLogKept).
     const std::deque<LogLine>& logLines() const { return log_; }
@@ -95,12 +99,12 @@ private:
         std::string usage;
         std::string about;
         nlohmann::json (HeadlessConsole::*run)(const ConsoleArgs&);
+        CommandFn fn = nullptr;  // a game command, when run is null
     };
 
     void AdoptScene(std::unique_ptr<Scene> scene);
     std::string QuitScene();
     void Record(const LogLine& line);
-    bool Interrupted() const { return interrupted_ && interrupted_(); }
     int64_t RunFrames(int64_t frames);
     nlohmann::json Dispatch(std::vector<ConsoleWord> words);
     Vec2 CanvasPoint(const ConsoleArgs& args, size_t i) const;

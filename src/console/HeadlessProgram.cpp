@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <ostream>
 #include <random>
@@ -10,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "console/AdvertBindings.h"
 #include "console/GameBindings.h"
 #include "console/ProgramServices.h"
 #include "console/ScenarioRunner.h"
@@ -53,16 +55,24 @@ std::unique_ptr<Scene> HeadlessProgram::BuildScene(std::unique_ptr<Services> ser
 }
 
 std::unique_ptr<HeadlessConsole> HeadlessProgram::MakeConsole(const fs::path& dataDir, uint64_t seed,
-                                                              DateTime clockStart, std::ostream* log) {
+                                                              DateTime clockStart, std::ostream* log,
+                                                              const std::string& contentDir,
+                                                              std::optional<DateTime> localStart) {
     std::string warning;
-    auto services = ProgramServices::Make(dataDir, std::make_unique<ManualClock>(clockStart),
-                                          std::make_unique<ManualClock>(clockStart), warning);
-    if (log) *log << "[info] Drift console: data folder " << dataDir.string() << ", seed " << seed << '\n';
+    auto local = std::make_unique<ManualClock>(localStart.value_or(clockStart));
+    if (localStart) local->utcOffsetSeconds = std::round(localStart->SecondsSince(clockStart));
+    auto services =
+        ProgramServices::Make(dataDir, std::make_unique<ManualClock>(clockStart), std::move(local), warning);
+    services->settings.contentDir = contentDir;
+    if (log)
+        *log << "[info] Drift console: data folder " << dataDir.string() << ", seed " << seed
+             << (contentDir.empty() ? "" : ", content " + contentDir) << '\n';
     if (log && !warning.empty()) *log << "[warning] " << warning << '\n';
     auto console =
         std::make_unique<HeadlessConsole>(&HeadlessProgram::BuildScene, std::move(services), seed, log);
     console->SetQuitHook(&ProgramServices::SaveProblem);
     GameBindings::Register(console->operations(), console->snapshots());
+    AdvertBindings::RegisterCommands(*console);
     return console;
 }
 
@@ -78,12 +88,14 @@ int HeadlessProgram::RunConsole(const CommandLine& options, std::istream& in, st
     }
     const fs::path dataDir = DataFolder::Find(GameIdentity::kFolderName, options.dataDir);
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-    auto console = MakeConsole(dataDir, seed, SystemClock().Now(), &err);
+    // Both clocks of the machine at start: the trusted one in UTC, the calendar local.
+    const DateTime utc = SystemClock(ClockZone::Utc).Now();
+    auto console = MakeConsole(dataDir, seed, utc, &err, options.contentDir, SystemClock(ClockZone::Local).Now());
     console->SetInterrupt(std::move(stop));
     return console->Run(options.script.empty() ? in : script, out);
 }
 
-int HeadlessProgram::RunScenario(const CommandLine& options, std::ostream& out, std::ostream& err) {
+int HeadlessProgram::RunScenario(const CommandLine& options, std::ostream& out, std::ostream& err, StopCheck stop) {
     std::ifstream script(options.scenario);
     if (!script) {
         err << "drift: cannot read the scenario " << options.scenario << '\n';
@@ -92,7 +104,9 @@ int HeadlessProgram::RunScenario(const CommandLine& options, std::ostream& out, 
     std::unique_ptr<TemporaryFolder> fresh;
     if (options.dataDir.empty()) fresh = std::make_unique<TemporaryFolder>();
     const fs::path dataDir = fresh ? fresh->path() : fs::path(options.dataDir);
-    auto console = MakeConsole(dataDir, options.seed.value_or(kScenarioSeed), ScenarioClockStart(), &err);
+    auto console =
+        MakeConsole(dataDir, options.seed.value_or(kScenarioSeed), ScenarioClockStart(), &err, options.contentDir);
+    if (stop) console->SetInterrupt(std::move(stop));
     ScenarioResult result = ScenarioRunner::Run(script, options.scenario, *console, &out);
     out << std::flush;
     if (!result.passed) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 #include "console/CommandLine.h"
 #include "console/HeadlessConsole.h"
@@ -23,16 +24,21 @@ public:
     static int RunConsole(const CommandLine& options, std::istream& in, std::ostream& out, std::ostream& err,
                           StopCheck stop);
     // The --scenario file on a fresh temporary data folder (or --data-dir). The transcript goes to
-    // out, the verdict and log lines to err. Returns 0 when it passed, 1 when not, 2 when unreadable.
-    static int RunScenario(const CommandLine& options, std::ostream& out, std::ostream& err);
+    // out, the verdict and log lines to err. Returns 0 when it passed, 1 when not (also when stop()
+    // ended it), 2 when unreadable.
+    static int RunScenario(const CommandLine& options, std::ostream& out, std::ostream& err, StopCheck stop = {});
     // The scenario scripts of options.scenarioDir (else of the tests, kScenarioDir): the path of every
     // *.txt file in it, sorted by name, one a line on out. Returns 0, or 2 (and says why on err) when
     // the folder cannot be listed.
     static int ListScenarios(const CommandLine& options, std::ostream& out, std::ostream& err);
 
-    // A console over dataDir with the game's bindings, clocks starting at clockStart.
+    // A console over dataDir with the game's bindings, clocks starting at clockStart (the local
+    // calendar at localStart when given, clockStart being UTC then). Throws DataFolderBusy when
+    // another drift holds the folder.
     static std::unique_ptr<HeadlessConsole> MakeConsole(const std::filesystem::path& dataDir, uint64_t seed,
-                                                        DateTime clockStart, std::ostream* log);
+                                                        DateTime clockStart, std::ostream* log,
+                                                        const std::string& contentDir = "",
+                                                        std::optional<DateTime> localStart = std::nullopt);
     // The factory of the console: the main scene over the given services.
     static std::unique_ptr<Scene> BuildScene(std::unique_ptr<Services> services, uint64_t seed);
 

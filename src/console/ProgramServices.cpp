@@ -5,26 +5,49 @@
 #include "core/GameIdentity.h"
 #include "core/SaveManager.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/AtomicFile.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/FilePrefs.h"
 #include "platform/services/FileSaveStore.h"
+#include "platform/services/JsonLinesAnalytics.h"
 
 namespace drift {
+
+namespace {
+void AddWarning(std::string& warning, const std::string& text) {
+    warning += (warning.empty() ? "" : "; ") + text;
+}
+}  // namespace
 
 std::unique_ptr<Services> ProgramServices::Make(const std::filesystem::path& dataDir,
                                                 std::unique_ptr<IClock> trusted,
                                                 std::unique_ptr<IClock> local, std::string& warning) {
+    warning.clear();
+    std::unique_ptr<DataFolderLock> lock = DataFolderLock::Acquire(dataDir);
+    if (!lock->problem().empty()) AddWarning(warning, "No lock on the data folder: " + lock->problem());
+    if (lock->held()) AtomicFile::RemoveTemporariesIn(dataDir);
     auto s = Services::Headless();
+    s->folderLock = std::move(lock);
     s->settings.attributionApiKey = GameIdentity::kAttributionApiKey;
     s->saveStore = std::make_unique<FileSaveStore>(dataDir, GameIdentity::SaveFormat());
     auto prefs = std::make_unique<FilePrefs>(dataDir / "prefs.json", GameIdentity::PrefsFormat());
-    warning = prefs->loadError().empty()
-                  ? ""
-                  : "Preferences could not be read, starting without them: " + prefs->loadError();
+    if (!prefs->loadError().empty())
+        AddWarning(warning, "Preferences could not be read, starting without them: " + prefs->loadError());
+    // An unreadable preferences file is not written over for the identifier's sake.
+    s->device = std::make_unique<FixedDeviceIdentity>(prefs->loadError().empty() ? FixedDeviceIdentity::FromPrefs(*prefs)
+                                                                                 : FixedDeviceIdentity::Random());
     s->prefs = std::move(prefs);
+    s->analytics = std::make_unique<JsonLinesAnalytics>(dataDir / "analytics.jsonl");
     s->trustedClock = std::move(trusted);
     s->localClock = std::move(local);
     return s;
 }
+
+std::unique_ptr<IClock> ProgramServices::SystemTrustedClock() {
+    return std::make_unique<TrustedClock>(std::make_unique<SystemClock>(ClockZone::Utc));
+}
+
+std::unique_ptr<IClock> ProgramServices::SystemLocalClock() { return std::make_unique<SystemClock>(ClockZone::Local); }
 
 std::string ProgramServices::SaveProblem(Scene& scene) {
     std::string problem;

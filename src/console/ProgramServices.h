@@ -1,7 +1,10 @@
 #pragma once
-// The services the drift program runs on: the save file and preferences in a data folder, and the
-// clocks it is given (the system clock in real time, ManualClocks for the console). Also the check
-// every program runs after the game's quit.
+// The services the drift program runs on: the save file, the preferences (with the device's
+// identifier) and the analytics file (analytics.jsonl, sent nowhere) in a data folder, held by the
+// folder's lock, and the clocks it is given (the desktop's: the system clock in UTC as the trusted
+// clock, never running backwards, and the local calendar; ManualClocks for the console). Adverts come
+// from the scripted network unless the program puts another in. Also the check every program runs
+// after the game's quit.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,10 +18,16 @@ class Scene;
 
 class ProgramServices {
 public:
-    // warning receives why the preferences could not be read (empty when they could).
+    // Takes the data folder's lock first: throws DataFolderBusy, naming the process that holds it,
+    // before anything is read or written. Then removes the temporary files of writes that never
+    // finished. warning receives what the caller should log (preferences that could not be read, a
+    // folder where no lock could be taken); empty when there is nothing.
     static std::unique_ptr<Services> Make(const std::filesystem::path& dataDir,
                                           std::unique_ptr<IClock> trusted, std::unique_ptr<IClock> local,
                                           std::string& warning);
+    // The desktop's trusted clock and local calendar.
+    static std::unique_ptr<IClock> SystemTrustedClock();
+    static std::unique_ptr<IClock> SystemLocalClock();
 
     // After the scene's quit: writes the preferences and says what was not saved (empty when all was).
     static std::string SaveProblem(Scene& scene);

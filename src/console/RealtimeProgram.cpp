@@ -21,11 +21,13 @@ int RealtimeProgram::Run(const CommandLine& options, std::function<bool()> stopR
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     Scene scene(seed);
     scene.log().SetSink(Log::WriteToStderr);
-    scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(seed));
+    scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(seed) + ", content " +
+                     options.contentDir);
     std::string warning;
-    scene.SetServices(ProgramServices::Make(dataDir, std::make_unique<SystemClock>(),
-                                            std::make_unique<SystemClock>(), warning));
+    scene.SetServices(ProgramServices::Make(dataDir, ProgramServices::SystemTrustedClock(),
+                                            ProgramServices::SystemLocalClock(), warning));
     if (!warning.empty()) scene.log().Warning(warning);
+    scene.services().settings.contentDir = options.contentDir;
     BuildMainScene(scene);
 
     InputLines input(STDIN_FILENO);

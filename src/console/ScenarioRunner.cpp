@@ -61,6 +61,7 @@ public:
         if (line.empty() || line.front() == '#') return;
         Settle();
         Command(line);
+        if (console_.Interrupted()) Stop("interrupted by a signal after \"" + std::string(line) + "\"");
     }
     void Finish() {
         Settle();
@@ -74,6 +75,11 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& problem) {
         throw Failure{std::to_string(number_) + ": " + problem};
+    }
+    // Ends the run at once through the quit path, as the console does on a signal; the scenario fails.
+    [[noreturn]] void Stop(const std::string& problem) {
+        console_.Quit();
+        Fail(problem);
     }
 
     void Command(std::string_view line) {
@@ -184,7 +190,11 @@ ScenarioResult ScenarioRunner::Run(std::istream& script, std::string_view name, 
     std::string line;
     int number = 0;
     try {
-        while (std::getline(script, line)) run.Line(line, ++number);
+        while (!console.Interrupted() && std::getline(script, line)) run.Line(line, ++number);
+        if (console.Interrupted()) {
+            console.Quit();
+            throw Failure{std::to_string(number) + ": interrupted by a signal"};
+        }
         run.Finish();
     } catch (const Failure& f) {
         result.passed = false;

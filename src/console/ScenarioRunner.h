@@ -7,7 +7,8 @@
 //   #expect-error [unknown command]  the command failed (and its error contains the text)
 // Every command must succeed unless an #expect-error follows it. Other '#' lines are comments;
 // a line starting "#expect" that is none of the above is refused so a typo cannot pass silently.
-// The end of the script is the end of input: the quit path runs.
+// The end of the script is the end of input: the quit path runs. So does the console's interrupt
+// (SIGINT, SIGTERM), which ends the running step and fails the scenario.
 #include <iosfwd>
 #include <string>
 #include <string_view>

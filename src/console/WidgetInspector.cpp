@@ -8,9 +8,11 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Toggle.h"
+#include "platform/widgets/WidgetHit.h"
 #include "ui/input/ViewMapping.h"
 
 namespace drift {
@@ -107,6 +109,9 @@ nlohmann::json WidgetInspector::Click(GameObject& obj, std::string_view command,
     if (!widget.isActiveAndEnabled())
         throw ConsoleError(prefix + " has its " + std::string(button ? "Button" : "Toggle") + " disabled");
     if (!widget.IsInteractable()) throw ConsoleError(prefix + " is not interactable");
+    // A player cannot reach a row scrolled out of its list.
+    if (const ScrollView* list = WidgetHit::HiddenBy(obj))
+        throw ConsoleError(prefix + " is outside the visible area of its scroll view " + Quoted(list->gameObject().Path()));
     bool pressed = button ? button->Click() : toggle->Click();
     if (!pressed) throw ConsoleError(prefix + " refused the press");
     nlohmann::json fields = nlohmann::json::object();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "core/MessageLine.h"
@@ -66,6 +67,8 @@ void CurrencyController::Start() {
     totalGold = kNewPlayerGold;
     totalGoldThisRound = kNewPlayerGold;
     totalGoldEver = 0;
+    // The counter shows what the player holds from the first frame, not a 0 until the first gain.
+    ResetShownGold(totalGold);
 }
 
 void CurrencyController::Update() {
@@ -117,6 +120,8 @@ void CurrencyController::AddGoldAmount(double amount) {
 }
 
 void CurrencyController::ShowGold() { scene().Statics<CurrencyControllerStatics>().OnGoldShown.Raise(totalGold); }
+
+void CurrencyController::ResetShownGold(double gold) { scene().Statics<CurrencyControllerStatics>().OnGoldReset.Raise(gold); }
 
 void CurrencyController::AddNaNGold() {
     AddCurrency(std::numeric_limits<double>::infinity(), CurrencyType::Gold, false);
@@ -224,21 +229,33 @@ void CurrencyController::Save(SaveDictionary& saveData) {
 }
 
 void CurrencyController::Load(SaveDataWrapper loadedData) {
-    // Read everything first, so a damaged tag leaves the ledger as it was.
-    const double gold = loadedData.LoadData<double>("gold", 0);
-    const double ever = loadedData.LoadData<double>("totalGold", 0);
-    const double thisRound = loadedData.LoadData<double>("totalThisRound", 0);
-    const double diamonds = loadedData.LoadData<double>("diamonds", kDefaultDiamonds);
-    const int32_t resets = loadedData.LoadData<int32_t>("timesReset", 0);
-    totalGold = gold;
-    totalGoldEver = ever;
-    totalGoldThisRound = thisRound;
-    totalDiamonds = diamonds;
-    timesGameReset = resets;
+    // Gold that is not a number keeps its own recovery below; gems and the totals have none, and no
+    // amount of the game is ever below zero.
+    totalGold = ReachableAmount(loadedData, "gold", 0, Keep::NonFinite);
+    totalGoldEver = ReachableAmount(loadedData, "totalGold", 0, Keep::Infinite);
+    totalGoldThisRound = ReachableAmount(loadedData, "totalThisRound", 0, Keep::Infinite);
+    totalDiamonds = ReachableAmount(loadedData, "diamonds", kDefaultDiamonds, Keep::Finite);
+    timesGameReset = loadedData.LoadData<int32_t>("timesReset", 0);
+    if (timesGameReset < 0) {
+        loadedData.ReportDamage("timesReset", std::to_string(timesGameReset) + " resets; read as 0");
+        timesGameReset = 0;
+    }
     wasLoaded = true;
-    ShowGold();
+    // Shown at once: a roll up from 0 would show gold the player does not hold.
+    ResetShownGold(totalGold);
     RefreshDiamondLabel();
     if (!std::isfinite(totalGold)) StartRoutine(RecoverFromBadGoldLoad());
+}
+
+double CurrencyController::ReachableAmount(const SaveDataWrapper& data, const char* tag, double def, Keep keep) {
+    const double v = data.LoadData<double>(tag, def);
+    if (std::isfinite(v) && v >= 0) return v;
+    if (keep == Keep::NonFinite && !std::isfinite(v)) return v;
+    if (keep == Keep::Infinite && v == std::numeric_limits<double>::infinity()) return v;
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    data.ReportDamage(tag, std::string("amount ") + text + " is not one the game can reach; read as 0");
+    return 0;
 }
 
 void CurrencyController::LoadDefault() {
@@ -247,7 +264,7 @@ void CurrencyController::LoadDefault() {
     totalGoldThisRound = 0;
     totalDiamonds = kDefaultDiamonds;
     timesGameReset = 0;
-    ShowGold();
+    ResetShownGold(0);
     RefreshDiamondLabel();
 }
 

@@ -98,6 +98,11 @@ protected:
     void Update() override;
 
 private:
+    // Which unreachable amounts a loaded tag keeps: NaN and infinities (gold has its own recovery),
+    // +infinity (a running total may pass the largest double), or none. Negative amounts and
+    // everything not kept read as 0, reported.
+    enum class Keep { NonFinite, Infinite, Finite };
+    static double ReachableAmount(const SaveDataWrapper& data, const char* tag, double def, Keep keep);
     void AddGoldAmount(double amount);
     void SpawnGainLabel(double amount);
     Text* TakeGainLabel();
@@ -105,6 +110,8 @@ private:
     Routine RecoverFromBadGoldLoad();
     void RefreshDiamondLabel();
     void ShowGold();
+    // The gold counter jumps to gold instead of rolling to it.
+    void ResetShownGold(double gold);
     void Notify(const std::string& text);
 };
 

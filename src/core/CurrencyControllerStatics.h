@@ -16,7 +16,8 @@ struct CurrencyControllerStatics {
     Event<double> OnGoldSpent;
     // The balance to show changed (after any addition, and at load): the gold counter rolls to it.
     Event<double> OnGoldShown;
-    // The balance was reset: the gold counter shows it at once, without a roll.
+    // The balance was reset or is first shown (a new game, a load): the gold counter shows it at once,
+    // without a roll.
     Event<double> OnGoldReset;
     // Whole gems for the gem vault.
     Event<int32_t> OnVaultGems;

@@ -3,6 +3,7 @@
 // format tags of its files and the install-attribution key. The programs hand them to the platform's
 // services (console/ProgramServices, DataFolder::Find).
 #include "platform/services/FileFormat.h"
+#include "platform/services/SaveArchive.h"
 
 namespace drift {
 
@@ -11,6 +12,8 @@ struct GameIdentity {
     static constexpr const char* kAttributionApiKey = "drift-attribution-key";
     static FileFormat SaveFormat() { return {"drift-save", "Drift save"}; }
     static FileFormat PrefsFormat() { return {"drift-prefs", "Drift preferences file"}; }
+    static FileFormat ExportFormat() { return {"drift-export", "Drift export"}; }
+    static SaveArchive::Formats ArchiveFormats() { return {ExportFormat(), SaveFormat(), PrefsFormat()}; }
 };
 
 }  // namespace drift

@@ -1,17 +1,20 @@
 #include "core/SaveManager.h"
 
 #include <algorithm>
-
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <functional>
 #include <stdexcept>
 #include <string_view>
-#include <system_error>
 
 #include "core/ObjectFinder.h"
+#include "core/PlayerNotice.h"
 #include "core/SaveDataWrapper.h"
+#include "core/SaveRecovery.h"
+#include "core/SavedTime.h"
 #include "core/TypeName.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/Services.h"
@@ -20,7 +23,12 @@ namespace drift {
 
 namespace {
 
-constexpr const char* kTimeTag = "timeLeft";
+constexpr const char* kTimeTag = SavedTime::kTimeTag;
+constexpr const char* kZoneTag = SavedTime::kZoneTag;
+// Seconds of play since the newest rolling backup, carried across runs.
+constexpr const char* kPlayTag = "playSinceBackup";
+
+bool IsManagerTag(const std::string& tag) { return tag == kTimeTag || tag == kZoneTag || tag == kPlayTag; }
 
 std::vector<std::string_view> Split(std::string_view text, char sep) {
     std::vector<std::string_view> fields;
@@ -37,17 +45,6 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
-}
-
-// The whole field as a 32-bit integer with an optional sign.
-int ParseDateField(std::string_view field, const std::string& text) {
-    std::string_view digits = Trim(field);
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    int value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
-        throw std::invalid_argument("date-time \"" + text + "\": \"" + std::string(field) + "\" is not an integer");
-    return value;
 }
 
 // The whole field as a float, or 0 when it does not parse.
@@ -79,6 +76,13 @@ SaveManagerStatics& SaveManager::Statics() { return Scene::Active()->Statics<Sav
 void SaveManager::Awake() { scene().SetInstance(this); }
 void SaveManager::Start() { Load(); }
 
+void SaveManager::Update() {
+    if (!gameStarted || preventSave) return;
+    const double played = time().unscaledDeltaTime;
+    playSinceBackup_ += played;
+    if (!saveRefused_ && schedule_.Tick(played)) Save();
+}
+
 void SaveManager::OnApplicationPause(bool paused) {
     if (paused) {
         timeLeft = Now();
@@ -95,36 +99,67 @@ DateTime SaveManager::Now() const { return services().trustedClock->Now(); }
 
 std::vector<ISaveLoad*> SaveManager::GetAllSaveable() const { return ObjectFinder::FindAllObjectsOfType<ISaveLoad>(); }
 
+void SaveManager::ReportUnreadRecord(const std::string& what) {
+    ++unreadRecords_;
+    log().Warning("Save record skipped: " + what);
+}
+
 // ---- Load ----
 
 void SaveManager::Load() {
     const std::vector<ISaveLoad*> participants = GetAllSaveable();
     // Until the file says otherwise: a resume that comes without a pause then measures no time away.
     timeLeft = Now();
-    std::optional<SaveData> data;
-    if (services().saveStore->Exists(filename)) data = ReadFile();
-    if (data) {
-        for (ISaveLoad* p : participants) LoadOne(*p, *data);
-        if (!failedLoads_.empty()) loadedData_ = *data;
-        ReadTimeAway(*data);
+    ReadAutosavePreference();
+    RecoveredSave recovered = SaveRecovery(*services().saveStore, log(), *services().localClock).Load(filename);
+    if (recovered.mustNotSave()) saveRefused_ = true;
+    loadedFrom_ = recovered.path;
+    bool copyKept = false;
+    if (recovered.data) {
+        const SaveData& data = *recovered.data;
+        HoldClockAtSavedTime(data);
+        timeLeft = Now();
+        for (ISaveLoad* p : participants) LoadOne(*p, data);
+        const SaveValue* played = data.Find(kPlayTag);
+        const double* seconds = played ? std::get_if<double>(played) : nullptr;
+        playSinceBackup_ = seconds && *seconds >= 0 ? *seconds : kBackupSpacingSeconds;
+        copyKept = KeepPartlyReadFile(data);
+        ReadTimeAway(data);
+        loadedData_ = std::move(recovered.data);
     } else {
         LoadDefaults(participants);
     }
+    TellLoadOutcome(recovered, copyKept);
     gameStarted = true;
 }
 
-std::optional<SaveData> SaveManager::ReadFile() {
-    try {
-        return services().saveStore->LoadAll(filename);
-    } catch (const std::exception& e) {
-        // The player's progress may still be recoverable from this file or its backup: keep both.
-        saveRefused_ = true;
-        log().Error("Save file " + filename + " could not be read: " + e.what());
-        log().Error("Starting with default values; " + filename +
-                    " is kept as it is and nothing will be saved over it this session. Repair it or move it "
-                    "away to save again");
-        return std::nullopt;
+void SaveManager::ReadAutosavePreference() {
+    IPrefs& prefs = *services().prefs;
+    if (!prefs.HasKey(kAutosavePref)) return;
+    double asked = prefs.GetInt(kAutosavePref, INT_MIN);
+    if (asked == INT_MIN) asked = prefs.GetFloat(kAutosavePref, float(AutosaveSchedule::kDefaultSeconds));
+    schedule_.SetInterval(asked);
+    if (schedule_.interval() != asked) {
+        char text[160];
+        std::snprintf(text, sizeof text, "Autosave every %g s (preference \"%s\") is outside 10 s to 5 min; saving every %g s",
+                      asked, kAutosavePref, schedule_.interval());
+        log().Warning(text);
     }
+}
+
+void SaveManager::HoldClockAtSavedTime(const SaveData& data) {
+    const std::optional<DateTime> written = SavedTime::WrittenAt(data, *services().localClock);
+    if (!written) return;
+    const double ahead = written->SecondsSince(Now());
+    if (ahead > kMaxHoldSeconds) {
+        log().Warning("The save's time " + written->ToString() + " UTC is more than 30 days ahead of the clock (" +
+                      Now().ToString() + " UTC): taken as damaged, the clock is not held there");
+        return;
+    }
+    if (ahead > 0)
+        log().Warning("The clock is " + std::to_string(int64_t(ahead)) +
+                      " s behind the last save: no time away is counted");
+    services().trustedClock->NeverBefore(*written);
 }
 
 void SaveManager::LoadDefaults(const std::vector<ISaveLoad*>& participants) {
@@ -133,7 +168,7 @@ void SaveManager::LoadDefaults(const std::vector<ISaveLoad*>& participants) {
 }
 
 void SaveManager::LoadOne(ISaveLoad& participant, const SaveData& data) {
-    if (!GuardedLoad(participant, [&] { participant.Load(SaveDataWrapper(data)); }))
+    if (!GuardedLoad(participant, [&] { participant.Load(SaveDataWrapper(data, &damage_)); }))
         failedLoads_.push_back(&participant);
 }
 
@@ -155,11 +190,34 @@ bool SaveManager::GuardedLoad(const ISaveLoad& participant, const std::function<
     return false;
 }
 
+bool SaveManager::KeepPartlyReadFile(const SaveData& data) {
+    for (const std::string& note : data.Notes()) log().Warning(note);
+    // A participant whose Load threw keeps the file's values of its tags in every save, so nothing of
+    // it is lost; what a save would drop is a record skipped or an entry key read past.
+    if (data.Notes().empty() && unreadRecords_ == 0 && damage_.Empty()) return false;
+    try {
+        const std::string copy = services().saveStore->KeepCopy(loadedFrom_);
+        if (copy.empty()) return false;  // kept at an earlier start
+        log().Warning("Part of " + loadedFrom_ + " could not be read; a copy is kept as " + copy);
+        return true;
+    } catch (const std::exception& e) {
+        // What could not be read would be lost by the next save.
+        saveRefused_ = true;
+        log().Error("Part of " + loadedFrom_ + " could not be read and no copy of it could be kept (" + e.what() +
+                    "); nothing will be saved over it this session");
+        return false;
+    }
+}
+
 void SaveManager::ReadTimeAway(const SaveData& data) {
     if (!data.HasTag(kTimeTag)) return;
     const DateTime now = Now();
     try {
-        timeLeft = GetDateTime(SaveDataWrapper(data).LoadData(kTimeTag, ""), now);
+        const std::string text = SaveDataWrapper(data, &damage_).LoadData(kTimeTag, "");
+        timeLeft = GetDateTime(text, now);
+        // An older build's local time (GetDateTime above has thrown for a damaged one).
+        if (!SavedTime::InUtc(data) && !text.empty() && SavedTime::Parse(text))
+            timeLeft = services().localClock->ToUtc(timeLeft);
     } catch (const std::exception& e) {
         // Same outcome as an unreadable time of another shape: no time away.
         log().Error(std::string("Saved \"timeLeft\" could not be read: ") + e.what());
@@ -173,17 +231,51 @@ void SaveManager::RaiseIfAway(double seconds) {
     if (seconds > kReturnThresholdSeconds) Statics().OnReturnToGame.Raise(seconds);
 }
 
+void SaveManager::Tell(const std::string& text) {
+    if (text.empty()) return;
+    log().Info("Message to the player: " + text);
+    PlayerNotice::Raise(scene(), text);
+}
+
+void SaveManager::TellLoadOutcome(const RecoveredSave& recovered, bool copyKept) {
+    if (!recovered.newerFiles.empty())
+        Tell(notices.newerSave);
+    else if (saveRefused_)
+        Tell(notices.saveRefused);
+    else if (!recovered.data && !recovered.firstRun())
+        Tell(notices.startedNew);
+    else if (recovered.fromBackup)
+        Tell(recovered.saveMissing ? notices.restoredMissing : notices.restoredFromBackup);
+    else if (copyKept)
+        Tell(notices.partKept);
+}
+
+void SaveManager::TellSaveOutcome(bool saved) {
+    if (!saved && !failing_ && !saveRefused_) {
+        failing_ = true;
+        Tell(notices.cannotSave);
+    } else if (saved && failing_) {
+        failing_ = false;
+        Tell(notices.savingAgain);
+    }
+}
+
 // ---- Save ----
 
 bool SaveManager::Save() {
     if (preventSave) return false;
-    lastSaveFailed_ = !Attempt();
-    return !lastSaveFailed_;
+    const bool saved = Attempt();
+    lastSaveFailed_ = !saved;
+    if (gameStarted) {
+        schedule_.Saved(saved);
+        TellSaveOutcome(saved);
+    }
+    return saved;
 }
 
 bool SaveManager::Attempt() {
     if (saveRefused_) {
-        log().Warning("Not saving: " + filename + " could not be read at start and is kept as it is");
+        log().Warning("Not saving: a save file could not be read at start and is kept as it is");
         return false;
     }
     if (!gameStarted) {
@@ -191,11 +283,14 @@ bool SaveManager::Attempt() {
         return false;
     }
     log().Info("Saving!");
-    std::optional<SaveDictionary> entries = CollectEntries();
-    return entries && WriteFile(*entries);
+    const bool backupDue = playSinceBackup_ >= kBackupSpacingSeconds;
+    std::optional<SaveDictionary> entries = CollectEntries(backupDue);
+    if (!entries || !WriteFile(*entries)) return false;
+    if (backupDue) TakeBackup();
+    return true;
 }
 
-std::optional<SaveDictionary> SaveManager::CollectEntries() {
+std::optional<SaveDictionary> SaveManager::CollectEntries(bool backupDue) {
     SaveDictionary entries;
     std::string who;
     try {
@@ -209,6 +304,9 @@ std::optional<SaveDictionary> SaveManager::CollectEntries() {
         who = TypeName();
         CarryForwardUnwrittenTags(entries);
         entries.Add(kTimeTag, SaveDateTime(Now()));
+        entries.Add(kZoneTag, std::string(SavedTime::kUtc));
+        // The backup taken with this save restarts the count.
+        entries.Add(kPlayTag, backupDue ? 0.0 : playSinceBackup_);
     } catch (const std::exception& e) {
         log().Error("Save abandoned: " + who + " failed to save (" + FullTypeName(typeid(e)) + ": " + e.what() +
                     "); " + filename + " is left as it was");
@@ -219,6 +317,15 @@ std::optional<SaveDictionary> SaveManager::CollectEntries() {
         return std::nullopt;
     }
     return entries;
+}
+
+void SaveManager::TakeBackup() {
+    try {
+        services().saveStore->AddBackup(filename);
+        playSinceBackup_ = 0;
+    } catch (const std::exception& e) {
+        log().Warning(std::string("No rolling backup taken: ") + e.what() + "; trying again at the next save");
+    }
 }
 
 bool SaveManager::LoadFailed(const ISaveLoad& participant) const {
@@ -236,12 +343,12 @@ void SaveManager::SaveKeepingFileValues(ISaveLoad& participant, SaveDictionary& 
     }
 }
 
-// While some participant failed to load, the file may hold tags it did not write this time
-// (a list it could not restore); they are kept as they were.
+// Tags of the loaded file that no participant wrote this time go back as they were: a newer build's,
+// or a list a participant could not restore. A participant clears a tag by writing its empty value.
 void SaveManager::CarryForwardUnwrittenTags(SaveDictionary& entries) {
-    if (failedLoads_.empty() || !loadedData_) return;
+    if (!loadedData_) return;
     for (const auto& [tag, value] : loadedData_->Values())
-        if (tag != kTimeTag && !entries.Contains(tag)) entries.Add(tag, value);
+        if (!IsManagerTag(tag) && !entries.Contains(tag)) entries.Add(tag, value);
 }
 
 bool SaveManager::WriteFile(const SaveDictionary& entries) {
@@ -258,27 +365,14 @@ bool SaveManager::WriteFile(const SaveDictionary& entries) {
 
 // ---- Text forms ----
 
-std::string SaveManager::SaveDateTime(DateTime t) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%d:%d:%d:%d:%d:%d", t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(),
-                  t.Second());
-    return buf;
-}
+std::string SaveManager::SaveDateTime(DateTime t) { return SavedTime::Format(t); }
 
 DateTime SaveManager::GetDateTime(const std::string& text, DateTime defaultTime) {
     if (text.empty()) return defaultTime;
-    std::vector<std::string_view> fields = Split(text, ':');
-    if (fields.size() != 6) {
-        if (Scene* scene = Scene::Active()) scene->log().Info("Failed to load time!");
-        return defaultTime;
-    }
-    int parts[6];
-    for (size_t i = 0; i < 6; ++i) parts[i] = ParseDateField(fields[i], text);
-    try {
-        return DateTime::FromParts(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
-    } catch (const std::invalid_argument&) {
-        throw std::invalid_argument("date-time \"" + text + "\" is not a valid date and time");
-    }
+    std::optional<DateTime> t = SavedTime::Parse(text);
+    if (t) return *t;
+    if (Scene* scene = Scene::Active()) scene->log().Info("Failed to load time!");
+    return defaultTime;
 }
 
 std::string SaveManager::SaveVector3(Vec3 p) {

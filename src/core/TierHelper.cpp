@@ -1,5 +1,8 @@
 #include "core/TierHelper.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/Scene.h"
 
 namespace drift {
@@ -30,6 +33,11 @@ double TierHelper::GetValue(Tier tier) {
         case Tier::Legendary: return 256;
         default: return 1;
     }
+}
+
+int TierHelper::SharePercent(double share) {
+    if (!(share > 0)) return 0;
+    return int(std::floor(std::min(share, 1.0) * 100 + 1e-9));
 }
 
 }  // namespace drift

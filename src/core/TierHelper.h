@@ -15,6 +15,10 @@ public:
     static double GetValue(int tier) { return GetValue(static_cast<Tier>(tier)); }
     // Gold for an amount of each tier: the sum of amount x GetValue(tier), added from Common up.
     static double Worth(const TierAmounts& tons);
+    // A tier's share of a rock in whole percent, cut (floor), as every panel and list shows it.
+    // Shares are whole hundredths held in binary (0.57 is 0.56999...), so the cut is nudged onto the
+    // intended hundredth.
+    static int SharePercent(double share);
 };
 
 }  // namespace drift

@@ -9,6 +9,7 @@
 #include "field/MineralLoad.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/SaveStore.h"
 
 namespace drift {
 
@@ -208,17 +209,36 @@ std::string Asteroid::Save() const {
     return text;
 }
 
-void Asteroid::Load(const std::string& text, int asteroidIndex) {
+void Asteroid::Load(const std::string& text, int asteroidIndex, std::vector<std::string>* repairs) {
     if (text.empty()) return;
+    const std::string where = "Asteroid record " + std::to_string(asteroidIndex);
+    auto repaired = [&](const std::string& what) {
+        if (repairs) repairs->push_back(where + ": " + what);
+        else log().Warning(where + ": " + what);
+    };
     std::vector<std::string> f = FieldText::Split(text, '#');
     if (f.size() < kRequiredFields)
-        throw std::runtime_error("Asteroid record " + std::to_string(asteroidIndex) + " has " +
-                                 std::to_string(f.size()) + " fields, needs at least 4: \"" + text + "\"");
+        throw SaveFormatError(where + " has " + std::to_string(f.size()) + " fields, needs at least 4: \"" + text + "\"");
 
-    gameObject().SetWorldPosition(FieldText::ParsePosition(f[0]));
+    Vec3 position = FieldText::ParsePosition(f[0]);
+    for (float* c : {&position.x, &position.y, &position.z}) {
+        if (std::isfinite(*c)) continue;
+        repaired("position \"" + f[0] + "\" is not finite; read as 0 there");
+        *c = 0;
+    }
+    gameObject().SetWorldPosition(position);
 
+    // Shares of the five tiers: a share outside 0..1 no roll can give.
     std::vector<std::string> yields = FieldText::Split(f[1], ',');
-    for (size_t i = 0; i < size_t(kTierCount) && i < yields.size(); ++i) resourceYields[i] = FieldText::DoubleOrZero(yields[i]);
+    for (size_t i = 0; i < size_t(kTierCount) && i < yields.size(); ++i) {
+        double share = FieldText::DoubleOrZero(yields[i]);
+        if (!(share >= 0 && share <= 1)) {
+            const double kept = share > 1 ? 1 : 0;
+            repaired("yield \"" + yields[i] + "\" is not a share from 0 to 1; read as " + FieldText::Double15(kept));
+            share = kept;
+        }
+        resourceYields[i] = share;
+    }
 
     spriteIndex = FieldText::IntOrZero(f[2]);
 
@@ -228,7 +248,7 @@ void Asteroid::Load(const std::string& text, int asteroidIndex) {
         if (state >= 0 && state <= int(AsteroidState::OutpostBuilt))
             SetState(static_cast<AsteroidState>(state));
         else
-            log().Warning("Asteroid record " + std::to_string(asteroidIndex) + " has unknown state " + f[3]);
+            repaired("unknown state " + f[3]);
     }
 
     index_ = asteroidIndex;
@@ -237,11 +257,18 @@ void Asteroid::Load(const std::string& text, int asteroidIndex) {
     AsteroidNameHelper::AddName(scene(), asteroidName_);
 
     float rotation = 0;
-    if (f.size() <= 6 || !FieldText::TryParseFloat(f[6], rotation))
-        rotation = std::fmod(random().Range(0.0f, 360.0f), 360.0f);
+    const bool savedRotation = f.size() > 6 && FieldText::TryParseFloat(f[6], rotation);
+    if (savedRotation && !std::isfinite(rotation)) repaired("rotation \"" + f[6] + "\" is not finite; a random one is used");
+    if (!savedRotation || !std::isfinite(rotation)) rotation = std::fmod(random().Range(0.0f, 360.0f), 360.0f);
 
     scaleFactor = random().Range(kMinScale, kMaxScale);
-    if (f.size() > 8) scaleFactor = FieldText::FloatOrZero(f[8]);
+    if (f.size() > 8) {
+        const float saved = FieldText::FloatOrZero(f[8]);
+        if (std::isfinite(saved) && saved >= 0)
+            scaleFactor = saved;
+        else
+            repaired("scale \"" + f[8] + "\" is no size a rock can have; a random one is used");
+    }
     ApplyRockTransform(rotation, scaleFactor);
 }
 

@@ -97,9 +97,12 @@ public:
     std::pair<float, float> GetMiningDistance() const;
 
     // --- Save text: nine fields joined by "#". Load restores from it (empty text: nothing to do);
-    // a record of fewer than four fields throws std::runtime_error and changes nothing.
+    // a record of fewer than four fields throws SaveFormatError and changes nothing. Values no game
+    // could have saved (a position or rotation that is not finite, a yield outside 0..1, a negative
+    // or non-finite scale, an unknown state) are mended and described in repairs (or, without it,
+    // logged as warnings).
     std::string Save() const;
-    void Load(const std::string& text, int asteroidIndex);
+    void Load(const std::string& text, int asteroidIndex, std::vector<std::string>* repairs = nullptr);
     // The template index of a saved record (field 7), when present and readable.
     static std::optional<int> SavedTemplateIndex(std::string_view text);
 

@@ -10,7 +10,7 @@ AsteroidTemplate::Look ReadLook(const ContentReader& r) {
     look.baseColour = r.Colour("baseColour", look.baseColour);
     look.lumps = r.Int("lumps", look.lumps);
     look.craters = r.Int("craters", look.craters);
-    look.roughness = float(r.Number("roughness", look.roughness));
+    look.roughness = r.Float("roughness", look.roughness);
     if (look.lumps < 3) r.Fail("lumps", "must be at least 3");
     if (look.craters < 0) r.Fail("craters", "must not be negative");
     if (look.roughness < 0 || look.roughness > 1) r.Fail("roughness", "must be between 0 and 1");
@@ -19,7 +19,7 @@ AsteroidTemplate::Look ReadLook(const ContentReader& r) {
 }
 
 float Distance(const ContentReader& r, const std::string& key, float def) {
-    float v = float(r.Number(key, def));
+    float v = r.Float(key, def);
     if (v < 0) r.Fail(key, "must not be negative");
     return v;
 }

@@ -11,7 +11,7 @@ DebrisTemplate DebrisTemplate::Read(const ContentReader& r) {
     t.burstID = r.Text("burstID", t.burstID);
     t.colour = r.Colour("colour", t.colour);
     t.glintColour = r.Colour("glintColour", t.glintColour);
-    t.size = float(r.Number("size", t.size));
+    t.size = r.Float("size", t.size);
     t.fragments = r.Int("fragments", t.fragments);
     if (t.size <= 0) r.Fail("size", "must be above 0");
     if (t.fragments < 1) r.Fail("fragments", "must be at least 1");

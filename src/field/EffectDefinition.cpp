@@ -8,10 +8,10 @@ namespace {
 // A [min, max] pair with 0 <= min <= max.
 void ReadRange(const ContentReader& r, const std::string& key, float& lo, float& hi) {
     if (!r.Has(key)) return;
-    std::array<double, 2> v = r.Numbers<2>(key);
+    std::array<float, 2> v = r.Floats<2>(key);
     if (v[0] < 0 || v[1] < v[0]) r.Fail(key, "expected [min, max] with 0 <= min <= max");
-    lo = float(v[0]);
-    hi = float(v[1]);
+    lo = v[0];
+    hi = v[1];
 }
 }  // namespace
 
@@ -21,7 +21,7 @@ EffectDefinition EffectDefinition::Read(const ContentReader& r) {
     d.colour = r.Colour("colour");
     ReadRange(r, "speed", d.minSpeed, d.maxSpeed);
     ReadRange(r, "lifetime", d.minLifetime, d.maxLifetime);
-    d.size = float(r.Number("size", d.size));
+    d.size = r.Float("size", d.size);
     d.maxParticles = r.Int("maxParticles", d.maxParticles);
     if (d.effectID.empty()) r.Fail("key", "must not be empty");
     if (d.minLifetime <= 0) r.Fail("lifetime", "must be above 0");

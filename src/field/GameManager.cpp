@@ -15,6 +15,7 @@
 #include "field/ScannerSweep.h"
 #include "fleet/ResearchManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/SaveStore.h"
 #include "platform/widgets/Text.h"
 #include "rewards/CoinBurster.h"
 #include "tutorial/TutorialManager.h"
@@ -29,6 +30,14 @@ constexpr const char* kFixMoneyText = "SORRY ABOUT THAT!\nHOPEFULLY THIS SHOULD 
 std::vector<std::string> Records(const std::string& text) {
     if (text.empty()) return {};
     return FieldText::Split(text, '|');
+}
+
+// The outpost names its record by its place among the outposts loaded so far; the damage report
+// names it by its place in the saved list, which differs once an earlier one was skipped.
+std::string Renumbered(const std::string& what, int loaded, size_t saved) {
+    const std::string from = "Outpost record " + std::to_string(loaded);
+    if (what.rfind(from, 0) != 0) return what;
+    return "Outpost record " + std::to_string(saved) + what.substr(from.size());
 }
 
 // The object directly under `parent` that holds obj.
@@ -191,7 +200,8 @@ void GameManager::RaiseOutpostCost() {
 
 void GameManager::BuildOutpost(int asteroidIndex) {
     Asteroid* asteroid = GetAsteroid(asteroidIndex);
-    if (!asteroid || !outpostTemplate) return;
+    // Only a scanned rock takes an outpost: a second tap on BUILD, or a stale panel, finds it built.
+    if (!asteroid || !outpostTemplate || asteroid->State() != AsteroidState::Scanned) return;
     const double cost = NextOutpostCost();
     CurrencyController* ledger = CurrencyController::Instance();
     if (!ledger || ledger->GetCurrency(CurrencyType::Gold) < cost) return;
@@ -320,14 +330,35 @@ void GameManager::Save(SaveDictionary& saveData) {
 }
 
 void GameManager::Load(SaveDataWrapper loadedData) {
+    auto damage = [&](const char* tag) {
+        return [&loadedData, tag](const std::string& what) { loadedData.ReportDamage(tag, what); };
+    };
     useOldSensorTiers = loadedData.LoadData<bool>("useOldSensors", true);
-    if (loadedData.HasTag("w0asteroids")) LoadAsteroids(loadedData.LoadData<std::string>("w0asteroids", ""));
-    if (loadedData.HasTag("w0outposts")) LoadOutposts(loadedData.LoadData<std::string>("w0outposts", ""));
+    std::vector<int> loadedAs;  // per saved asteroid record, its place in the field (-1: skipped)
+    if (loadedData.HasTag("w0asteroids"))
+        loadedAs = LoadAsteroids(loadedData.LoadData<std::string>("w0asteroids", ""), damage("w0asteroids"));
+    if (loadedData.HasTag("w0outposts"))
+        LoadOutposts(loadedData.LoadData<std::string>("w0outposts", ""), loadedAs, damage("w0outposts"));
+    ClearOutpostsNotRestored(damage("w0asteroids"));
     settings_.quality = loadedData.LoadData<int32_t>("quality", 2);
+    if (settings_.quality < 0 || settings_.quality > 2) {
+        loadedData.ReportDamage("quality",
+                                "quality " + std::to_string(settings_.quality) + " is none of 0, 1, 2; read as 2");
+        settings_.quality = 2;
+    }
     settings_.SetQualitySlider();
     settings_.SetQuality(float(settings_.quality));
-    if (MiningStation* station = MiningStation::Instance())
-        station->SetTarget(loadedData.LoadData<int32_t>("w0mineTarget", -1));
+    if (MiningStation* station = MiningStation::Instance()) {
+        int target = loadedData.LoadData<int32_t>("w0mineTarget", -1);
+        const int saved = target;
+        if (target >= 0 && target < int(loadedAs.size())) target = loadedAs[size_t(target)];
+        if (target < -1 || target >= AsteroidCount()) {
+            loadedData.ReportDamage("w0mineTarget", "asteroid " + std::to_string(saved) +
+                                                        " is not in the field; the station has no target");
+            target = -1;
+        }
+        station->SetTarget(target);
+    }
     settings_.devMode = loadedData.LoadData<bool>("devMode", false);
 }
 
@@ -342,56 +373,105 @@ void GameManager::LoadDefault() {
 }
 
 void GameManager::LoadAsteroids(const std::string& text) {
+    LoadAsteroids(text, [this](const std::string& what) { log().Warning(what); });
+}
+
+void GameManager::LoadOutposts(const std::string& text) {
+    LoadOutposts(text, {}, [this](const std::string& what) { log().Warning(what); });
+}
+
+std::vector<int> GameManager::LoadAsteroids(const std::string& text, const RecordDamage& damage) {
     const std::vector<std::string> records = Records(text);
     const int templateCount = int(asteroidTemplates.size());
+    std::vector<int> loadedAs(records.size(), -1);
     for (size_t i = 0; i < records.size(); ++i) {
         const std::string& record = records[i];
         const int index = AsteroidCount();
         int templateIndex = random().Range(0, templateCount);
         if (FieldText::Split(record, '#').size() > 7)
             templateIndex = Asteroid::SavedTemplateIndex(record).value_or(0);
-        if (templateIndex < 0 || templateIndex >= templateCount)
-            throw std::runtime_error("Asteroid record " + std::to_string(i) + " names template " +
-                                     std::to_string(templateIndex) + ", but there are " +
-                                     std::to_string(templateCount) + " asteroid templates");
-        Asteroid* asteroid = CreateAsteroid(templateIndex);
         try {
-            asteroid->Load(record, index);
-        } catch (...) {
-            scene().DestroyImmediate(&asteroid->gameObject());
-            throw;
+            if (templateIndex < 0 || templateIndex >= templateCount) {
+                const std::string problem = "Asteroid record " + std::to_string(i) + " names template " +
+                                            std::to_string(templateIndex) + ", but there are " +
+                                            std::to_string(templateCount) + " asteroid templates";
+                if (templateCount == 0) throw SaveFormatError(problem);
+                // The rock keeps its place, yields and name; only its look comes from another template.
+                damage(problem + "; drawn as template 0");
+                templateIndex = 0;
+            }
+            std::vector<std::string> repairs;
+            Asteroid* asteroid = CreateAsteroid(templateIndex);
+            try {
+                asteroid->Load(record, index, &repairs);
+            } catch (...) {
+                scene().DestroyImmediate(&asteroid->gameObject());
+                throw;
+            }
+            for (const std::string& repair : repairs) damage(repair);
+            AddAsteroid(asteroid);
+            loadedAs[i] = index;
+        } catch (const SaveFormatError& e) {
+            damage(std::string(e.what()) + "; skipped");
         }
-        AddAsteroid(asteroid);
+    }
+    return loadedAs;
+}
+
+// loadedAs maps a saved asteroid index to its place in the field (empty: the same place).
+void GameManager::LoadOutposts(const std::string& text, const std::vector<int>& loadedAs, const RecordDamage& damage) {
+    const std::vector<std::string> records = Records(text);
+    for (size_t i = 0; i < records.size(); ++i) {
+        std::string record = records[i];
+        try {
+            const std::vector<std::string> fields = FieldText::Split(record, '^');
+            int saved = 0;
+            if (fields.empty() || !FieldText::TryParseInt(fields[0], saved))
+                throw SaveFormatError("Outpost record " + std::to_string(i) + " has no readable asteroid index: \"" +
+                                      record + "\"");
+            const int savedCount = loadedAs.empty() ? AsteroidCount() : int(loadedAs.size());
+            if (saved < 0 || saved >= savedCount)
+                throw SaveFormatError("Outpost record " + std::to_string(i) + " stands on asteroid " +
+                                      std::to_string(saved) + ", but the field holds " + std::to_string(savedCount) +
+                                      " asteroids");
+            const int asteroidIndex = loadedAs.empty() ? saved : loadedAs[size_t(saved)];
+            if (asteroidIndex < 0)
+                throw SaveFormatError("Outpost record " + std::to_string(i) + " stands on asteroid " +
+                                      std::to_string(saved) + ", whose record was skipped");
+            // Earlier asteroids may have been skipped: the record names the asteroid where it now is.
+            if (asteroidIndex != saved) record = std::to_string(asteroidIndex) + record.substr(fields[0].size());
+            Asteroid* asteroid = GetAsteroid(asteroidIndex);
+            Outpost* outpost = CreateOutpost(asteroid);
+            const int number = GetOutpostCount();
+            std::vector<std::string> repairs;
+            try {
+                outpost->Load(record, number, 50, BayFor(*outpost), &repairs);
+            } catch (const SaveFormatError& e) {
+                scene().DestroyImmediate(RootUnder(&outpost->gameObject(), asteroid->outpostAnchor));
+                throw SaveFormatError(Renumbered(e.what(), number, i));
+            } catch (...) {
+                scene().DestroyImmediate(RootUnder(&outpost->gameObject(), asteroid->outpostAnchor));
+                throw;
+            }
+            for (const std::string& repair : repairs) damage(Renumbered(repair, number, i));
+            outpost->SetupMiningShips(miningShipTemplate);
+            AddOutpost(outpost, asteroid);
+            RaiseOutpostCost();
+        } catch (const SaveFormatError& e) {
+            damage(std::string(e.what()) + "; skipped");
+        }
     }
 }
 
-void GameManager::LoadOutposts(const std::string& text) {
-    const std::vector<std::string> records = Records(text);
-    for (size_t i = 0; i < records.size(); ++i) {
-        const std::string& record = records[i];
-        const std::vector<std::string> fields = FieldText::Split(record, '^');
-        int asteroidIndex = 0;
-        if (fields.empty() || !FieldText::TryParseInt(fields[0], asteroidIndex))
-            throw std::runtime_error("Outpost record " + std::to_string(i) + " has no readable asteroid index: \"" +
-                                     record + "\"");
-        Asteroid* asteroid = GetAsteroid(asteroidIndex);
-        if (!asteroid)
-            throw std::runtime_error("Outpost record " + std::to_string(i) + " stands on asteroid " +
-                                     std::to_string(asteroidIndex) + ", but the field holds " +
-                                     std::to_string(AsteroidCount()) + " asteroids");
-        if (fields.size() > 3 && FieldText::Split(fields[3], ',').size() > size_t(Outpost::kShipSlots))
-            throw std::runtime_error("Outpost record " + std::to_string(i) + " lists more than " +
-                                     std::to_string(Outpost::kShipSlots) + " ship slots: \"" + fields[3] + "\"");
-        Outpost* outpost = CreateOutpost(asteroid);
-        try {
-            outpost->Load(record, GetOutpostCount(), 50, BayFor(*outpost));
-        } catch (...) {
-            scene().DestroyImmediate(RootUnder(&outpost->gameObject(), asteroid->outpostAnchor));
-            throw;
-        }
-        outpost->SetupMiningShips(miningShipTemplate);
-        AddOutpost(outpost, asteroid);
-        RaiseOutpostCost();
+// An asteroid saved as built on whose outpost did not load would offer neither its outpost nor a
+// build button: it goes back to scanned, so the player can build there again.
+void GameManager::ClearOutpostsNotRestored(const RecordDamage& damage) {
+    for (int i = 0; i < AsteroidCount(); ++i) {
+        Asteroid* asteroid = asteroids[size_t(i)];
+        if (asteroid->State() != AsteroidState::OutpostBuilt || GetOutpostFromAsteroid(i)) continue;
+        damage("Asteroid record " + std::to_string(i) + " has an outpost built, but no outpost record stands on it; "
+               "it is scanned again");
+        asteroid->SetState(AsteroidState::Scanned);
     }
 }
 

@@ -87,6 +87,7 @@ public:
     float FogRadius() const { return view_.FogRadius(); }
     // Adds the asteroids of one sensor tier; nothing beyond the last tier.
     void SetupAsteroids(int sensorTier);
+    // Hands an Unscanned rock to the scanner; any other rock is left as it is.
     void ScanAsteroid(Asteroid* asteroid);
     bool Scanning() const;
 
@@ -97,8 +98,8 @@ public:
     // 100 when index <= 0 and level <= 0, otherwise 100 x 3^index x 2^level.
     static double OutpostCost(int index, int level);
     double NextOutpostCost() const { return OutpostCost(GetOutpostCount(), 0); }
-    // Pays NextOutpostCost and builds on the asteroid; nothing without enough gold or for an index
-    // the field does not hold.
+    // Pays NextOutpostCost and builds on the asteroid; nothing without enough gold, for an index the
+    // field does not hold, or for a rock that is not Scanned (one outpost per rock).
     void BuildOutpost(int asteroidIndex);
     void OpenOutpostMenu(Outpost* outpost);
 
@@ -141,11 +142,14 @@ public:
     // tab only in the close system view, after the tutorial and with no menu open.
     void OpenOnShop() { scene().Statics<GameManagerStatics>().OnOpenShop.Raise(); }
 
-    // --- Save participant. A malformed world record throws std::runtime_error naming it; what was
-    // restored before it stays.
+    // --- Save participant. The world loads record by record: a record that cannot be restored is
+    // skipped, one that can be mended is (see Asteroid::Load, Outpost::Load), and each is reported
+    // (SaveDataWrapper::ReportDamage under "w0asteroids" or "w0outposts"). Outposts and the station's
+    // target follow their asteroid when an earlier one was skipped.
     void Save(SaveDictionary& saveData) override;
     void Load(SaveDataWrapper loadedData) override;
     void LoadDefault() override;
+    // The same, outside a save load: damaged records are logged as warnings.
     void LoadAsteroids(const std::string& text);
     void LoadOutposts(const std::string& text);
 
@@ -161,6 +165,11 @@ protected:
 private:
     Asteroid* CreateAsteroid(int templateIndex);
     void AddAsteroid(Asteroid* asteroid);
+    using RecordDamage = std::function<void(const std::string& what)>;
+    // Returns, per record, the asteroid's place in the field (-1 when skipped).
+    std::vector<int> LoadAsteroids(const std::string& text, const RecordDamage& damage);
+    void LoadOutposts(const std::string& text, const std::vector<int>& loadedAs, const RecordDamage& damage);
+    void ClearOutpostsNotRestored(const RecordDamage& damage);
     Outpost* CreateOutpost(Asteroid* asteroid);
     BezierPoint* BayFor(const Outpost& outpost) const;
     void AddOutpost(Outpost* outpost, Asteroid* asteroid);

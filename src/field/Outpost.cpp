@@ -1,5 +1,6 @@
 #include "field/Outpost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -18,6 +19,7 @@
 #include "field/PathLine.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/SaveStore.h"
 #include "rewards/AugmentManager.h"
 
 namespace drift {
@@ -39,44 +41,62 @@ void Outpost::Setup(int asteroidNumber, Asteroid* onAsteroid, int outpostIndex, 
     FinishSetup(cargoCapacity, mainShipPoint);
 }
 
-void Outpost::Load(const std::string& text, int outpostIndex, double cargoCapacity, BezierPoint* mainShipPoint) {
+void Outpost::Load(const std::string& text, int outpostIndex, double cargoCapacity, BezierPoint* mainShipPoint,
+                   std::vector<std::string>* repairs) {
     const std::string where = "Outpost record " + std::to_string(outpostIndex);
+    std::vector<std::string> notes;
+    auto repaired = [&](const std::string& what) { notes.push_back(where + ": " + what); };
     std::vector<std::string> f = FieldText::Split(text, '^');
     if (f.size() < kRequiredFields)
-        throw std::runtime_error(where + " has " + std::to_string(f.size()) + " fields, needs at least 4: " + Quote(text));
+        throw SaveFormatError(where + " has " + std::to_string(f.size()) + " fields, needs at least 4: " + Quote(text));
 
     int savedAsteroid = 0, savedLevel = 0;
     if (!FieldText::TryParseInt(f[0], savedAsteroid))
-        throw std::runtime_error(where + ": asteroid index " + Quote(f[0]) + " is not a number");
-    if (!FieldText::TryParseInt(f[1], savedLevel))
-        throw std::runtime_error(where + ": level " + Quote(f[1]) + " is not a number");
+        throw SaveFormatError(where + ": asteroid index " + Quote(f[0]) + " is not a number");
+    if (!FieldText::TryParseInt(f[1], savedLevel)) repaired("level " + Quote(f[1]) + " is not a number; read as 0");
+    // Upgrades stop at the last level; below 0 there would be no ship slot at all.
+    const int level = std::clamp(savedLevel, 0, maxLevel);
+    if (level != savedLevel)
+        repaired("level " + std::to_string(savedLevel) + " is beyond the levels 0 to " + std::to_string(maxLevel) +
+                 "; read as " + std::to_string(level));
 
-    // More values than slots would write past the ship array.
     std::vector<std::string> slots = FieldText::Split(f[3], ',');
-    if (slots.size() > size_t(kShipSlots))
-        throw std::runtime_error(where + " lists " + std::to_string(slots.size()) + " ships, an outpost has " +
-                                 std::to_string(kShipSlots) + " slots: " + Quote(f[3]));
+    if (slots.size() > size_t(kShipSlots)) {
+        repaired("lists " + std::to_string(slots.size()) + " ships, an outpost has " + std::to_string(kShipSlots) +
+                 " slots; the first " + std::to_string(kShipSlots) + " are kept: " + Quote(f[3]));
+        slots.resize(size_t(kShipSlots));
+    }
     std::array<int, kShipSlots> savedShips;
     savedShips.fill(-1);
-    for (size_t i = 0; i < slots.size(); ++i) savedShips[i] = FieldText::IntOrZero(slots[i]);
-    if (ShipManager* catalogue = ShipManager::Instance())
-        for (int ship : savedShips)
-            if (ship >= 0 && !catalogue->IsValid(ship))
-                throw std::runtime_error(where + ": ship " + std::to_string(ship) + " is not in the catalogue");
+    ShipManager* catalogue = ShipManager::Instance();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        int ship = 0;
+        if (!FieldText::TryParseInt(slots[i], ship)) repaired("slot " + std::to_string(i) + " value " + Quote(slots[i]) + " is not a number; read as 0");
+        if (ship < -1 || (ship >= 0 && catalogue && !catalogue->IsValid(ship))) {
+            repaired("slot " + std::to_string(i) + " holds ship " + std::to_string(ship) +
+                     ", which is not in the catalogue; the slot is left empty");
+            ship = -1;
+        }
+        savedShips[i] = ship;
+    }
 
     IAsteroidField* field = IAsteroidField::Find(scene());
     Asteroid* onAsteroid = field ? field->GetAsteroid(savedAsteroid) : nullptr;
     if (!onAsteroid)
-        throw std::runtime_error(where + ": asteroid " + std::to_string(savedAsteroid) + " is not in the field");
+        throw SaveFormatError(where + ": asteroid " + std::to_string(savedAsteroid) + " is not in the field");
 
     asteroidIndex = savedAsteroid;
     asteroid = onAsteroid;
-    currentLevel = savedLevel;
+    currentLevel = level;
     outpostName = f[2];
     miningShips = savedShips;
     index = outpostIndex;
     FinishSetup(cargoCapacity, mainShipPoint);
     if (f.size() > kRequiredFields) LoadAugments(f[4]);
+    for (const std::string& note : notes) {
+        if (repairs) repairs->push_back(note);
+        else log().Warning(note);
+    }
 }
 
 void Outpost::FinishSetup(double cargoCapacity, BezierPoint* mainShipPoint) {

@@ -66,10 +66,13 @@ public:
     // --- Build and restore. Both are followed by SetupMiningShips.
     void Setup(int asteroidNumber, Asteroid* onAsteroid, int outpostIndex, double cargoCapacity, BezierPoint* mainShipPoint);
     // Restores from the save text; the asteroid is looked up in the scene's field. Throws
-    // std::runtime_error naming the problem (unreadable asteroid index or level, an asteroid the field
-    // does not hold, fewer than four fields, more than 12 ship slots, a ship the catalogue does not
-    // have) and then changes nothing. Without a fifth field the augments stay as they are.
-    void Load(const std::string& text, int outpostIndex, double cargoCapacity, BezierPoint* mainShipPoint);
+    // SaveFormatError naming the problem (fewer than four fields, an unreadable asteroid index, an
+    // asteroid the field does not hold) and then changes nothing. What can be mended is, and is
+    // described in repairs (or, without it, logged as warnings): a level that is unreadable (0) or
+    // outside 0..maxLevel (clamped), more than 12 slot values (the first 12 kept), a slot holding a
+    // ship the catalogue does not have (left empty). Without a fifth field the augments stay as they are.
+    void Load(const std::string& text, int outpostIndex, double cargoCapacity, BezierPoint* mainShipPoint,
+              std::vector<std::string>* repairs = nullptr);
     // Creates the 12 ships from the template under this outpost, each with a marker on the asteroid.
     void SetupMiningShips(const Prefab& shipTemplate);
     std::string Save() const;

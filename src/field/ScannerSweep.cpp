@@ -33,13 +33,14 @@ int ScannerSweep::SweepCount(float distanceFromCentre, bool tutorialCompleted) {
 Vec3 ScannerSweep::Centre() const { return fieldCentre ? fieldCentre->WorldPosition() : Vec3{}; }
 
 void ScannerSweep::ScanAsteroid(Asteroid* asteroid) {
-    if (scanning || !asteroid) return;
+    // Only an unscanned rock: a stale SCAN on a scanned or built rock would turn it back to Scanned.
+    if (scanning || !asteroid || asteroid->State() != AsteroidState::Unscanned) return;
     gameObject().SetWorldPosition(asteroid->gameObject().WorldPosition());
     StartRoutine(Scan(asteroid));
 }
 
 void ScannerSweep::Hurry() {
-    if (!scanning || skipped) return;
+    if (!scanning || skipped || !sweepsLeft_) return;
     CurrencyController* ledger = CurrencyController::Instance();
     if (!ledger || ledger->GetCurrency(CurrencyType::Diamonds) < hurryCost) return;
     ledger->AddCurrency(-double(hurryCost), CurrencyType::Diamonds, false);
@@ -70,11 +71,16 @@ void ScannerSweep::StartSweep(int sweep, int sweeps) {
 }
 
 Routine ScannerSweep::Scan(Asteroid* asteroid) {
-    // Start.
+    // Start. The hurry is priced from this scan at once: the grow below would otherwise offer the
+    // previous scan's leftover price.
+    const float distance = Vec3::Distance(asteroid->gameObject().WorldPosition(), Centre());
+    const int sweeps = SweepCount(distance, TutorialCompleted());
     scanTarget = asteroid;
     ShowHurryButton(TutorialCompleted());
     skipped = false;
     scanning = true;
+    sweepsLeft_ = true;
+    StartSweep(0, sweeps);
     asteroid->SetState(AsteroidState::Scanning);
     percentComplete = 0;
     TutorialManager::OnTrigger("scan");
@@ -100,8 +106,6 @@ Routine ScannerSweep::Scan(Asteroid* asteroid) {
     }
     SetDroneScale(kDroneScale);
 
-    const float distance = Vec3::Distance(asteroid->gameObject().WorldPosition(), Centre());
-    const int sweeps = SweepCount(distance, TutorialCompleted());
     for (int i = 0; i < sweeps && !skipped; ++i) {
         StartSweep(i, sweeps);
         const float angle = random().Range(0.0f, 2 * kPi);
@@ -117,7 +121,8 @@ Routine ScannerSweep::Scan(Asteroid* asteroid) {
         }
     }
 
-    // Finish.
+    // Finish: nothing is left to hurry.
+    sweepsLeft_ = false;
     if (progressRing) progressRing->SetFillAmount(1);
     ShowHurryButton(false);
 

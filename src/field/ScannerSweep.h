@@ -51,10 +51,12 @@ public:
     int HurryCost() const { return hurryCost; }
     bool Scanning() const { return scanning; }
 
-    // Starts scanning the asteroid; ignored while a scan runs or without an asteroid.
+    // Starts scanning the asteroid; ignored while a scan runs, without an asteroid, or for a rock that
+    // is not Unscanned.
     void ScanAsteroid(Asteroid* asteroid);
     // Pays hurryCost gems and ends the running scan; nothing without a running scan, once the scan is
-    // already hurried, or when the player has fewer gems.
+    // already hurried or its sweeps are over, or when the player has fewer gems. From the scan's
+    // first frame hurryCost is this scan's remaining sweeps.
     void Hurry();
 
     // ceil(distance / 5) x 2 + 3, or 4 while the tutorial is not completed.
@@ -73,6 +75,7 @@ private:
     void ShowHurryButton(bool shown);
     Vec3 Centre() const;
     static bool TutorialCompleted();
+    bool sweepsLeft_ = false;  // the running scan still has sweeps a hurry would skip
 };
 
 }  // namespace drift

@@ -42,8 +42,8 @@ SensorTier SensorTier::Read(const ContentReader& r) {
     SensorTier t;
     t.asteroidCount = r.Int("asteroidCount");
     t.fogRange = r.Int("fogRange");
-    t.minDist = float(r.Number("minDist"));
-    t.maxDist = float(r.Number("maxDist"));
+    t.minDist = r.Float("minDist");
+    t.maxDist = r.Float("maxDist");
     t.mineralTemplate = r.Numbers<kTierCount>("mineralTemplate");
     if (t.asteroidCount < 0) r.Fail("asteroidCount", "must not be negative");
     if (t.fogRange <= 0) r.Fail("fogRange", "must be positive");

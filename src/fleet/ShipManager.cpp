@@ -158,7 +158,9 @@ void ShipManager::UpgradeTo(int shipIndex, int32_t toLevel) {
     double cost = GetCostToGetToLevel(shipIndex, toLevel);
     Ship& ship = MutableShip(shipIndex);
     bool wasLocked = ship.shipLevel < 0;
-    if (cost <= Gold()) {
+    // Levels only rise: a lower or equal target costs nothing and would be a free downgrade that
+    // also takes levels off the "upgrades" statistic.
+    if (toLevel > ship.shipLevel && cost <= Gold()) {
         IncrementStat("upgrades", double(int64_t(toLevel) - ship.shipLevel));
         PayGold(cost);
         Sounds::Play(scene(), IsMilestone(toLevel) ? "Milestone" : "Upgrade", 1.0f);
@@ -180,7 +182,7 @@ void ShipManager::UpgradeShip(int ship) {
     if (GetShip(ship).shipLevel < 0) {
         UpgradeBy(ship, 1);
         if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-            analytics->TriggerEvent("NewShipUnlock", {{"ShipIndex", int64_t(ship)}});
+            analytics->TriggerEvent(AnalyticsEvent::NewShipUnlock, {{"ShipIndex", int64_t(ship)}});
         return;
     }
     switch (upgradeFormat) {
@@ -223,7 +225,8 @@ void ShipManager::SetTarget(IShipSlots* outpost, int32_t slot) {
 }
 
 void ShipManager::SelectShip(int ship) {
-    if (!targetOutpost || targetSlot < 0) return;
+    // Only a ship in stock goes into a slot, as the panel's own select button insists.
+    if (!targetOutpost || targetSlot < 0 || Count(ship) <= 0) return;
     int current = targetOutpost->GetShipAtIndex(targetSlot);
     if (current >= 0) AddShip(current);
     targetOutpost->SetShip(targetSlot, ship);
@@ -311,23 +314,43 @@ void ShipManager::Save(SaveDictionary& saveData) {
     for (int i = 0; i < TotalShips(); ++i) saveData.Add(SaveTag(i), SaveShip(i));
 }
 
+// Record by record: a damaged one is reported and that type keeps what it had; the others load.
 void ShipManager::Load(SaveDataWrapper loadedData) {
-    // A damaged record must not cost the other types their progress: read them all, then report.
-    std::string errors;
     ClearPanels();
     for (int i = 0; i < TotalShips(); ++i) {
-        std::string tag = SaveTag(i);
-        if (loadedData.HasTag(tag)) {
-            try {
-                LoadShip(i, loadedData.LoadData<std::string>(tag, ""));
-            } catch (const SaveFormatError& e) {
-                errors += errors.empty() ? e.what() : std::string("; ") + e.what();
-            }
+        const std::string tag = SaveTag(i);
+        if (!loadedData.HasTag(tag)) continue;
+        const std::string record = loadedData.LoadData<std::string>(tag, SaveShip(i));
+        try {
+            for (const std::string& problem : ShipRecord::Read(MutableShip(i), record, tag))
+                loadedData.ReportDamage(tag, problem);
+        } catch (const SaveFormatError& e) {
+            loadedData.ReportDamage(tag, std::string(e.what()) + "; the type keeps its template values");
+            continue;
         }
+        KeepReachable(i, loadedData);
     }
     CreatePanels();
     for (int i = 0; i < TotalShips(); ++i) Statics().OnShipUpgrade.Raise(i);
-    if (!errors.empty()) throw SaveFormatError(errors);
+}
+
+// No gold buys a level or a copy whose price is past the largest double, so a saved count above
+// that is damage; clamping it also keeps every later +1 from overflowing.
+void ShipManager::KeepReachable(int index, const SaveDataWrapper& data) {
+    Ship& ship = MutableShip(index);
+    const std::string tag = SaveTag(index);
+    const int32_t maxBought = ShipPrices::MaxPurchased(ship);
+    const int32_t maxStock = maxBought == std::numeric_limits<int32_t>::max() ? maxBought : maxBought + 1;  // and the unlock's copy
+    auto keep = [&](const char* what, int32_t& value, int32_t lo, int32_t hi) {
+        const int32_t kept = std::clamp(value, lo, hi);
+        if (kept == value) return;
+        data.ReportDamage(tag, std::string(what) + " " + std::to_string(value) + " is beyond what the game can reach (" +
+                                   std::to_string(lo) + " to " + std::to_string(hi) + "); read as " + std::to_string(kept));
+        value = kept;
+    };
+    keep("level", ship.shipLevel, -1, ShipPrices::MaxLevel(ship));
+    keep("bought", ship.totalPurchased, 0, maxBought);
+    keep("stock", ship.currentCount, 0, maxStock);
 }
 
 void ShipManager::LoadDefault() {

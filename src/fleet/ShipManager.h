@@ -91,8 +91,9 @@ public:
     // The level one press of the upgrade button aims at under the current format.
     int32_t GetTargetLevel(int shipIndex) const;
 
-    // Changes. Purchase and UpgradeTo pay only when the gold covers the cost; either way they refresh
-    // the panels (and UpgradeTo raises OnShipUpgrade). Indices outside the catalogue do nothing.
+    // Changes. Purchase and UpgradeTo pay only when the gold covers the cost, and UpgradeTo only
+    // raises the level (a target at or below it changes nothing); either way they refresh the panels
+    // (and UpgradeTo raises OnShipUpgrade). Indices outside the catalogue do nothing.
     void Purchase(int shipIndex);
     void UpgradeShip(int ship);
     void UpgradeBy(int shipIndex, int32_t levels);
@@ -105,6 +106,7 @@ public:
     void OpenMenu();
     void OpenOnNone();
     void SetTarget(IShipSlots* outpost, int32_t slot);
+    // Puts a ship from stock into the target slot; nothing without a target or a copy in stock.
     void SelectShip(int ship);
     void SelectNone();
     void Refresh();
@@ -117,7 +119,9 @@ public:
 
     // Save participant.
     void Save(SaveDictionary& saveData) override;
-    // Throws SaveFormatError naming every unreadable record, after restoring all the others.
+    // Record by record: a record that cannot be read is reported (SaveDataWrapper::ReportDamage) and
+    // its type keeps its values; stock, level and bought count are clamped to what the prices allow
+    // (ShipPrices::MaxLevel, MaxPurchased), reported too.
     void Load(SaveDataWrapper loadedData) override;
     void LoadDefault() override;
     std::string SaveShip(int shipIndex) const;
@@ -142,6 +146,7 @@ private:
     void CreatePanels();
     void ClearPanels();
     void OnSecondUpdate();
+    void KeepReachable(int index, const SaveDataWrapper& data);
 
     ScopedSubscription<> secondUpdate_;
 };

@@ -42,14 +42,20 @@ std::optional<int32_t> ShipRecord::ParseInt(const std::string& field) {
     return value;
 }
 
-void ShipRecord::Read(Ship& ship, const std::string& text, const std::string& tag) {
+std::vector<std::string> ShipRecord::Read(Ship& ship, const std::string& text, const std::string& tag) {
     std::vector<std::string> fields = Split(text, ',');
     if (fields.size() < 3)
         throw SaveFormatError(tag + ": ship record \"" + text + "\" has " + std::to_string(fields.size()) +
                               " field(s), expected 3 (stock, level, bought)");
-    ship.currentCount = ParseInt(fields[0]).value_or(0);
-    ship.shipLevel = ParseInt(fields[1]).value_or(0);
-    ship.totalPurchased = ParseInt(fields[2]).value_or(0);
+    static const char* const kNames[] = {"stock", "level", "bought"};
+    int32_t* const targets[] = {&ship.currentCount, &ship.shipLevel, &ship.totalPurchased};
+    std::vector<std::string> unreadable;
+    for (size_t i = 0; i < 3; ++i) {
+        std::optional<int32_t> v = ParseInt(fields[i]);
+        if (!v) unreadable.push_back(std::string(kNames[i]) + " \"" + fields[i] + "\" is not a whole number; read as 0");
+        *targets[i] = v.value_or(0);
+    }
+    return unreadable;
 }
 
 }  // namespace drift

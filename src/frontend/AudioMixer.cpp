@@ -16,14 +16,14 @@ bool AudioMixer::Play(const std::string& key, float volume) {
 void AudioMixer::SetMusic(bool on, float volume) {
     if (on && !musicOn_) musicPos_ = 0;
     musicOn_ = on;
-    musicGain_ = std::clamp(volume, 0.0f, 1.0f);
+    SetMusicVolume(volume);  // one volume: the same setting told twice must not multiply
 }
 
 void AudioMixer::SetMusicVolume(float v) { musicVolume_ = std::clamp(v, 0.0f, 1.0f); }
 void AudioMixer::SetSfxVolume(float v) { sfxVolume_ = std::clamp(v, 0.0f, 1.0f); }
 
 void AudioMixer::Mix(float* out, int frames) {
-    const float music = musicMuted_ ? 0.0f : musicGain_ * musicVolume_;
+    const float music = musicMuted_ ? 0.0f : musicVolume_;
     const float sfx = sfxMuted_ ? 0.0f : sfxVolume_;
     for (int i = 0; i < frames; ++i) {
         float s = 0;

@@ -17,6 +17,7 @@ public:
 
     // false for a key without a clip or a silent volume. With every voice busy the oldest gives way.
     bool Play(const std::string& key, float volume);
+    // Starts (from its beginning) or stops the loop; volume is the music volume, as SetMusicVolume.
     void SetMusic(bool on, float volume);
     void SetMusicVolume(float v);
     void SetSfxVolume(float v);
@@ -39,7 +40,7 @@ private:
     std::vector<Voice> voices_;
     size_t musicPos_ = 0;
     bool musicOn_ = false;
-    float musicGain_ = 1, musicVolume_ = 1, sfxVolume_ = 1;
+    float musicVolume_ = 1, sfxVolume_ = 1;
     bool sfxMuted_ = false, musicMuted_ = false;
 };
 

@@ -9,9 +9,9 @@ class ComponentDrawer {
 public:
     virtual ~ComponentDrawer() = default;
     virtual void Draw(const Component& component, DrawContext& ctx) const = 0;
-    // Among field objects at the same depth, higher layers draw later (on top): rocks 0, outposts 1,
+    // Among field objects at the same depth, higher orders draw later (on top): rocks 0, outposts 1,
     // ships and the station 2, beams 3, debris 4, particles 5, the scanner drone 6.
-    virtual int Layer() const { return 0; }
+    virtual int DrawOrder() const { return 0; }
 };
 
 // A drawer for components of type T.

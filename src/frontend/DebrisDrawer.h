@@ -9,7 +9,7 @@ namespace drift {
 
 class DebrisDrawer : public TypedDrawer<Debris> {
 public:
-    int Layer() const override { return 4; }
+    int DrawOrder() const override { return 4; }
 
 protected:
     void DrawTyped(const Debris& debris, DrawContext& ctx) const override;

@@ -5,13 +5,17 @@
 #include <imgui.h>
 
 #include <unordered_set>
+#include <vector>
 
 #include "frontend/Affine.h"
 #include "ui/input/ViewMapping.h"
 
+struct SDL_Renderer;
+
 namespace drift {
 
 class Camera;
+struct DrawnText;
 class FontSet;
 class Scene;
 class Selectable;
@@ -31,9 +35,13 @@ struct DrawContext {
     const SpriteBook* sprites = nullptr;
     TextLayoutCache* texts = nullptr;
     ImTextureID softDot = nullptr;  // a round soft sprite (white, alpha falling off), for glows and dots
+    // The renderer drawn with, for drawers that bake pictures of their own; may be null.
+    SDL_Renderer* renderer = nullptr;
     // The tab buttons of the tabbed windows drawn so far this frame: theirs is a selected look, not a
     // disabled one (a selected tab's button is the one that does not take presses).
     const std::unordered_set<const Selectable*>* tabButtons = nullptr;
+    // When set, every text drawn is also reported here (what a reader of the frame sees).
+    std::vector<DrawnText>* drawnTexts = nullptr;
 
     // Output pixels per unit of the drawing space.
     float PixelScale() const { return map.Scale(); }

@@ -15,7 +15,7 @@ namespace drift {
 // The home ship between the field's two station bays (where the cargo routes end).
 class HomeShipDrawer : public TypedDrawer<GameManager> {
 public:
-    int Layer() const override { return 1; }
+    int DrawOrder() const override { return 1; }
 
 protected:
     void DrawTyped(const GameManager& game, DrawContext& ctx) const override;
@@ -24,7 +24,7 @@ protected:
 class MiningStationDrawer : public TypedDrawer<MiningStation> {
 public:
     static constexpr float kRadius = 0.42f;  // world units at the station's scale 1
-    int Layer() const override { return 2; }
+    int DrawOrder() const override { return 2; }
 
 protected:
     void DrawTyped(const MiningStation& station, DrawContext& ctx) const override;
@@ -32,7 +32,7 @@ protected:
 
 class LaserLineDrawer : public TypedDrawer<LaserLine> {
 public:
-    int Layer() const override { return 3; }
+    int DrawOrder() const override { return 3; }
 
 protected:
     void DrawTyped(const LaserLine& laser, DrawContext& ctx) const override;
@@ -41,7 +41,7 @@ protected:
 class MiningShipDrawer : public TypedDrawer<MiningShip> {
 public:
     static constexpr float kLength = 2.6f;  // in the ship's own units (its object is scaled down)
-    int Layer() const override { return 2; }
+    int DrawOrder() const override { return 2; }
 
 protected:
     void DrawTyped(const MiningShip& ship, DrawContext& ctx) const override;
@@ -51,7 +51,7 @@ class OutpostDrawer : public TypedDrawer<Outpost> {
 public:
     static constexpr float kHubRadius = 0.34f;
     static constexpr float kCargoLength = 0.5f;
-    int Layer() const override { return 1; }
+    int DrawOrder() const override { return 1; }
 
 protected:
     void DrawTyped(const Outpost& outpost, DrawContext& ctx) const override;
@@ -60,7 +60,7 @@ protected:
 class ScannerSweepDrawer : public TypedDrawer<ScannerSweep> {
 public:
     static constexpr float kDroneRadius = 0.16f;  // at drone scale 1 (it scans at scale 2)
-    int Layer() const override { return 6; }
+    int DrawOrder() const override { return 6; }
 
 protected:
     void DrawTyped(const ScannerSweep& scanner, DrawContext& ctx) const override;

@@ -10,12 +10,15 @@
 #include "frontend/SceneEffects.h"
 #include "frontend/WarpPainter.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "ui/GaussianTest.h"
+#include "ui/SecondaryRender.h"
 
 namespace drift {
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& dataDir)
-    : renderer_(renderer), blur_(renderer) {
+    : renderer_(renderer), blur_(renderer), galaxy_(renderer) {
     IMGUI_CHECKVERSION();
     ImGuiContext* previous = ImGui::GetCurrentContext();
     imgui_ = ImGui::CreateContext();
@@ -70,6 +73,44 @@ void FrameRenderer::Flush(ImDrawList& list) {
     backend_->Render(&data);
 }
 
+namespace {
+// The fog belongs to the field: a camera that does not see the field's layer draws none.
+const SceneEffects::Fog* FogSeenBy(const SceneEffects& fx, const Camera* camera) {
+    if (!fx.fog) return nullptr;
+    return !camera || !fx.fog->object || camera->Sees(*fx.fog->object) ? &*fx.fog : nullptr;
+}
+}  // namespace
+
+void FrameRenderer::DrawWorld(Scene& scene, const Camera* camera, const DrawContext& base,
+                              const SceneEffects::Fog* fog) {
+    stars_->DrawBackdrop(view_.width(), view_.height());
+    DrawContext world = base;
+    world.camera = camera;
+    world.map = view_.World(camera);
+    world.worldSpace = true;
+    Reset(*list_);
+    stars_->DrawStars(list_.get(), view_.width(), view_.height(), camera);
+    scene_.DrawField(scene, world);
+    if (fog) FogPainter::Draw(fog->centre, fog->radius, world);
+    scene_.DrawWorldInterface(world);
+    Flush(*list_);
+}
+
+void FrameRenderer::DrawSecondaryPicture(Scene& scene, const DrawContext& base) {
+    GaussianTest* effect = scene.Instance<GaussianTest>();
+    if (!effect || !effect->isActiveAndEnabled()) return;
+    const Camera* camera = effect->secondaryCamera;
+    if (!camera || !camera->isActiveAndEnabled()) return;
+    const uint64_t image = galaxy_.BeginPicture(camera, view_.width(), view_.height());
+    if (!image) return;
+    const SceneEffects fx = SceneEffects::Read(scene);
+    DrawWorld(scene, camera, base, FogSeenBy(fx, camera));
+    galaxy_.EndPicture();
+    for (auto& c : camera->gameObject().components())
+        if (auto* render = dynamic_cast<SecondaryRender*>(c.get()); render && render->isActiveAndEnabled())
+            render->Rendered(image);
+}
+
 void FrameRenderer::Render(Scene& scene, int width, int height, double realTime) {
     ImGui::SetCurrentContext(imgui_);
     Scene::ActiveScope active(scene);
@@ -89,25 +130,23 @@ void FrameRenderer::Render(Scene& scene, int width, int height, double realTime)
     base.time = realTime;
     base.list = list_.get();
     base.softDot = stars_->softDot();
+    base.drawnTexts = drawnTexts_;
+    base.renderer = renderer_;
 
-    const bool blurred = fx.blur > 0.01f && blur_.Begin(view_.width(), view_.height());
-    stars_->DrawBackdrop(view_.width(), view_.height());
-
-    DrawContext world = base;
-    world.map = view_.World(camera);
-    world.worldSpace = true;
-    Reset(*list_);
-    stars_->DrawStars(list_.get(), view_.width(), view_.height(), camera);
-    scene_.DrawField(scene, world);
-    if (fx.fog) FogPainter::Draw(fx.fog->centre, fx.fog->radius, world);
-    scene_.DrawWorldInterface(world);
-    Flush(*list_);
+    DrawSecondaryPicture(scene, base);
+    const bool transition = fx.transition > 0 && galaxy_.BeginFrame(view_.width(), view_.height());
+    const bool blurred = !transition && fx.blur > 0.01f && blur_.Begin(view_.width(), view_.height());
+    DrawWorld(scene, camera, base, FogSeenBy(fx, camera));
     if (blurred) blur_.End(fx.blur);
+    if (transition) {
+        GaussianTest* effect = scene.Instance<GaussianTest>();
+        galaxy_.EndFrame(fx.transition, effect ? effect->TakeSecondaryImage() : 0);
+    }
 
     if (fx.transition > 0) {
         DrawContext warp = base;
         Reset(*list_);
-        WarpPainter::Draw(fx.transition, warp);
+        WarpPainter::Draw(GalaxyZoomPass::Rush(fx.transition), warp);
         Flush(*list_);
     }
 

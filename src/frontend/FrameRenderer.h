@@ -1,14 +1,20 @@
 #pragma once
 // One frame of the game onto an SDL renderer's current target: the sky, the field through the
 // camera with its fog, the blur behind open screens, the world-anchored interface and the screens.
+// While the galaxy transition runs, the transition's secondary camera first draws its layers into a
+// picture of its own, handed to the game (SecondaryRender), and the frame is put together from the
+// two (GalaxyZoomPass), with light rushing over it.
 // Owns the ImGui context (only its draw lists and fonts are used: no ImGui windows) and the textures.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <imgui.h>
 
 #include "frontend/BlurPass.h"
 #include "frontend/FontSet.h"
+#include "frontend/GalaxyZoomPass.h"
+#include "frontend/SceneEffects.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/Starfield.h"
 
@@ -18,6 +24,8 @@ struct ImGuiContext;
 namespace drift {
 
 class ImGuiSdlRenderer;
+struct DrawnText;
+class Camera;
 class Scene;
 
 class FrameRenderer {
@@ -31,9 +39,15 @@ public:
     // Draws the scene at the output size; realTime drives decoration that moves while paused.
     void Render(Scene& scene, int width, int height, double realTime);
     SceneRenderer& scene() { return scene_; }
+    // Every text drawn by the following frames is also reported into sink (nullptr: not reported).
+    void RecordTexts(std::vector<DrawnText>* sink) { drawnTexts_ = sink; }
     const ViewMapping& view() const { return view_; }
 
 private:
+    // The sky, the field the camera sees with its fog, and the world-anchored interface.
+    void DrawWorld(Scene& scene, const Camera* camera, const DrawContext& base, const SceneEffects::Fog* fog);
+    // The transition's secondary camera into its picture, handed to the game.
+    void DrawSecondaryPicture(Scene& scene, const DrawContext& base);
     void Flush(ImDrawList& list);
     void Reset(ImDrawList& list);
     SDL_Renderer* renderer_;
@@ -42,9 +56,11 @@ private:
     std::unique_ptr<ImGuiSdlRenderer> backend_;
     std::unique_ptr<Starfield> stars_;
     BlurPass blur_;
+    GalaxyZoomPass galaxy_;
     SceneRenderer scene_;
     ViewMapping view_;
     std::unique_ptr<ImDrawList> list_;
+    std::vector<DrawnText>* drawnTexts_ = nullptr;
 };
 
 }  // namespace drift

@@ -8,7 +8,7 @@ namespace drift {
 
 class ParticleDrawer : public TypedDrawer<ParticleEmitter> {
 public:
-    int Layer() const override { return 5; }
+    int DrawOrder() const override { return 5; }
 
 protected:
     void DrawTyped(const ParticleEmitter& emitter, DrawContext& ctx) const override;

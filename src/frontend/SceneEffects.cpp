@@ -14,7 +14,7 @@ constexpr float kFullBlur = 0.004f;
 SceneEffects SceneEffects::Read(Scene& scene) {
     SceneEffects fx;
     if (GameManager* gm = scene.Instance<GameManager>(); gm && gm->isActiveAndEnabled())
-        fx.fog = Fog{gm->FogCentre(), gm->FogRadius()};
+        fx.fog = Fog{gm->FogCentre(), gm->FogRadius(), gm->View().fogObject ? gm->View().fogObject : &gm->gameObject()};
     if (GaussianTest* g = scene.Instance<GaussianTest>(); g && g->isActiveAndEnabled()) {
         if (g->ShouldDraw()) fx.blur = mathf::Clamp01(g->BlurSize() / kFullBlur);
         if (g->DrawsTransition()) fx.transition = mathf::Clamp01(g->transitionAmount);

@@ -3,12 +3,14 @@
 #include "frontend/AsteroidDrawer.h"
 #include "frontend/DebrisDrawer.h"
 #include "frontend/FieldDrawers.h"
+#include "frontend/GalaxyDrawer.h"
 #include "frontend/ImageDrawer.h"
 #include "frontend/InputFieldDrawer.h"
 #include "frontend/ParticleDrawer.h"
 #include "frontend/PathLineDrawer.h"
 #include "frontend/ScrollViewDrawer.h"
 #include "frontend/SliderDrawer.h"
+#include "frontend/SponsorReelArtDrawer.h"
 #include "frontend/TextDrawer.h"
 #include "frontend/ToggleDrawer.h"
 #include "platform/engine/Scene.h"
@@ -28,6 +30,7 @@ SceneRenderer::SceneRenderer() : field_(drawers_), interface_(drawers_) {
     drawers_.Add<ScannerSweep, ScannerSweepDrawer>();
     drawers_.Add<Debris, DebrisDrawer>();
     drawers_.Add<ParticleEmitter, ParticleDrawer>();
+    drawers_.Add<GalaxyMap, GalaxyDrawer>();
     // The interface.
     drawers_.Add<Image, ImageDrawer>();
     drawers_.Add<Text, TextDrawer>();
@@ -35,12 +38,13 @@ SceneRenderer::SceneRenderer() : field_(drawers_), interface_(drawers_) {
     drawers_.Add<Toggle, ToggleDrawer>();
     drawers_.Add<InputField, InputFieldDrawer>();
     drawers_.Add<ScrollView, ScrollViewDrawer>();
+    drawers_.Add<SponsorReelArt, SponsorReelArtDrawer>();
 }
 
 void SceneRenderer::DrawField(const Scene& scene, DrawContext ctx) {
     ctx.sprites = &sprites_;
     ctx.texts = &texts_;
-    field_.Collect(scene);
+    field_.Collect(scene, ctx.camera);
     field_.Draw(ctx);
 }
 

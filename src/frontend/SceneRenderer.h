@@ -17,7 +17,8 @@ class SceneRenderer {
 public:
     SceneRenderer();
 
-    // ctx maps the world (see ViewMapping::World); also collects the world-anchored interface.
+    // ctx maps the world (see ViewMapping::World); only what ctx.camera sees (every layer without a
+    // camera). Also collects the world-anchored interface.
     void DrawField(const Scene& scene, DrawContext ctx);
     void DrawWorldInterface(DrawContext ctx);
     // ctx maps the canvas.

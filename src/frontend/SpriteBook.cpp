@@ -224,6 +224,21 @@ void Play(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
                           T({1, 1, 1, 1}, tint));
 }
 
+// A two-armed spiral of dots about a bright core, for the galaxy view's button.
+void Galaxy(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    const float rim = s * 0.46f;
+    for (int arm = 0; arm < 2; ++arm)
+        for (int i = 0; i < 14; ++i) {
+            float t = float(i) / 13;
+            float a = kTau * 0.5f * float(arm) + t * 3.4f;
+            float r = rim * (0.14f + 0.86f * t);
+            float dot = s * (0.075f - 0.04f * t);
+            dl->AddCircleFilled({c.x + std::cos(a) * r, c.y + std::sin(a) * r}, std::max(dot, 1.0f),
+                                T({0.85f, 0.85f, 1, 1 - 0.55f * t}, tint), 8);
+        }
+    shapes::RadialDisc(dl, c, s * 0.2f, T({1, 0.95f, 0.8f, 1}, tint), T({1, 0.9f, 0.7f, 0}, tint), 16);
+}
+
 }  // namespace
 
 SpriteBook::SpriteBook() {
@@ -236,6 +251,7 @@ SpriteBook::SpriteBook() {
     add({"ring"}, Ring);
     add({"glow"}, Glow);
     add({"star"}, Star);
+    add({"galaxy"}, Galaxy);
     add({"check", "tick"}, Check);
     add({"cross", "close"}, Cross);
     add({"plus"}, Plus);

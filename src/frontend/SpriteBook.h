@@ -6,7 +6,8 @@
 //   circle, disc          a filled disc           ring                 a circle outline
 //   panel, rounded        a rounded panel         pill                 a fully rounded bar
 //   star, check, cross, close, plus, minus, lock, arrow_up/down/left/right, play, cog, settings,
-//   boost, research, flask, shop, cart, vault, box, trophy, calendar, rocket, sound, music, info, glow
+//   boost, research, flask, shop, cart, vault, box, trophy, calendar, rocket, sound, music, info, glow,
+//   galaxy               a small spiral
 // An unknown key draws a rounded panel of the image's colour, so nothing is left invisible.
 #include <imgui.h>
 

@@ -1,5 +1,7 @@
 #include "frontend/TextDrawer.h"
 
+#include <algorithm>
+
 #include "frontend/DrawContext.h"
 #include "frontend/Palette.h"
 #include "frontend/TextLayout.h"
@@ -30,6 +32,13 @@ void TextDrawer::DrawTyped(const Text& text, DrawContext& ctx) const {
     ImVec2 at{r.min.x, r.min.y + (r.height() - laid.size.y) * 0.5f};
     float shadow = std::max(1.0f, text.fontSize * box.pixelsPerUnit * 0.05f);
     DrawLaid(laid, at, ctx.alpha, shadow, ctx);
+    if (!ctx.drawnTexts || laid.fragments.empty()) return;
+    DrawnText drawn{&text, ctx.worldSpace, at, {at.x + laid.size.x, at.y + laid.size.y}, laid.fragments.front().size, {}, ctx.alpha};
+    for (const TextFragment& f : laid.fragments) {
+        drawn.smallestPixels = std::min(drawn.smallestPixels, f.size);
+        drawn.colours.push_back(f.colour);
+    }
+    ctx.drawnTexts->push_back(std::move(drawn));
 }
 
 }  // namespace drift

@@ -3,12 +3,25 @@
 // shrunk to fit, over a soft shadow that keeps them readable on the field.
 #include <imgui.h>
 
+#include <vector>
+
 #include "frontend/ComponentDrawer.h"
 #include "platform/widgets/Text.h"
 
 namespace drift {
 
 struct LaidText;
+
+// One label as drawn: where its laid-out block landed (output pixels), its smallest glyph size after
+// any shrink to fit, and the colours of its runs with the opacity it was drawn at.
+struct DrawnText {
+    const Text* text = nullptr;
+    bool worldSpace = false;
+    ImVec2 min, max;
+    float smallestPixels = 0;
+    std::vector<Color> colours;
+    float alpha = 1;
+};
 
 class TextDrawer : public TypedDrawer<Text> {
 public:

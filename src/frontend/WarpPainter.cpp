@@ -26,9 +26,9 @@ void WarpPainter::Draw(float amount, DrawContext& ctx) {
         float r0 = reach * t * t, r1 = r0 + reach * (0.05f + 0.25f * amount) * (0.3f + t);
         ImVec2 d{std::cos(a), std::sin(a)};
         ctx.list->AddLine({c.x + d.x * r0, c.y + d.y * r0}, {c.x + d.x * r1, c.y + d.y * r1},
-                          ToU32({0.75f, 0.85f, 1, 0.8f * amount * t}), 1.0f + 2.0f * t);
+                          ToU32({0.75f, 0.85f, 1, 0.55f * amount * t}), 1.0f + 1.6f * t);
     }
-    shapes::RadialDisc(ctx.list, c, reach * (0.3f + 0.5f * amount), ToU32({0.8f, 0.88f, 1, 0.55f * amount}),
+    shapes::RadialDisc(ctx.list, c, reach * (0.15f + 0.25f * amount), ToU32({0.8f, 0.88f, 1, 0.32f * amount}),
                        ToU32({0.8f, 0.88f, 1, 0}), 32);
 }
 

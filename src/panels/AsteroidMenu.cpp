@@ -12,12 +12,17 @@ namespace drift {
 
 void AsteroidMenu::OnEnable() {
     stateSubscription_.Bind(scene().Statics<AsteroidStatics>().OnAnyStateChange, [this](AsteroidState) { Sort(); });
+    // Reopened: show the field as it is now, not as it was when the list was last seen.
+    if (!started_) return;
+    Refresh();
+    countdown = 1;
 }
 
 void AsteroidMenu::OnDisable() { stateSubscription_.Reset(); }
 void AsteroidMenu::OnDestroy() { OnDisable(); }
 
 void AsteroidMenu::Start() {
+    started_ = true;
     if (sortModeText) sortModeText->SetText(AsteroidSortModeName(currentSortMode));
     Refresh();
 }

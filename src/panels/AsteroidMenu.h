@@ -1,8 +1,8 @@
 #pragma once
 // The asteroid list: one AsteroidSlot row per asteroid of the field (row k shows asteroid k, made
 // from the template the first time the list sees asteroid k), sorted by the current mode. Rows are
-// redrawn once a second while the list is active; the list re-sorts when rows are added and on every
-// asteroid state change while enabled.
+// redrawn when the list is shown again and once a second while it is active; the list re-sorts when
+// rows are added and on every asteroid state change while enabled.
 #include <string>
 #include <vector>
 
@@ -49,6 +49,7 @@ protected:
 private:
     std::vector<int> SortedOrder() const;
     ScopedSubscription<AsteroidState> stateSubscription_;
+    bool started_ = false;
 };
 
 }  // namespace drift

@@ -159,11 +159,9 @@ void OutpostMenu::SelectSlot(int slot) {
 
 void OutpostMenu::OpenShipMenu() {
     if (!outpost) return;
-    selectedIndex = 0;
-    if (ShipManager* ships = ShipManager::Instance()) {
-        ships->SetTarget(outpost, 0);
-        ships->OpenMenu();
-    }
+    // Not a slot: the catalogue opens without a slot to fill, so neither a pick nor its EMPTY SLOT
+    // button can change a slot the player did not choose.
+    if (ShipManager* ships = ShipManager::Instance()) ships->OpenOnNone();
 }
 
 void OutpostMenu::SelectAugment(int slot) {

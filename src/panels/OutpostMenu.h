@@ -55,12 +55,15 @@ public:
     void Refresh() override;
 
     // --- Buttons. Each is a no-op while no outpost is shown.
+    // A slot's button: the ship catalogue picks a ship for that slot.
     void SelectSlot(int slot);
+    // The SHIPS button: the ship catalogue with no slot to fill.
     void OpenShipMenu();
     void SelectAugment(int slot);
     // Pays and raises the level when affordable; refused from the last level (where the panel reads
     // "MAX"), so the level never leaves the outpost's range.
     void Upgrade();
+    // The VIEW button: the camera glides to the outpost.
     void PanToOutpost();
     void OpenOnFirstOutpost();
 

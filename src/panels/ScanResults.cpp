@@ -52,8 +52,10 @@ void ScanResults::OnEnable() {
     costSubscription_.Bind(s.Statics<GameManagerStatics>().OnRefreshOutpostCost,
                            [this](double cost, double gold) { RefreshCost(cost, gold); });
     targetSubscription_.Bind(s.Statics<MiningStationStatics>().OnTargetAsteroid, [this](int t) { CheckTarget(t); });
-    // Back on after being hidden: catch up with what the asteroid did meanwhile.
+    // Back on after being hidden: catch up with what the asteroid and the scanner did meanwhile.
     if (selectedAsteroid) SetState(selectedAsteroid->State());
+    ScannerSweep* scanner = ScannerSweep::Instance();
+    SetButton(scanner && scanner->scanning);
 }
 
 void ScanResults::OnDisable() {

@@ -1,6 +1,5 @@
 #include "panels/TierProbability.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/TierHelper.h"
@@ -10,10 +9,10 @@
 namespace drift {
 
 void TierProbability::Setup(double share) {
-    const double percent = std::floor(share * 100);
+    const int percent = TierHelper::SharePercent(share);
     const bool shown = percent > 0;
     if (panel) panel->SetActive(shown);
-    if (shown && label) label->SetText(std::to_string(int(percent)) + "% " + TierHelper::GetName(tier));
+    if (shown && label) label->SetText(std::to_string(percent) + "% " + TierHelper::GetName(tier));
 }
 
 }  // namespace drift

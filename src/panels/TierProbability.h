@@ -13,7 +13,7 @@ struct TierProbability {
     GameObject* panel = nullptr;  // optional
     Text* label = nullptr;        // optional
 
-    // share in [0, 1]; the percentage is cut to a whole number.
+    // share in [0, 1]; the percentage is TierHelper::SharePercent, as in the lists.
     void Setup(double share);
 };
 

@@ -10,7 +10,7 @@ public:
     Text* label = nullptr;  // optional
     float flexibleWidth = 0;
 
-    // share in [0, 1]: label floor(share x 100) + "%", width share x 100, label shown only above 0.
+    // share in [0, 1]: label TierHelper::SharePercent(share) + "%", width share x 100, label shown only above 0.
     void Setup(double share);
 };
 

@@ -30,7 +30,7 @@ namespace drift {
 
 namespace {
 constexpr Color kRingColour{0.35f, 0.85f, 1.0f, 0.8f};
-constexpr Color kHurryColour{0.55f, 0.30f, 0.85f, 1};
+constexpr Color kHurryColour{0.42f, 0.18f, 0.70f, 1};
 constexpr Color kHeatColour{1.0f, 0.45f, 0.15f, 0.85f};
 constexpr Color kTapColour{1, 1, 1, 0};  // an invisible pad over the station
 
@@ -92,8 +92,6 @@ void FieldBuilder::BuildCamera(Scene& scene, const SceneContent& content, MainSc
     controller->mainCamera = camera;
     controller->galaxyZoomRate = AnimationCurve::EaseInOut(0, 0, 1, 1);
     controller->panCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    controller->galaxyView = parts.field->CreateChild("GalaxyView");
-    controller->galaxyView->SetActive(false);
     parts.camera = controller;
 }
 
@@ -123,7 +121,7 @@ void FieldBuilder::BuildStation(Scene& scene, const SceneContent& content, MainS
     Button* tap = UiFactory::MakeButton(scene, panel, "TapButton", {}, {layout.tapButtonSize, layout.tapButtonSize}, kTapColour);
     tap->AddListener([station] { station->Tap(); });
     GameObject* labels = UiFactory::Node(scene, panel, "GainLabels", {0, layout.tapButtonSize * 0.6f}, {400, 80});
-    station->gainLabels.labelTemplate = FieldPrefabs::GainLabel(44);
+    station->gainLabels.labelTemplate = FieldPrefabs::GainLabel(FieldPrefabs::kWorldFontSize);
     station->gainLabels.parent = labels;
 
     StationControls* controls = root->AddComponent<StationControls>();
@@ -147,9 +145,10 @@ void FieldBuilder::BuildScanner(Scene& scene, const SceneContent& content, MainS
     scanner->progressRing->fillMethod = FillMethod::Radial360;
     scanner->progressRing->raycastTarget = false;
     scanner->progressRing->gameObject().SetActive(false);
-    scanner->hurryButton = UiFactory::MakeButton(scene, panel, "HurryButton", {0, -400}, {300, 100}, kHurryColour);
-    UiFactory::Label(scene, &scanner->hurryButton->gameObject(), "Label", {-50, 0}, {180, 100}, 36, "HURRY");
-    scanner->hurryCostText = UiFactory::Label(scene, &scanner->hurryButton->gameObject(), "Cost", {90, 0}, {110, 100}, 36);
+    const float font = FieldPrefabs::kWorldFontSize;
+    scanner->hurryButton = UiFactory::MakeButton(scene, panel, "HurryButton", {0, -400}, {420, 110}, kHurryColour);
+    UiFactory::Label(scene, &scanner->hurryButton->gameObject(), "Label", {-60, 0}, {260, 110}, font, "HURRY");
+    scanner->hurryCostText = UiFactory::Label(scene, &scanner->hurryButton->gameObject(), "Cost", {140, 0}, {120, 110}, font);
     scanner->hurryButton->AddListener([scanner] { scanner->Hurry(); });
     scanner->hurryButton->gameObject().SetActive(false);
     parts.scanner = scanner;

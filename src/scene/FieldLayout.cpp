@@ -7,8 +7,8 @@ namespace drift {
 namespace {
 FieldLayout::Bay ReadBay(const ContentReader& r, FieldLayout::Bay bay) {
     bay.offset = r.Vector("offset", bay.offset);
-    bay.handleAngle = float(r.Number("handleAngle", bay.handleAngle));
-    bay.handleDistance = float(r.Number("handleDistance", bay.handleDistance));
+    bay.handleAngle = r.Float("handleAngle", bay.handleAngle);
+    bay.handleDistance = r.Float("handleDistance", bay.handleDistance);
     if (bay.handleDistance < 0) r.Fail("handleDistance", "must not be negative");
     r.Done();
     return bay;

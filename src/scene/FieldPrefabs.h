@@ -20,8 +20,13 @@ public:
     static Prefab OutpostMarker(Vec2 offset);
     static Prefab GainLabel(float fontSize);
 
-    static constexpr float kScanPanelWidth = 420;
-    static constexpr float kTierLineHeight = 46;
+    // World panels are read from the field's first view (the camera's size 19 at 540x960 shows a
+    // reference pixel of the world canvas as 0.19 output pixels): texts of 60 and more read at
+    // 11 px and above.
+    static constexpr float kWorldFontSize = 62;
+    static constexpr float kWorldSmallFontSize = 60;
+    static constexpr float kScanPanelWidth = 560;
+    static constexpr float kTierLineHeight = 70;
 };
 
 }  // namespace drift

@@ -7,9 +7,11 @@
 #include "field/MiningStation.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/StateFade.h"
 #include "platform/widgets/Text.h"
 #include "rewards/NumberCounterUpper.h"
 #include "scene/FieldPrefabs.h"
@@ -21,7 +23,8 @@
 namespace drift {
 
 namespace {
-constexpr Color kBarColour{0.06f, 0.08f, 0.13f, 0.8f};
+// Opaque: panels that slide under it are hidden, not showing through.
+constexpr Color kBarColour{0.05f, 0.065f, 0.11f, 1};
 constexpr Color kGold{1.0f, 0.85f, 0.30f, 1};
 constexpr Color kGem{0.55f, 0.90f, 1.0f, 1};
 constexpr Color kButtonColour{0.16f, 0.36f, 0.62f, 1};
@@ -34,12 +37,18 @@ void HudBuilder::BuildCanvas(Scene& scene, MainSceneParts& parts) {
     parts.canvas->localPosition = {kWidth / 2, kHeight / 2, 0};  // covers 0..1080 x 0..1920
 }
 
-// The camera's zoom buttons and the galaxy view, down the right edge above the bottom bar.
+// The camera's controls in a row in the lower right corner above the bottom row, where the first
+// ring's panels do not reach: the zoom bar (closest at its top, widest at its bottom), wider, closer
+// and the galaxy view. The HUD fades out for the galaxy view and back in ("SystemUIOut" /
+// "SystemUIIn").
 void HudBuilder::BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraController* camera) {
     const Color colour{0.16f, 0.22f, 0.34f, 0.9f};
-    Button* closer = UiFactory::MakeButton(scene, hud, "ZoomCloserButton", {470, -330}, {110, 110}, colour, "+", 60);
-    Button* wider = UiFactory::MakeButton(scene, hud, "ZoomWiderButton", {470, -450}, {110, 110}, colour, "-", 60);
-    Button* galaxy = UiFactory::MakeButton(scene, hud, "GalaxyButton", {470, -570}, {110, 110}, colour, "G", 48);
+    constexpr float kRowY = -745, kBarX = 180, kBarSpan = 76;
+    Button* wider = UiFactory::MakeButton(scene, hud, "ZoomWiderButton", {250, kRowY}, {100, 100}, colour, "-", 56);
+    Button* closer = UiFactory::MakeButton(scene, hud, "ZoomCloserButton", {360, kRowY}, {100, 100}, colour, "+", 56);
+    Button* galaxy = UiFactory::MakeButton(scene, hud, "GalaxyButton", {470, kRowY}, {100, 100}, colour);
+    Image* spiral = UiFactory::Picture(scene, &galaxy->gameObject(), "Icon", {}, {84, 84}, {0.85f, 0.82f, 1, 1}, "galaxy");
+    spiral->raycastTarget = false;
     // PressZoom(true) enlarges the view's size, showing more of the field.
     closer->AddListener([camera] { camera->PressZoom(false); });
     wider->AddListener([camera] { camera->PressZoom(true); });
@@ -47,31 +56,47 @@ void HudBuilder::BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraCont
         if (camera->currentView == CurrentView::System) camera->ZoomOutToGalaxyView();
         else if (camera->currentView == CurrentView::Galaxy) camera->ZoomInToSystemView();
     });
+
+    GameObject* bar = UiFactory::Node(scene, hud, "ZoomBar", {kBarX, kRowY}, {30, kBarSpan + 24});
+    UiFactory::Picture(scene, bar, "Track", {}, {12, kBarSpan + 20}, {0.30f, 0.40f, 0.60f, 0.75f}, "panel")->raycastTarget = false;
+    camera->topZoomBarTrans = UiFactory::Node(scene, bar, "Top", {0, kBarSpan / 2}, {0, 0});
+    camera->bottomZoomBarTrans = UiFactory::Node(scene, bar, "Bottom", {0, -kBarSpan / 2}, {0, 0});
+    Image* indicator = UiFactory::Picture(scene, bar, "Indicator", {}, {30, 30}, {0.55f, 0.90f, 1.0f, 1}, "circle");
+    indicator->raycastTarget = false;
+    camera->currentZoomLevelObject = &indicator->gameObject();
+
+    Animator* anim = hud->AddComponent<Animator>();
+    StateFade* fade = hud->AddComponent<StateFade>();
+    fade->animator = anim;
+    fade->showState = "SystemUIIn";
+    fade->hideState = "SystemUIOut";
+    camera->systemUIAnim = anim;
 }
 
 void HudBuilder::BuildHud(Scene& scene, MainSceneParts& parts) {
     GameObject* hud = UiFactory::Fill(scene, parts.canvas, "HUD");
     parts.hud = hud;
-    UiFactory::Picture(scene, hud, "TopBar", {0, 830}, {kWidth, 260}, kBarColour)->raycastTarget = false;
+    UiFactory::Picture(scene, hud, "TopBar", {0, kHeight / 2 - kTopBarHeight / 2}, {kWidth, kTopBarHeight}, kBarColour)
+        ->raycastTarget = false;
 
-    Image* target = UiFactory::Picture(scene, hud, "TargetPicture", {-440, 840}, {160, 160}, Color::White());
+    Image* target = UiFactory::Picture(scene, hud, "TargetPicture", {-440, 855}, {150, 150}, Color::White());
     target->preserveAspect = true;
     target->raycastTarget = false;
     target->SetAlpha(0);
     if (parts.station)
         if (auto* controls = parts.station->gameObject().GetComponent<StationControls>()) controls->targetPicture = target;
 
-    Text* gold = UiFactory::Label(scene, hud, "GoldCounter", {0, 860}, {600, 100}, 72, "0");
+    Text* gold = UiFactory::Label(scene, hud, "GoldCounter", {0, 875}, {600, 100}, 72, "0");
     gold->color = kGold;
     auto* counter = gold->gameObject().AddComponent<NumberCounterUpper>();
     counter->outputText = gold;
-    Text* perMinute = UiFactory::Label(scene, hud, "PerMinuteLabel", {0, 785}, {600, 50}, 36);
-    Text* gems = UiFactory::Label(scene, hud, "GemLabel", {410, 860}, {220, 80}, 48, "0");
+    Text* perMinute = UiFactory::Label(scene, hud, "PerMinuteLabel", {0, 795}, {600, 50}, 36);
+    Text* gems = UiFactory::Label(scene, hud, "GemLabel", {410, 875}, {220, 80}, 48, "0");
     gems->color = kGem;
     GameObject* gainLabels = UiFactory::Node(scene, hud, "GainLabels", {0, 700}, {600, 80});
 
-    Button* upgrades = UiFactory::MakeButton(scene, hud, "UpgradesButton", {-270, -860}, {480, 140}, kButtonColour, "SHIPS", 52);
-    Button* shop = UiFactory::MakeButton(scene, hud, "ShopButton", {270, -860}, {480, 140}, kShopColour, "SHOP", 52);
+    Button* upgrades = UiFactory::MakeButton(scene, hud, "UpgradesButton", BottomButton(2), kBottomButton, kButtonColour, "SHIPS", 44);
+    Button* shop = UiFactory::MakeButton(scene, hud, "ShopButton", BottomButton(3), kBottomButton, kShopColour, "SHOP", 44);
     if (ShipManager* ships = parts.ships) upgrades->AddListener([ships] { ships->OpenOnNone(); });
     if (BasicCameraController* camera = parts.camera) BuildViewButtons(scene, hud, camera);
     if (GameManager* gm = parts.gameManager) {

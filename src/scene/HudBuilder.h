@@ -1,14 +1,21 @@
 #pragma once
 // The screen-space canvas ("Canvas", 1080x1920 reference pixels, centred) and its always-visible
 // parts. Layout, centres relative to the canvas centre, y up:
-//   Canvas/HUD/TargetPicture      (-440, 840)  the station's current rock
-//   Canvas/HUD/GoldCounter        (0, 860)     gold, rolled by the gold counter
-//   Canvas/HUD/PerMinuteLabel     (0, 785)     "~150 per minute"
-//   Canvas/HUD/GemLabel           (410, 860)   gems
+//   Canvas/HUD/TopBar             the top 210 px behind the counters
+//   Canvas/HUD/TargetPicture      (-440, 855)  the station's current rock
+//   Canvas/HUD/GoldCounter        (0, 875)     gold, rolled by the gold counter
+//   Canvas/HUD/PerMinuteLabel     (0, 795)     "~150 per minute"
+//   Canvas/HUD/GemLabel           (410, 875)   gems
 //   Canvas/HUD/GainLabels         (0, 700)     the ledger's short-lived gain labels
-//   Canvas/HUD/UpgradesButton     (-270, -860) opens the upgrades screen
-//   Canvas/HUD/ShopButton         (270, -860)  opens the shop
+//   one row of four buttons along the bottom edge (BottomButton 0..3): the asteroid list, the
+//   outpost list (both made by the field panels), Canvas/HUD/UpgradesButton, Canvas/HUD/ShopButton
+//   in the lower right corner above that row: ZoomBar (its Indicator runs from Top, closest, to
+//   Bottom, widest), ZoomWiderButton, ZoomCloserButton, GalaxyButton
+// The HUD fades out for the galaxy view ("SystemUIOut") and back ("SystemUIIn").
 //   Canvas/Notification           (0, 560)     the message line (drawn above the screens)
+// The bars stay in the top and bottom strips and the corners, so the field's first view shows the
+// first ring of rocks, with their panels, in the open between them.
+#include "platform/engine/Math.h"
 #include "platform/engine/Scene.h"
 
 namespace drift {
@@ -21,6 +28,10 @@ class HudBuilder {
 public:
     static constexpr float kWidth = 1080;
     static constexpr float kHeight = 1920;
+    static constexpr float kTopBarHeight = 210;
+    static constexpr Vec2 kBottomButton{255, 130};
+    // Centre of button i (0..3, left to right) of the bottom row.
+    static constexpr Vec2 BottomButton(int i) { return {-405.0f + 270.0f * float(i), -kHeight / 2 + 80}; }
 
     static void BuildCanvas(Scene& scene, MainSceneParts& parts);
     static void BuildHud(Scene& scene, MainSceneParts& parts);

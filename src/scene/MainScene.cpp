@@ -2,7 +2,10 @@
 
 #include "core/DontDestroyDataHolder.h"
 #include "core/SaveManager.h"
+#include "platform/services/Services.h"
+#include "scene/AdvertsBuilder.h"
 #include "scene/FieldBuilder.h"
+#include "scene/GalaxyBuilder.h"
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/ManagersBuilder.h"
@@ -16,7 +19,9 @@ namespace {
 
 // First in scene order, so its Start (the load) runs before the other managers' Start in the first
 // frame: they see their loaded or default state there.
-void BuildSaveManager(Scene& scene) { scene.CreateObject("SaveManager")->AddComponent<SaveManager>(); }
+void BuildSaveManager(Scene& scene, const SceneContent& content) {
+    scene.CreateObject("SaveManager")->AddComponent<SaveManager>()->notices = content.saveNotices;
+}
 
 void BuildPersistentHolder(Scene& scene) {
     scene.CreateObject("DontDestroyDataHolder")->AddComponent<DontDestroyDataHolder>();
@@ -28,18 +33,23 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
     const SceneContent content = SceneContent::Load(dataDir);
     MainSceneParts parts;
     scene.Build([&] {
-        BuildSaveManager(scene);
+        BuildSaveManager(scene, content);
         BuildPersistentHolder(scene);
         ManagersBuilder::Build(scene, content, parts);
         FieldBuilder::Build(scene, content, parts);
         HudBuilder::BuildCanvas(scene, parts);
         HudBuilder::BuildHud(scene, parts);
         ScreensBuilder::Build(scene, parts);
+        GalaxyBuilder::Build(scene, content, parts);
         PanelsBuilder::Build(scene, parts);
         HudBuilder::BuildNotification(scene, parts);
+        AdvertsBuilder::Build(scene, content, parts);
     });
 }
 
-void BuildMainScene(Scene& scene) { BuildMainScene(scene, SceneContent::DefaultDataDir()); }
+void BuildMainScene(Scene& scene) {
+    const std::string& chosen = scene.services().settings.contentDir;
+    BuildMainScene(scene, chosen.empty() ? SceneContent::DefaultDataDir() : chosen);
+}
 
 }  // namespace drift

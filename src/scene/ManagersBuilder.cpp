@@ -26,7 +26,7 @@ T* Manager(Scene& scene, const char* name) {
 }
 
 // The statistics the game keeps so far.
-const std::vector<std::string> kStatistics = {"goldEarned", "goldSpent", "shipsBought", "upgrades"};
+const std::vector<std::string> kStatistics = {"goldEarned", "goldSpent", "shipsBought", "upgrades", "adsWatched"};
 }  // namespace
 
 void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainSceneParts& parts) {

@@ -16,7 +16,8 @@
 namespace drift {
 
 namespace {
-constexpr Color kMarkerColour{0.08f, 0.12f, 0.20f, 0.88f};
+// Near black and opaque: the cargo line's "ASSIGN SHIPS" red stands out from it by 4.5:1.
+constexpr Color kMarkerColour{0.012f, 0.016f, 0.03f, 1};
 constexpr Color kRowColour{0.12f, 0.15f, 0.22f, 1};
 constexpr Color kScanColour{0.20f, 0.45f, 0.80f, 1};
 constexpr Color kHurryColour{0.55f, 0.30f, 0.85f, 1};
@@ -44,18 +45,20 @@ Button* CostButton(Scene& scene, GameObject* parent, const std::string& name, Ve
 GameObject* BuildOutpostMarker(Scene& scene, GameObject* parent, Vec2 offset) {
     GameObject* root = UiFactory::Node(scene, parent, "OutpostMarker", {}, {200, 200});
     OutpostButton* marker = root->AddComponent<OutpostButton>();
-    Button* body = UiFactory::MakeButton(scene, root, "Button", offset, {280, 130}, kMarkerColour);
+    Button* body = UiFactory::MakeButton(scene, root, "Button", offset, {480, 200}, kMarkerColour);
+    // A flat plate rather than a glossy key, so nothing lighter lies behind its texts.
+    body->targetGraphic = nullptr;
     GameObject* g = &body->gameObject();
     LayoutGroup* layout = g->AddComponent<LayoutGroup>();
     layout->type = LayoutType::Vertical;
     layout->childAlignment = ChildAlignment::UpperCenter;
-    layout->padding = {8, 8, 8, 8};
+    layout->padding = {10, 10, 10, 10};
     layout->spacing = 6;
     layout->fitHeight = true;
     marker->root = layout;
-    marker->outpostName = UiFactory::Label(scene, g, "Name", {}, {264, 40}, 30);
-    marker->tierScales = PanelPrefabs::TierBar(scene, g, "TierBar", {}, {240, 18});
-    marker->cargoBay = UiFactory::Label(scene, g, "Cargo", {}, {264, 36}, 28);
+    marker->outpostName = UiFactory::Label(scene, g, "Name", {}, {460, 72}, 62);
+    marker->tierScales = PanelPrefabs::TierBar(scene, g, "TierBar", {}, {420, 24});
+    marker->cargoBay = UiFactory::Label(scene, g, "Cargo", {}, {460, 70}, 60);
     return root;
 }
 

@@ -20,6 +20,7 @@
 #include "scene/MainSceneParts.h"
 #include "scene/PanelPrefabs.h"
 #include "scene/UiFactory.h"
+#include "ui/BasicCameraController.h"
 
 namespace drift {
 
@@ -92,7 +93,11 @@ OutpostMenu* PanelsBuilder::BuildOutpostMenu(Scene& scene, MainSceneParts& parts
     Button* ships = UiFactory::MakeButton(scene, root, "ShipsButton", {-270, -860}, {480, 140}, kButtonColour, "SHIPS", 52);
     ships->AddListener([menu] { menu->OpenShipMenu(); });
     Button* view = UiFactory::MakeButton(scene, root, "ViewButton", {270, -860}, {480, 140}, kCycleColour, "VIEW", 52);
-    view->AddListener([menu] { menu->PanToOutpost(); });
+    // The panel steps aside so the player sees the camera arrive.
+    view->AddListener([menu] {
+        menu->PanToOutpost();
+        menu->Close();
+    });
     root->SetActive(false);
     return menu;
 }
@@ -145,8 +150,8 @@ void PanelsBuilder::BuildAsteroidScreen(Scene& scene, MainSceneParts& parts) {
     menu->slotTemplate = PanelPrefabs::AsteroidSlot();
 
     if (parts.hud) {
-        Button* open = UiFactory::MakeButton(scene, parts.hud, "AsteroidsButton", {-270, -715}, {480, 110}, kButtonColour,
-                                             "ASTEROIDS", 44);
+        Button* open = UiFactory::MakeButton(scene, parts.hud, "AsteroidsButton", HudBuilder::BottomButton(0),
+                                             HudBuilder::kBottomButton, kButtonColour, "ASTEROIDS", 38);
         open->AddListener([screen] { screen->Open(); });
     }
     screen->gameObject().SetActive(false);
@@ -165,8 +170,8 @@ void PanelsBuilder::BuildOutpostList(Scene& scene, MainSceneParts& parts) {
     screen->tabTemplate = PanelPrefabs::OutpostTab();
 
     if (parts.hud) {
-        Button* open = UiFactory::MakeButton(scene, parts.hud, "OutpostsButton", {270, -715}, {480, 110}, kButtonColour,
-                                             "OUTPOSTS", 44);
+        Button* open = UiFactory::MakeButton(scene, parts.hud, "OutpostsButton", HudBuilder::BottomButton(1),
+                                             HudBuilder::kBottomButton, kButtonColour, "OUTPOSTS", 38);
         open->AddListener([screen] { screen->Open(); });
     }
     root->SetActive(false);
@@ -176,6 +181,9 @@ void PanelsBuilder::WireHooks(MainSceneParts& parts, OutpostMenu* menu) {
     if (GameManager* gm = parts.gameManager) {
         gm->openOutpostMenu = [menu](Outpost* outpost) { menu->Open(outpost); };
     }
+    menu->panCamera = [](GameObject* target) {
+        if (BasicCameraController* camera = BasicCameraController::Instance()) camera->Pan(target);
+    };
     if (ShipManager* ships = parts.ships) ships->outpostMenu = menu;
 }
 

@@ -37,6 +37,9 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.debris = DebrisTemplate::LoadFile(Join(dataDir, "debris.json"));
     c.tierColoursPath = Join(dataDir, "tierColours.json");
     c.sounds = SoundCatalogue::LoadFile(Join(dataDir, "sounds.json"));
+    c.adverts = AdvertContent::LoadFile(Join(dataDir, "adverts.json"));
+    c.galaxy = GalaxyTemplate::LoadFile(Join(dataDir, "galaxy.json"));
+    c.saveNotices = SaveNotices::LoadFile(Join(dataDir, "saves.json"));
     c.CheckReferences();
     return c;
 }

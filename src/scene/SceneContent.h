@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/SaveNotices.h"
 #include "field/AsteroidTemplate.h"
 #include "field/DebrisTemplate.h"
 #include "field/EffectDefinition.h"
 #include "field/SensorTierTables.h"
 #include "fleet/ShipCatalogue.h"
+#include "rewards/AdvertContent.h"
 #include "scene/FieldLayout.h"
+#include "ui/GalaxyTemplate.h"
 #include "ui/SoundCatalogue.h"
 
 namespace drift {
@@ -25,6 +28,9 @@ struct SceneContent {
     std::vector<DebrisTemplate> debris;
     std::string tierColoursPath;
     SoundCatalogue sounds;
+    AdvertContent adverts;
+    GalaxyTemplate galaxy;
+    SaveNotices saveNotices;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

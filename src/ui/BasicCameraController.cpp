@@ -140,14 +140,12 @@ void BasicCameraController::SetZoom(float size) {
 }
 
 void BasicCameraController::PressZoom(bool zoomIn) {
+    // Clamping to the field's sizes here as well would snap a galaxy view of 300 down to 25; Zoom
+    // already keeps each view's own limits.
+    if (currentView == CurrentView::Transitioning) return;
     AudioManager::Play(zoomIn ? "Click" : "Close", 0.75f);
     float step = 30 * cameraZoomSpeed;
     Zoom(zoomIn ? step : -step);
-    if (isGalaxyScene) return;
-    float limited = mathf::Clamp(Size(), kSystemMinSize, kSystemMaxSize);
-    if (limited == Size()) return;
-    SetSize(limited);
-    ReportZoom();
 }
 
 // ---- Follow, pan and the tutorial -------------------------------------------------------------
@@ -278,6 +276,9 @@ Routine BasicCameraController::PinchRoutine() {
 
 void BasicCameraController::ZoomOutToGalaxyView() {
     if (currentView != CurrentView::System) return;
+    // A follow or a pan moves the camera every frame too: the galaxy view would end up dragged
+    // back to the field's sizes.
+    if (lockedOn || locked) return;
     StartRoutine(ZoomOut());
 }
 
@@ -288,6 +289,7 @@ void BasicCameraController::ZoomInToSystemView() {
 
 Routine BasicCameraController::ZoomOut() {
     currentView = CurrentView::Transitioning;
+    inertia = {};  // a fling must not carry on into the other view
     if (galaxyView) galaxyView->SetActive(true);
     if (systemUIAnim) systemUIAnim->Play("SystemUIOut");
     const float startZoom = Size();
@@ -313,6 +315,7 @@ Routine BasicCameraController::ZoomOut() {
 
 Routine BasicCameraController::ZoomIn() {
     currentView = CurrentView::Transitioning;
+    inertia = {};
     const float startZoom = Size();
     const Vec3 start = Position();
     const Vec3 goal = FogCentreAtCameraDepth();

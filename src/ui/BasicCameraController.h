@@ -42,7 +42,8 @@ public:
     void Zoom(float by);
     void SetZoom(float size);
     // The zoom buttons: zoomIn enlarges the size by 30 x cameraZoomSpeed (shows more), with "Click";
-    // otherwise shrinks it, with "Close".
+    // otherwise shrinks it, with "Close". The step keeps the current view's limits (a press in the
+    // galaxy view stays within 200..550); ignored while a transition owns the size.
     void PressZoom(bool zoomIn);
 
     // --- Pan: glides to the target's x, y over 0.5 s; ignored while a pan runs.
@@ -58,7 +59,8 @@ public:
     // Arms or disarms the search for an unscanned asteroid within view of the centre.
     void SetScanning(bool scan);
 
-    // --- Galaxy view: out only from System, in only from Galaxy; each takes galaxyZoomTime.
+    // --- Galaxy view: out only from System (and not while following or panning), in only from
+    // Galaxy; each takes galaxyZoomTime.
     void ZoomOutToGalaxyView();
     void ZoomInToSystemView();
 
@@ -82,7 +84,6 @@ public:
     GameObject* galaxyView = nullptr;
     Animator* systemUIAnim = nullptr;
     GaussianTest* cameraPostProcess = nullptr;
-    bool isGalaxyScene = false;
     GameObject* tutorialTarget = nullptr;
     AnimationCurve panCurve;
 

@@ -13,8 +13,8 @@ KeySoundPair KeySoundPair::Read(const ContentReader& r) {
     for (const std::string& clip : p.clips)
         if (clip.empty()) r.Fail("clips", "a clip name is empty");
     if (r.Has("pitchRange")) {
-        std::array<double, 2> range = r.Numbers<2>("pitchRange");
-        p.pitchRange = {float(range[0]), float(range[1])};
+        std::array<float, 2> range = r.Floats<2>("pitchRange");
+        p.pitchRange = {range[0], range[1]};
     }
     r.Done();
     return p;

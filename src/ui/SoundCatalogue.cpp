@@ -9,7 +9,7 @@ SoundCatalogue SoundCatalogue::Read(const nlohmann::json& j, const std::string& 
     SoundCatalogue c;
     for (const ContentReader& s : root.Array("sounds")) c.sounds.push_back(KeySoundPair::Read(s));
     c.music = root.Text("music", c.music);
-    c.musicVolume = float(root.Number("musicVolume", c.musicVolume));
+    c.musicVolume = root.Float("musicVolume", c.musicVolume);
     if (!(c.musicVolume >= 0 && c.musicVolume <= 1)) root.Fail("musicVolume", "must be between 0 and 1");
     root.Done();
     return c;

@@ -110,5 +110,37 @@ TEST(CommandLine, RejectsFrontEndOptionsThatCannotBeMeant) {
     }
 }
 
+TEST(CommandLine, ExportAndImportTakeAFileAndTheDataFolderOnly) {
+    CommandLine out = CommandLine::Parse({"--export", "game.drift", "--data-dir", "/tmp/d"});
+    EXPECT_EQ(out.mode(), CommandLine::Mode::Export);
+    EXPECT_EQ(out.exportFile, "game.drift");
+    EXPECT_EQ(out.dataDir, "/tmp/d");
+    CommandLine in = CommandLine::Parse({"--import", "game.drift"});
+    EXPECT_EQ(in.mode(), CommandLine::Mode::Import);
+    EXPECT_EQ(in.importFile, "game.drift");
+    struct Case {
+        std::vector<std::string> args;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--export"}, "--export needs a value"},
+        {{"--import", ""}, "--import needs a file"},
+        {{"--export", "a", "--import", "b"}, "one at a time"},
+        {{"--export", "a", "--headless"}, "run on their own"},
+        {{"--import", "a", "--seed", "3"}, "run on their own"},
+        {{"--import", "a", "--scenario", "s.txt"}, "run on their own"},
+        {{"--export", "a", "--size", "100x100"}, "run on their own"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        try {
+            CommandLine::Parse(c.args);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace drift

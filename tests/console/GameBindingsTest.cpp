@@ -23,6 +23,12 @@ protected:
         EXPECT_TRUE(reply.value("ok", false)) << line << ": " << reply.dump();
         return reply;
     }
+    // Outposts go only on scanned rocks: scans the rock to the end (the longest first-ring scan is
+    // 9 sweeps, 18.7 s).
+    void Scan(int rock) {
+        Do("call GameManager.ScanAsteroid " + std::to_string(rock));
+        Do("step 20");
+    }
 
     test::TempDir folder;
     std::unique_ptr<HeadlessConsole> console =
@@ -49,12 +55,15 @@ TEST_F(GameBindingsTest, RegistersEveryOperationTheConsoleOffers) {
 }
 
 TEST_F(GameBindingsTest, StateHasEverySectionWithItsFields) {
+    // A new game's station (its heat cools while the scan below runs).
+    EXPECT_EQ(Do("state")["station"], (json{{"target", -1}, {"heat", 0.01}}));
     Do("call CurrencyController.EnsureGold 1000");
+    Scan(2);
     Do("call GameManager.BuildOutpost 2");
     const json state = Do("state");
     for (const char* key : {"gold", "gems", "goldEver", "goldThisRound", "gps", "incomeMultiplier"})
         EXPECT_TRUE(state[key].is_number()) << key;
-    EXPECT_EQ(state["station"], (json{{"target", -1}, {"heat", 0.01}}));
+    EXPECT_EQ(state["station"]["target"], -1);
     ASSERT_EQ(state["asteroids"].size(), size_t(GameManager::Instance()->AsteroidCount()));
     const json& rock = state["asteroids"][2];
     EXPECT_EQ(rock["index"], 2);
@@ -99,6 +108,8 @@ TEST_F(GameBindingsTest, EnumerationNamesMeanTheGamesValues) {
 
 TEST_F(GameBindingsTest, IndexedOperationsReachTheirOutpostAndSlot) {
     Do("call CurrencyController.EnsureGold 1000000");
+    Scan(3);
+    Scan(1);
     Do("call GameManager.BuildOutpost 3");
     Do("call GameManager.BuildOutpost 1");
     Outpost* second = GameManager::Instance()->GetOutpost(1);

@@ -91,5 +91,19 @@ TEST(ScenarioRunner, FailsWhenTheQuitAtTheEndCouldNotSave) {
     EXPECT_EQ(r.message, "test.txt:1: at the end of the script, the quit path: the game was not saved");
 }
 
+// A signal during a scenario ends the running step, takes the quit path and fails the scenario,
+// instead of playing the rest of an hours-long step.
+TEST(ScenarioRunner, AnInterruptEndsTheStepQuitsAndFails) {
+    auto console = MakeConsole();
+    int polls = 0;
+    console->SetInterrupt([&] { return ++polls > 30; });
+    ScenarioResult r = RunScript("step 1e6\nstate\n", *console);
+    EXPECT_FALSE(r.passed);
+    EXPECT_NE(r.message.find("interrupted by a signal"), std::string::npos) << r.message;
+    EXPECT_EQ(r.commands, 1);
+    EXPECT_TRUE(console->hasQuit());
+    EXPECT_LT(console->scene().time().frameCount, 100);
+}
+
 }  // namespace
 }  // namespace drift

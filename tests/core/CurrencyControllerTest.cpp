@@ -254,7 +254,10 @@ TEST_F(LedgerTest, NewPlayerStartsWithTenGold) {
     EXPECT_EQ(ledger->totalGold, 10);
     EXPECT_EQ(ledger->totalGoldThisRound, 10);
     EXPECT_EQ(ledger->totalGoldEver, 0);
-    EXPECT_EQ(counter->lerp, 1);  // the start rule does not tell the counter
+    // The counter shows those 10 at once (it used to be left at 0 until the first gain).
+    EXPECT_EQ(counter->lerp, 1);
+    EXPECT_EQ(counter->end, 10);
+    EXPECT_EQ(counter->outputText->text, "10");
 }
 
 TEST_F(LedgerTest, SaveWritesTheFiveTagsWithTheirKinds) {
@@ -307,15 +310,63 @@ TEST_F(LedgerTest, MissingTagsLoadTheirDefaults) {
     EXPECT_EQ(ledger->timesGameReset, 0);
 }
 
-TEST_F(LedgerTest, DamagedTagFailsTheLoadAndLeavesTheLedgerAsItWas) {
-    ledger->totalDiamonds = 42;
+// One damaged tag costs that value only: the ledger reads the others and plays on.
+TEST_F(LedgerTest, TagOfAnotherKindIsSkippedAndTheOtherTagsLoad) {
     SaveData data;
     data.Set("gold", 5.0);
+    data.Set("totalGold", 900.0);
     data.Set("diamonds", std::string("lots"));
-    EXPECT_THROW(ledger->Load(SaveDataWrapper(data)), SaveFormatError);
-    EXPECT_EQ(ledger->totalGold, 0);
-    EXPECT_EQ(ledger->totalDiamonds, 42);
-    EXPECT_FALSE(ledger->wasLoaded);
+    data.Set("timesReset", int32_t(2));
+    ledger->Load(SaveDataWrapper(data));
+    Begin();
+    EXPECT_TRUE(ledger->wasLoaded);
+    EXPECT_EQ(ledger->totalGold, 5);
+    EXPECT_EQ(ledger->totalGoldEver, 900);
+    EXPECT_EQ(ledger->totalDiamonds, 10);  // the default of the damaged tag
+    EXPECT_EQ(ledger->timesGameReset, 2);
+    EXPECT_TRUE(scene.log().Contains("\"diamonds\""));
+}
+
+// Amounts the game cannot reach are brought back to what it can, each with a line naming the tag;
+// gold stored as an int is that many gold.
+TEST_F(LedgerTest, LoadedAmountsAreKeptToWhatTheGameCanReach) {
+    struct Case {
+        const char* tag;
+        SaveValue stored;
+        double CurrencyController::*field;
+        double loaded;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"gold", int32_t(1234), &CurrencyController::totalGold, 1234, false},
+        {"gold", -50.0, &CurrencyController::totalGold, 0, true},
+        {"diamonds", kNaN, &CurrencyController::totalDiamonds, 0, true},
+        {"diamonds", -3.0, &CurrencyController::totalDiamonds, 0, true},
+        {"diamonds", kInf, &CurrencyController::totalDiamonds, 0, true},
+        {"diamonds", int32_t(40), &CurrencyController::totalDiamonds, 40, false},
+        {"totalGold", kNaN, &CurrencyController::totalGoldEver, 0, true},
+        {"totalGold", -1.0, &CurrencyController::totalGoldEver, 0, true},
+        {"totalThisRound", kNaN, &CurrencyController::totalGoldThisRound, 0, true},
+        {"totalThisRound", 7.0, &CurrencyController::totalGoldThisRound, 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        Scene s;
+        auto* l = s.CreateObject("Ledger")->AddComponent<CurrencyController>();
+        SaveData data;
+        data.Set("gold", 3.0);
+        data.Set(c.tag, c.stored);
+        l->Load(SaveDataWrapper(data));
+        EXPECT_EQ(l->*c.field, c.loaded);
+        EXPECT_EQ(s.log().Contains(std::string("\"") + c.tag + "\""), c.logged);
+    }
+    Scene s;
+    auto* l = s.CreateObject("Ledger")->AddComponent<CurrencyController>();
+    SaveData data;
+    data.Set("timesReset", int32_t(-4));
+    l->Load(SaveDataWrapper(data));
+    EXPECT_EQ(l->timesGameReset, 0);
+    EXPECT_TRUE(s.log().Contains("\"timesReset\""));
 }
 
 TEST_F(LedgerTest, SaveAndLoadRoundTrip) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <map>
+#include <memory>
+
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -9,10 +14,12 @@
 #include <vector>
 
 #include "core/GameIdentity.h"
+#include "core/PlayerNotice.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/FileSaveStore.h"
 #include "platform/services/Services.h"
+#include "support/FaultyFileOps.h"
 #include "support/TempDir.h"
 
 namespace drift {
@@ -57,7 +64,10 @@ class SaveManagerTest : public ::testing::Test {
 protected:
     SaveManagerTest() {
         manager = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
+        manager->notices = {"restoredFromBackup", "restoredMissing", "startedNew", "partKept",
+                            "cannotSave",         "savingAgain",     "saveRefused", "newerSave"};
         SaveManager::OnReturnToGame().Subscribe([this](double s) { returns.push_back(s); });
+        PlayerNotice::OnNotice().Subscribe([this](const std::string& t) { told.push_back(t); });
     }
 
     template <typename T = FakeParticipant>
@@ -82,6 +92,7 @@ protected:
     Scene scene;
     SaveManager* manager = nullptr;
     std::vector<double> returns;
+    std::vector<std::string> told;  // the message line
 };
 
 // Participants on disk, for the tests that check which bytes survive.
@@ -280,8 +291,9 @@ TEST_F(SaveManagerFileTest, SaveWritesParticipantsInSceneOrderThenTheTime) {
     auto doc = nlohmann::json::parse(ReadBytes(File()));
     std::vector<std::string> tags;
     for (auto& e : doc["entries"]) tags.push_back(e["tag"]);
-    EXPECT_EQ(tags, (std::vector<std::string>{"zebra", "apple", "timeLeft"}));
+    EXPECT_EQ(tags, (std::vector<std::string>{"zebra", "apple", "timeLeft", "timeZone", "playSinceBackup"}));
     EXPECT_EQ(doc["entries"][2]["value"], "2026:1:1:12:1:5");  // fractions of a second dropped
+    EXPECT_EQ(doc["entries"][3]["value"], "UTC");
     EXPECT_EQ(FileSaveStore(dir.path(), GameIdentity::SaveFormat()).LoadAll("Drift1/saveData.txt").GetDouble("zebra"), 2.5);
 }
 
@@ -347,7 +359,7 @@ TEST_F(SaveManagerFileTest, FailingParticipantAbandonsTheWholeSaveAndKeepsTheOld
         EXPECT_TRUE(m->lastSaveFailed());
         EXPECT_EQ(ReadBytes(file), before);
         EXPECT_EQ(ReadBytes(AtomicFile::BackupPath(file)), backup);
-        EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPath(file)));
+        EXPECT_TRUE(AtomicFile::Temporaries(file).empty());
         EXPECT_TRUE(s.log().Contains("Save abandoned:"));
         EXPECT_TRUE(s.log().Contains(c.logged));
         EXPECT_EQ(s.log().Lines().back().level, LogLevel::Error);
@@ -368,37 +380,326 @@ TEST_F(SaveManagerTest, PreventSaveWritesAndLogsNothing) {
     EXPECT_FALSE(manager->lastSaveFailed());
 }
 
-TEST_F(SaveManagerFileTest, DamagedFileIsReportedKeptAndNeverSavedOver) {
-    const std::string damaged = "{\"format\": \"drift-save\", \"version\": 1, \"entries\": [{\"tag\":\"go";
-    const std::string backup = "the previous save, whatever it holds";
-    WriteBytes(File(), damaged);
-    WriteBytes(AtomicFile::BackupPath(File()), backup);
-    FakeParticipant* p = Add("gold");
+// ---- What a save keeps of the loaded file ----
 
+TEST_F(SaveManagerTest, TagsNoParticipantWritesGoBackUnchanged) {
+    // A newer build's tags: an older build must not destroy them at its next save.
+    StoreFileSavedAgo(10, 5);
+    SaveData& file = memory().Files()["Drift1/saveData.txt"];
+    file.Set("w1galaxy", std::string("stars|more"));
+    file.Set("vipPoints", int32_t(7));
+    file.Set("newFlag", true);
+    FakeParticipant* gold = Add("gold");
     Begin();
+    gold->value = 9;
+    ASSERT_TRUE(manager->Save());
+    const SaveData& written = memory().Files()["Drift1/saveData.txt"];
+    EXPECT_EQ(written.GetDouble("gold"), 9);
+    EXPECT_EQ(written.GetText("w1galaxy"), "stars|more");
+    EXPECT_EQ(written.GetInt("vipPoints"), 7);
+    EXPECT_EQ(written.GetBool("newFlag"), true);
+    EXPECT_TRUE(told.empty());
+}
 
-    EXPECT_EQ(p->defaults, 1);  // the game runs on defaults
-    EXPECT_EQ(p->loads, 0);
-    EXPECT_TRUE(manager->gameStarted);
+class Skipping : public FakeParticipant {
+public:
+    void Load(SaveDataWrapper w) override {
+        FakeParticipant::Load(w);
+        SaveManager::Instance()->ReportUnreadRecord("outpost 3 stands on asteroid 99, which does not exist");
+    }
+};
+
+TEST_F(SaveManagerTest, AReportedUnreadRecordKeepsACopyOfTheFileAndTellsThePlayer) {
+    StoreFileSavedAgo(10, 5);
+    Add<Skipping>("gold");
+    Begin();
+    EXPECT_EQ(told, std::vector<std::string>{"partKept"});
+    EXPECT_EQ(memory().Files().count("Drift1/saveData.txt.kept"), 1u);
+    EXPECT_TRUE(scene.log().Contains("Save record skipped: outpost 3"));
+    ASSERT_TRUE(manager->Save());
+}
+
+TEST_F(SaveManagerTest, AFileReadInPartThatCannotBeCopiedIsNeverSavedOver) {
+    StoreFileSavedAgo(10, 5);
+    Add<Skipping>("gold");
+    memory().failWrites = true;
+    Begin();
     EXPECT_TRUE(manager->saveRefused());
-    EXPECT_TRUE(returns.empty());
-    ASSERT_GE(scene.log().Lines().size(), 2u);
-    const LogLine& first = scene.log().Lines()[0];
-    EXPECT_EQ(first.level, LogLevel::Error);
-    EXPECT_NE(first.text.find("Save file Drift1/saveData.txt could not be read"), std::string::npos);
-    EXPECT_NE(first.text.find(File().string()), std::string::npos);
-    EXPECT_NE(first.text.find("cut short"), std::string::npos);
+    EXPECT_EQ(told, std::vector<std::string>{"saveRefused"});
+    memory().failWrites = false;
+    scene.Advance(60);
+    scene.Quit();
+    EXPECT_EQ(memory().commits, 0);
+}
 
-    scene.log().Clear();
+// ---- Autosave ----
+
+TEST_F(SaveManagerTest, AutosavesEveryThirtySecondsOfPlay) {
+    Add("gold");
+    Begin();
+    scene.Advance(29.5);
+    EXPECT_EQ(memory().commits, 0);
+    scene.Advance(1);
+    EXPECT_EQ(memory().commits, 1);
+    scene.Advance(30);
+    EXPECT_EQ(memory().commits, 2);
+    // A pause saves and starts the interval again.
+    scene.Advance(20);
     scene.SetPaused(true);
     scene.SetPaused(false);
-    scene.Quit();
-    EXPECT_FALSE(scene.log().Contains("Saving!"));
-    EXPECT_EQ(scene.log().Count("Not saving: Drift1/saveData.txt could not be read"), 2u);
+    EXPECT_EQ(memory().commits, 3);
+    scene.Advance(29.5);
+    EXPECT_EQ(memory().commits, 3);
+    scene.Advance(1);
+    EXPECT_EQ(memory().commits, 4);
+}
+
+TEST_F(SaveManagerTest, AutosaveIntervalIsAClampedPreference) {
+    struct Case {
+        MemoryPrefs::Value pref;
+        double interval;
+        bool warned;
+    };
+    for (const Case& c : {Case{90, 90, false}, Case{2, 10, true}, Case{100000, 300, true}, Case{12.5f, 12.5, false},
+                          Case{std::string("often"), 30, false}}) {
+        SCOPED_TRACE(c.interval);
+        Scene s;
+        auto& prefs = dynamic_cast<MemoryPrefs&>(*s.services().prefs);
+        prefs.Replace({{SaveManager::kAutosavePref, c.pref}});
+        auto* m = s.CreateObject("SaveManager")->AddComponent<SaveManager>();
+        s.Step(1 / 60.f);
+        EXPECT_EQ(m->autosave().interval(), c.interval);
+        EXPECT_EQ(s.log().Contains("outside 10 s to 5 min"), c.warned);
+        s.Advance(c.interval - 0.5);
+        EXPECT_EQ(s.services().memoryStore()->commits, 0);
+        s.Advance(1);
+        EXPECT_EQ(s.services().memoryStore()->commits, 1);
+    }
+}
+
+TEST_F(SaveManagerTest, FailingSavesAreRetriedAndThePlayerIsToldOnceEachWay) {
+    Add("gold");
+    Begin();
+    memory().failWrites = true;
+    scene.Advance(30.5);  // the autosave fails
     EXPECT_TRUE(manager->lastSaveFailed());
-    EXPECT_EQ(ReadBytes(File()), damaged);
-    EXPECT_EQ(ReadBytes(AtomicFile::BackupPath(File())), backup);
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPath(File())));
+    EXPECT_EQ(told, std::vector<std::string>{"cannotSave"});
+    EXPECT_EQ(scene.log().Count("Saving!"), 1u);
+    scene.Advance(10);  // retried sooner than the interval, and failing again says nothing new
+    EXPECT_EQ(scene.log().Count("Saving!"), 2u);
+    scene.Advance(20);
+    EXPECT_EQ(scene.log().Count("Saving!"), 3u);
+    EXPECT_EQ(told.size(), 1u);
+    memory().failWrites = false;
+    scene.Advance(30);
+    EXPECT_FALSE(manager->lastSaveFailed());
+    EXPECT_EQ(memory().commits, 1);
+    EXPECT_EQ(told, (std::vector<std::string>{"cannotSave", "savingAgain"}));
+    scene.Advance(60);
+    EXPECT_EQ(told.size(), 2u);
+    memory().failWrites = true;  // a new failure is told again
+    scene.SetPaused(true);
+    EXPECT_EQ(told.back(), "cannotSave");
+}
+
+TEST_F(SaveManagerTest, PreventSaveAlsoStopsTheAutosave) {
+    Add("gold");
+    manager->preventSave = true;
+    Begin();
+    scene.Advance(120);
+    EXPECT_EQ(memory().commits, 0);
+    EXPECT_FALSE(scene.log().Contains("Saving!"));
+}
+
+// ---- Rolling backups ----
+
+size_t RollingBackups(MemorySaveStore& store) {
+    size_t n = 0;
+    for (auto& [name, data] : store.Files()) n += name.rfind("backups/", 0) == 0;
+    return n;
+}
+
+TEST_F(SaveManagerTest, ABackupAtMostEveryTenMinutesOfPlayAndTheLastEightKept) {
+    Add("gold");
+    Begin();
+    scene.Advance(31);
+    EXPECT_EQ(RollingBackups(memory()), 1u);  // a new game's first save
+    scene.Advance(9 * 60);
+    EXPECT_EQ(RollingBackups(memory()), 1u);
+    scene.Advance(61);
+    EXPECT_EQ(RollingBackups(memory()), 2u);
+    scene.Advance(7000);  // eleven more backups, of which the last eight stay
+    EXPECT_EQ(RollingBackups(memory()), 8u);
+    EXPECT_EQ(memory().Backups("Drift1/saveData.txt").front(), "backups/saveData.txt.000013");
+}
+
+TEST_F(SaveManagerTest, PlayTimeTowardsTheNextBackupCarriesAcrossRuns) {
+    StoreFileSavedAgo(10, 5);
+    memory().Files()["Drift1/saveData.txt"].Set("playSinceBackup", 590.0);
+    Add("gold");
+    Begin();
+    scene.SetPaused(true);  // 590 s and a frame: not yet
+    EXPECT_EQ(RollingBackups(memory()), 0u);
+    scene.SetPaused(false);
+    scene.Advance(10);
+    scene.SetPaused(true);
+    EXPECT_EQ(RollingBackups(memory()), 1u);
+    EXPECT_EQ(memory().Files()["Drift1/saveData.txt"].GetDouble("playSinceBackup"), 0);
+}
+
+// ---- The trusted clock ----
+
+// A scene whose trusted clock is the programs' over a manual source, saved at noon UTC 2026-01-01.
+struct ClockScene {
+    explicit ClockScene(SaveData file, double sourceAheadSeconds, double localAheadOfUtc = 0) {
+        auto source = std::make_unique<ManualClock>(kNoon.AddSeconds(sourceAheadSeconds));
+        this->source = source.get();
+        scene.services().trustedClock = std::make_unique<TrustedClock>(std::move(source));
+        scene.services().manualLocalClock()->utcOffsetSeconds = localAheadOfUtc;
+        scene.services().memoryStore()->Files()["Drift1/saveData.txt"] = std::move(file);
+        manager = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
+        SaveManager::OnReturnToGame().Subscribe([this](double s) { returns.push_back(s); });
+        scene.Step(1 / 60.f);
+    }
+    static SaveData Saved(const std::string& time, bool utc) {
+        SaveData d;
+        d.Set("timeLeft", time);
+        if (utc) d.Set("timeZone", std::string("UTC"));
+        return d;
+    }
+    static constexpr DateTime kNoon = DateTime::FromMicros(1767268800LL * 1000000);  // 2026-01-01 12:00 UTC
+    Scene scene;
+    ManualClock* source = nullptr;
+    SaveManager* manager = nullptr;
+    std::vector<double> returns;
+};
+
+TEST(SaveManagerClock, TheTimeAwayIsMeasuredInUtcWhateverTheZoneOfEitherRun) {
+    // Saved at noon UTC, started 10 minutes later on a machine whose calendar is 17 hours off UTC.
+    ClockScene run(ClockScene::Saved("2026:1:1:12:0:0", true), 600, -17 * 3600.0);
+    ASSERT_EQ(run.returns.size(), 1u);
+    EXPECT_DOUBLE_EQ(run.returns[0], 600);
+}
+
+TEST(SaveManagerClock, AnOlderBuildsLocalTimeIsReadAsLocalTime) {
+    // No zone in the file: 17:00 on a calendar five hours ahead of UTC was noon UTC.
+    ClockScene run(ClockScene::Saved("2026:1:1:17:0:0", false), 600, 5 * 3600.0);
+    ASSERT_EQ(run.returns.size(), 1u);
+    EXPECT_DOUBLE_EQ(run.returns[0], 600);
+    EXPECT_EQ(run.manager->timeLeft, ClockScene::kNoon);
+}
+
+TEST(SaveManagerClock, AClockSetBackCountsAsNoTimeAwayAndDoesNotRunBackwards) {
+    ClockScene run(ClockScene::Saved("2026:1:1:12:0:0", true), -3 * 3600.0);  // three hours behind the save
+    EXPECT_TRUE(run.returns.empty());
+    const DateTime now = run.scene.services().trustedClock->Now();
+    EXPECT_GE(now, ClockScene::kNoon);
+    EXPECT_LT(now.SecondsSince(ClockScene::kNoon), 1.0);
+    run.source->Advance(60);  // and it goes on at the machine's pace
+    EXPECT_NEAR(run.scene.services().trustedClock->Now().SecondsSince(ClockScene::kNoon), 60, 1.0);
+    EXPECT_TRUE(run.scene.log().Contains("behind the last save"));
+    // Its saves never go back either.
+    ASSERT_TRUE(run.manager->Save());
+    const std::string saved = run.scene.services().memoryStore()->Files()["Drift1/saveData.txt"].GetText("timeLeft");
+    EXPECT_GE(SaveManager::GetDateTime(saved, DateTime()), ClockScene::kNoon);
+}
+
+TEST(SaveManagerClock, ASavedTimeFarInTheFutureIsTakenAsDamageNotAsTheClock) {
+    ClockScene run(ClockScene::Saved("2926:1:1:12:0:0", true), 0);  // a flipped digit in the year
+    EXPECT_TRUE(run.returns.empty());
+    EXPECT_LT(run.scene.services().trustedClock->Now().SecondsSince(ClockScene::kNoon), 1.0);
+    EXPECT_TRUE(run.scene.log().Contains("taken as damaged"));
+}
+
+// ---- A data folder that cannot be written ----
+
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& root) {
+    std::map<std::string, std::string> files;
+    for (auto& e : std::filesystem::recursive_directory_iterator(root))
+        if (e.is_regular_file()) files[e.path().lexically_relative(root).string()] = ReadBytes(e.path());
+    return files;
+}
+
+// Played on a folder with a save, its previous copy and a rolling backup; then the folder stops
+// taking writes (read-only, or a disk that fills up).
+TEST(SaveManagerUnwritable, TheGamePlaysKeepsEveryFileAndTellsThePlayerItCannotSave) {
+    struct Case {
+        const char* name;
+        void (*spoil)(test::FaultyFileOps&);
+    };
+    const Case cases[] = {
+        {"read-only folder", [](test::FaultyFileOps& ops) { ops.readOnly = true; }},
+        {"full disk", [](test::FaultyFileOps& ops) { ops.bytesLeft = 64; }},
+        {"no byte left", [](test::FaultyFileOps& ops) { ops.bytesLeft = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        auto ops = std::make_shared<test::FaultyFileOps>();
+        {
+            Scene first;
+            first.services().saveStore = std::make_unique<FileSaveStore>(dir.path(), GameIdentity::SaveFormat(), ops);
+            first.CreateObject("SaveManager")->AddComponent<SaveManager>();
+            FakeParticipant* gold = first.CreateObject("P")->AddComponent<FakeParticipant>();
+            gold->tag = "gold";
+            first.Step(1 / 60.f);
+            gold->value = 1234;
+            first.Advance(31);  // saved, with a rolling backup
+            first.Quit();       // and again: the previous copy
+        }
+        const auto before = FilesUnder(dir.path());
+        ASSERT_EQ(before.size(), 3u);
+        c.spoil(*ops);
+
+        Scene scene;
+        scene.services().saveStore = std::make_unique<FileSaveStore>(dir.path(), GameIdentity::SaveFormat(), ops);
+        auto* manager = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
+        manager->notices.cannotSave = "cannot save";
+        FakeParticipant* gold = scene.CreateObject("P")->AddComponent<FakeParticipant>();
+        gold->tag = "gold";
+        std::vector<std::string> told;
+        PlayerNotice::OnNotice().Subscribe([&](const std::string& t) { told.push_back(t); });
+        scene.Step(1 / 60.f);
+        EXPECT_EQ(gold->value, 1234);  // the game starts on the save
+        gold->value = 2000;
+        scene.Advance(120);  // and plays on through failing autosaves
+        scene.SetPaused(true);
+        scene.SetPaused(false);
+        scene.Quit();
+        EXPECT_EQ(told, std::vector<std::string>{"cannot save"});
+        EXPECT_TRUE(manager->lastSaveFailed());
+        EXPECT_GE(scene.log().Count("Saving!"), 5u);
+        EXPECT_EQ(FilesUnder(dir.path()), before);
+    }
+}
+
+// The same with the file system's own permissions, where they apply (not for root, who may write
+// anywhere: the test above covers that case through the file seam).
+TEST(SaveManagerUnwritable, AReadOnlyFolderByPermissions) {
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root: chmod does not stop root from writing";
+    TempDir dir;
+    {
+        Scene first;
+        first.services().saveStore = std::make_unique<FileSaveStore>(dir.path(), GameIdentity::SaveFormat());
+        first.CreateObject("SaveManager")->AddComponent<SaveManager>();
+        first.Step(1 / 60.f);
+        first.Quit();
+    }
+    const auto before = FilesUnder(dir.path());
+    for (const char* folder : {"", "Drift1", "backups"})
+        std::filesystem::permissions(dir / folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+    Scene scene;
+    scene.services().saveStore = std::make_unique<FileSaveStore>(dir.path(), GameIdentity::SaveFormat());
+    auto* manager = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
+    scene.Step(1 / 60.f);
+    scene.Advance(40);
+    scene.Quit();
+    for (const char* folder : {"", "Drift1", "backups"})
+        std::filesystem::permissions(dir / folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    EXPECT_TRUE(manager->lastSaveFailed());
+    EXPECT_EQ(FilesUnder(dir.path()), before);
 }
 
 TEST(SaveManagerText, DateTimeTextForms) {

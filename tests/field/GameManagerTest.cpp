@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -93,6 +94,31 @@ TEST(GameManagerOutposts, BuildingWithExactGoldLeavesZeroAndOneShortBuildsNothin
     EXPECT_EQ(outpost->gameObject().WorldPosition(), (Vec3{4, -2, 0}));
     EXPECT_DOUBLE_EQ(outpost->cargo.maxCapacity, 25);
     EXPECT_FLOAT_EQ(outpost->cargoSpeed, 2);
+}
+
+// Two taps on BUILD within a frame, or a stale SCAN on a built rock, must not give one rock two
+// outposts or undo its outpost.
+TEST(GameManagerOutposts, OneOutpostPerRockAndOnlyOnAScannedRock) {
+    FieldWithRocks f;
+    f.SetGold(1e6);
+    f.gm->BuildOutpost(0);
+    f.gm->BuildOutpost(0);
+    EXPECT_EQ(f.gm->GetOutpostCount(), 1);
+    EXPECT_DOUBLE_EQ(f.Gold(), 1e6 - 100);
+
+    f.gm->ScanAsteroid(f.gm->GetAsteroid(0));
+    f.scene.Advance(1);
+    EXPECT_EQ(f.gm->GetAsteroid(0)->State(), AsteroidState::OutpostBuilt);
+    f.gm->BuildOutpost(0);
+    EXPECT_EQ(f.gm->GetOutpostCount(), 1);
+
+    for (AsteroidState state : {AsteroidState::Unscanned, AsteroidState::Scanning}) {
+        f.gm->GetAsteroid(1)->SetState(state);
+        f.gm->BuildOutpost(1);
+        EXPECT_EQ(f.gm->GetOutpostCount(), 1) << int(state);
+        EXPECT_EQ(f.gm->GetAsteroid(1)->State(), state);
+    }
+    EXPECT_DOUBLE_EQ(f.Gold(), 1e6 - 100);
 }
 
 TEST(GameManagerOutposts, RocksAboveTheDividerDockAtTheTopBay) {
@@ -316,10 +342,11 @@ TEST(GameManagerSettings, DeveloperWindowOpensOnSpaceOrFourFingersOnlyInDevMode)
     f.scene.input().SetTouches(std::vector<Touch>(4));
     f.scene.Step(kFrame);
     EXPECT_TRUE(developerWindow->IsOpen());
+    // The message line's "Radar" came first; then the window's click.
     auto plays = f.scene.services().recordingAudio()->plays;
-    ASSERT_FALSE(plays.empty());
-    EXPECT_EQ(plays.front().key, "Click");
-    EXPECT_FLOAT_EQ(plays.front().volume, 0.5f);
+    auto click = std::find_if(plays.begin(), plays.end(), [](const AudioPlay& p) { return p.key == "Click"; });
+    ASSERT_NE(click, plays.end());
+    EXPECT_FLOAT_EQ(click->volume, 0.5f);
 }
 
 TEST(GameManagerSettings, ShopOpensOnItsSecondTabOnlyInTheSystemViewAfterTheTutorialWithNoMenu) {

@@ -204,11 +204,8 @@ TEST(OutpostSave, BadRecordsFailWithAReasonAndChangeNothing) {
         std::string reason;
     };
     const Case cases[] = {
-        {"4^2^Outpost #2^3,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^", "13 ships"},
         {"x^2^Outpost #2^3", "asteroid index \"x\""},
-        {"4^two^Outpost #2^3", "level \"two\""},
         {"9^2^Outpost #2^3", "asteroid 9 is not in the field"},
-        {"4^2^Outpost #2^9", "ship 9 is not in the catalogue"},
         {"4^2^Outpost #2", "3 fields"},
     };
     for (const Case& c : cases) {
@@ -218,11 +215,40 @@ TEST(OutpostSave, BadRecordsFailWithAReasonAndChangeNothing) {
         try {
             o->Load(c.text, 3, 25, f.bay);
             ADD_FAILURE() << "loaded " << c.text;
-        } catch (const std::runtime_error& e) {
+        } catch (const SaveFormatError& e) {
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
         EXPECT_EQ(o->Save(), kSaved) << c.text;
         EXPECT_DOUBLE_EQ(o->cargo.maxCapacity, 50);
+    }
+}
+
+// What can be mended is: the outpost loads with its other values and each repair is described.
+TEST(OutpostSave, MendableRecordsLoadWithTheirRepairsDescribed) {
+    struct Case {
+        std::string text;
+        std::string loaded;
+        std::string repair;
+    };
+    const Case cases[] = {
+        {"4^2^Outpost #2^3,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^", "4^2^Outpost #2^3,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^####",
+         "13 ships"},
+        {"4^two^Outpost #2^3", "4^0^Outpost #2^3,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^####", "level \"two\""},
+        {"4^2^Outpost #2^9,3", "4^2^Outpost #2^-1,3,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^####", "ship 9, which is not in the catalogue"},
+        {"4^2^Outpost #2^-2", "4^2^Outpost #2^-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^####", "ship -2"},
+        {"4^2147483647^Outpost #2^3", "4^11^Outpost #2^3,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^####", "level 2147483647"},
+        {"4^-2147483648^Outpost #2^3", "4^0^Outpost #2^3,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^####", "level -2147483648"},
+        {"4^2^Outpost #2^x", "4^2^Outpost #2^0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^####", "slot 0 value \"x\""},
+    };
+    for (const Case& c : cases) {
+        SavedOutpostFixture f;
+        Outpost* o = f.NewOutpost();
+        std::vector<std::string> repairs;
+        o->Load(c.text, 3, 25, f.bay, &repairs);
+        EXPECT_EQ(o->Save(), c.loaded) << c.text;
+        ASSERT_EQ(repairs.size(), 1u) << c.text;
+        EXPECT_NE(repairs[0].find("Outpost record 3: "), std::string::npos) << repairs[0];
+        EXPECT_NE(repairs[0].find(c.repair), std::string::npos) << repairs[0];
     }
 }
 

@@ -170,5 +170,46 @@ TEST_F(ScannerSweepTest, HurryWithoutARunningScanPaysNothing) {
     EXPECT_EQ(ledger->totalDiamonds, 20);
 }
 
+// A scan's first third of a second (the drone growing) used to offer the previous scan's last price.
+TEST_F(ScannerSweepTest, HurryIsPricedFromTheRunningScanFromItsFirstFrame) {
+    Build(12);  // 9 sweeps
+    RunScan();  // leaves its last sweep's price (1) behind
+    GameObject* rock = scene.CreateObject("Second");
+    rock->localPosition = {2 + 12, -3, 0};
+    Asteroid* second = rock->AddComponent<Asteroid>();
+    SetGems(20);
+    scanner->ScanAsteroid(second);
+    EXPECT_EQ(scanner->HurryCost(), 9);
+    EXPECT_EQ(scanner->hurryCostText->text, "9");
+    scene.Step(kFrame);  // growing
+    scanner->Hurry();
+    EXPECT_EQ(ledger->totalDiamonds, 11);
+    while (second->State() != AsteroidState::Scanned && scene.time().time < 60) scene.Step(kFrame);
+    EXPECT_EQ(second->State(), AsteroidState::Scanned);
+}
+
+// Once the sweeps are over (the drone shrinking) nothing is left to skip, so nothing is charged.
+TEST_F(ScannerSweepTest, HurryAfterTheLastSweepPaysNothing) {
+    Build(0);  // 3 sweeps, 6 s
+    SetGems(20);
+    scanner->ScanAsteroid(asteroid);
+    scene.Advance(1.0 / 3 + 6 + 0.1);
+    ASSERT_TRUE(scanner->scanning);
+    scanner->Hurry();
+    EXPECT_EQ(ledger->totalDiamonds, 20);
+    EXPECT_FALSE(scanner->skipped);
+}
+
+TEST_F(ScannerSweepTest, OnlyAnUnscannedRockIsScanned) {
+    Build(12);
+    for (AsteroidState state : {AsteroidState::Scanned, AsteroidState::OutpostBuilt}) {
+        asteroid->SetState(state);
+        scanner->ScanAsteroid(asteroid);
+        EXPECT_FALSE(scanner->scanning) << int(state);
+        scene.Advance(1);
+        EXPECT_EQ(asteroid->State(), state);
+    }
+}
+
 }  // namespace
 }  // namespace drift

@@ -19,8 +19,8 @@ namespace {
 
 std::unique_ptr<drift::Services> Files(const char* dir) {
     std::string warning;
-    return drift::ProgramServices::Make(dir, std::make_unique<drift::SystemClock>(),
-                                        std::make_unique<drift::SystemClock>(), warning);
+    return drift::ProgramServices::Make(dir, drift::ProgramServices::SystemTrustedClock(),
+                                        drift::ProgramServices::SystemLocalClock(), warning);
 }
 
 std::unique_ptr<drift::Scene> Late(const char* dir) {

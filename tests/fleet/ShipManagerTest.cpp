@@ -79,12 +79,15 @@ protected:
             ui->SetActive(false);
         });
         ships->LoadDefault();
+        scene.Step(0.0f, 0.0f);  // components start: the analytics back end answers its check
         upgrades.Bind(ShipManager::Statics().OnShipUpgrade, [this](int i) { raised.push_back(i); });
         triggerSub.Bind(TutorialManager::Statics().OnTriggerStage, [this](const std::string& id) { triggers.push_back(id); });
     }
     void SetGold(double g) { currency->totalGold = g; }
     double Gold() const { return currency->totalGold; }
     std::vector<std::string> Sounds() { return scene.services().recordingAudio()->Keys(); }
+    // What reached the analytics back end.
+    const std::vector<RecordingAnalytics::Event>& Sent() { return scene.services().recordingAnalytics()->events; }
     void ClearSounds() { scene.services().recordingAudio()->plays.clear(); }
     ShipUpgrade& Panel(int i) { return *ships->upgradePanels.at(size_t(i)); }
 
@@ -167,9 +170,9 @@ TEST_F(ShipManagerTest, UnlockGivesAFreeCopyNotCountedAsBoughtAndReportsIt) {
     EXPECT_EQ(ships->GetShip(1).totalPurchased, 0);
     EXPECT_EQ(ships->GetCostToPurchase(1), 1000);
     EXPECT_EQ(Gold(), 0);
-    ASSERT_EQ(analytics->recorded.size(), 1u);
-    EXPECT_EQ(analytics->recorded[0].eventName, "NewShipUnlock");
-    EXPECT_EQ(analytics->recorded[0].parameters.at("ShipIndex"), AnalyticsValue(int64_t(1)));
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].name, "NewShipUnlock");
+    EXPECT_EQ(Sent()[0].parameters, (std::vector<AnalyticsParameter>{{"ShipIndex", int64_t(1)}}));
     EXPECT_FALSE(Panel(1).unlockPanel->activeSelf());
 }
 
@@ -179,7 +182,7 @@ TEST_F(ShipManagerTest, UnlockAttemptWithoutGoldIsStillReported) {
     ships->UpgradeShip(2);
     EXPECT_EQ(ships->Level(2), -1);
     EXPECT_EQ(ships->Count(2), 0);
-    ASSERT_EQ(analytics->recorded.size(), 1u);
+    ASSERT_EQ(Sent().size(), 1u);
     EXPECT_FALSE(Panel(2).unlockButton->interactable);
 }
 
@@ -396,6 +399,40 @@ TEST_F(ShipManagerTest, PickingDoesNothingWithoutATargetOrStock) {
     EXPECT_EQ(menu.refreshes, 0);
 }
 
+// The console reaches SelectShip directly: without a copy in stock it must not drive the stock
+// below zero or fill the slot from nothing.
+TEST_F(ShipManagerTest, SelectShipWithoutACopyInStockLeavesSlotAndStock) {
+    Build();
+    FakeSlots outpost;
+    outpost.slots[0] = 1;
+    ships->SetTarget(&outpost, 0);
+    ships->SelectShip(0);
+    EXPECT_EQ(ships->Count(0), 0);
+    EXPECT_EQ(ships->Count(1), 0);
+    EXPECT_EQ(outpost.slots[0], 1);
+    ships->SelectShip(7);  // not in the catalogue
+    EXPECT_EQ(outpost.slots[0], 1);
+    EXPECT_EQ(menu.refreshes, 0);
+}
+
+// Levels only rise: a lower target was a free downgrade that took levels off "upgrades".
+TEST_F(ShipManagerTest, UpgradeToALowerOrEqualLevelChangesNothing) {
+    Build();
+    SetGold(1e9);
+    ships->UpgradeTo(0, 20);
+    const double gold = Gold(), upgrades = stats->GetStat("upgrades");
+    ASSERT_EQ(upgrades, 20);
+    for (int to : {5, 20, 0, -1}) {
+        ships->UpgradeTo(0, to);
+        EXPECT_EQ(ships->Level(0), 20) << to;
+        EXPECT_EQ(Gold(), gold) << to;
+        EXPECT_EQ(stats->GetStat("upgrades"), upgrades) << to;
+    }
+    ships->UpgradeTo(1, -1);  // a locked type "upgraded" to locked gets no free copy
+    EXPECT_EQ(ships->Count(1), 0);
+    EXPECT_EQ(ships->Level(1), -1);
+}
+
 TEST_F(ShipManagerTest, CycleButtonsClickButChangeNothingDuringTheTutorial) {
     Build(false);
     ships->CycleFormat();
@@ -477,23 +514,57 @@ TEST_F(ShipManagerTest, SaveWritesOneRecordPerTypeAndLoadRestoresThem) {
     EXPECT_EQ(scene.Find("UpgradesScreen/UpgradeList")->childCount(), 3);
 }
 
-TEST_F(ShipManagerTest, DamagedRecordFailsTheLoadButTheOtherTypesStillLoad) {
+// A damaged record costs that type only: the others load, and the catalogue plays on without throwing.
+TEST_F(ShipManagerTest, DamagedRecordIsSkippedAndTheOtherTypesLoad) {
     Build();
     SaveData data;
     data.Set("w0s0", std::string("2, x, 4"));
     data.Set("w0s1", std::string("3, 12"));
     data.Set("w0s2", std::string("1, 7, 1"));
-    try {
-        ships->Load(SaveDataWrapper(data));
-        FAIL() << "expected the load to fail";
-    } catch (const SaveFormatError& e) {
-        EXPECT_NE(std::string(e.what()).find("w0s1"), std::string::npos);
-    }
+    EXPECT_NO_THROW(ships->Load(SaveDataWrapper(data)));
     EXPECT_EQ(ships->Level(0), 0);  // a middle field that is not a number reads as 0
     EXPECT_EQ(ships->Count(0), 2);
     EXPECT_EQ(ships->Level(1), -1);  // kept as it was
     EXPECT_EQ(ships->Level(2), 7);
     EXPECT_EQ(ships->upgradePanels.size(), 3u);
+    EXPECT_TRUE(scene.log().Contains("w0s1"));
+    EXPECT_TRUE(scene.log().Contains("w0s0"));  // the unreadable level is named too
+}
+
+// Saved stock, bought counts and levels beyond what any amount of gold can buy are brought back to
+// the most the prices allow (the next step costs more than a double holds), each with a line naming
+// the tag; nothing can then overflow or become cheap again.
+TEST_F(ShipManagerTest, LoadedCountsAndLevelsAreKeptToWhatThePricesAllow) {
+    Build();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    SaveData data;
+    data.Set("w0s0", std::string("2147483647, 2147483647, 2147483647"));
+    data.Set("w0s1", std::string("-3, -7, -5"));
+    data.Set("w0s2", std::string("4, 30, 6"));
+    ships->Load(SaveDataWrapper(data));
+    const Ship& big = ships->GetShip(0);
+    EXPECT_LT(big.shipLevel, kMax);
+    EXPECT_GT(big.shipLevel, 10000);
+    EXPECT_TRUE(std::isinf(ships->GetLevelUpCost(0, 1)));
+    EXPECT_TRUE(std::isfinite(ships->GetCostToPurchase(0, big.totalPurchased - 1)));
+    EXPECT_TRUE(std::isinf(ships->GetCostToPurchase(0)));
+    EXPECT_LE(big.currentCount, big.totalPurchased + 1);
+    EXPECT_GT(big.currentCount, 1000);
+    EXPECT_EQ(ships->Level(1), -1);
+    EXPECT_EQ(ships->Count(1), 0);
+    EXPECT_EQ(ships->GetShip(1).totalPurchased, 0);
+    EXPECT_EQ(ships->SaveShip(2), "4, 30, 6");  // reachable values stay exactly as saved
+    EXPECT_TRUE(scene.log().Contains("w0s0"));
+    EXPECT_TRUE(scene.log().Contains("w0s1"));
+    EXPECT_FALSE(scene.log().Contains("w0s2"));
+
+    // The most that gold can buy stays the most: a copy costs more than any gold, the stock cannot wrap.
+    SetGold(1e308);
+    const int32_t stock = big.currentCount;
+    ships->Purchase(0);
+    ships->AddShip(0);
+    EXPECT_EQ(ships->Count(0), stock + 1);
+    EXPECT_GT(ships->GetTotalShipCount(), 0);
 }
 
 }  // namespace
@@ -524,6 +595,31 @@ TEST(ShipManagerSaving, SaveFrameRestoresRecordsAndLogsADamagedOne) {
     EXPECT_TRUE(scene.log().Contains("w0s1"));
     scene.SetPaused(true);
     EXPECT_EQ(scene.services().memoryStore()->Files()["Drift1/saveData.txt"].GetText("w0s0"), "1, 3, 1");
+}
+
+// What the player does after a load that met a damaged record is saved: the catalogue is not left
+// holding the file's old values for the rest of the run.
+TEST(ShipManagerSaving, ProgressAfterADamagedRecordIsSaved) {
+    Scene scene;
+    SaveData file;
+    file.Set("w0s0", std::string("1, 3, 1"));
+    file.Set("w0s1", std::string("4"));
+    scene.services().memoryStore()->Files()["Drift1/saveData.txt"] = file;
+    ShipManager* ships = nullptr;
+    CurrencyController* ledger = nullptr;
+    scene.Build([&] {
+        GameObject* m = scene.CreateObject("Managers");
+        ledger = m->AddComponent<CurrencyController>();
+        ships = m->AddComponent<ShipManager>();
+        ships->shipTemplates = {Type("Skiff", 100, 1000), Type("Hauler", 100, 1000)};
+        m->AddComponent<SaveManager>();
+    });
+    scene.Step(1.0f / 60);
+    ledger->totalGold = 1e6;
+    ships->Purchase(0);
+    ships->UpgradeBy(0, 2);
+    scene.SetPaused(true);
+    EXPECT_EQ(scene.services().memoryStore()->Files()["Drift1/saveData.txt"].GetText("w0s0"), "2, 5, 2");
 }
 
 }  // namespace

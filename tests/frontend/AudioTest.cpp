@@ -69,6 +69,21 @@ TEST(AudioMixer, MixesClipsAtTheirVolumeTimesTheSfxVolumeOverTheMusic) {
     EXPECT_EQ(buf[0], 0.0f);  // muted sounds still run out, unheard
 }
 
+// The game tells the music volume when the loop starts and again whenever it changes: it used to
+// be applied twice, so music played at the square of its volume.
+TEST(AudioMixer, MusicPlaysAtItsVolumeHoweverOftenItIsTold) {
+    AudioMixer mixer;
+    mixer.SetMusicLoop(std::vector<float>(10, 0.2f));
+    std::vector<float> buf(2 * 2);
+    mixer.SetMusicVolume(0.5f);
+    mixer.SetMusic(true, 0.5f);
+    mixer.Mix(buf.data(), 2);
+    EXPECT_NEAR(buf[0], std::tanh(0.2f * 0.5f), 1e-6);
+    mixer.SetMusicVolume(0.25f);
+    mixer.Mix(buf.data(), 2);
+    EXPECT_NEAR(buf[0], std::tanh(0.2f * 0.25f), 1e-6);
+}
+
 TEST(AudioMixer, MutedChannelsPlayOnUnheard) {
     AudioMixer mixer;
     std::vector<float> ramp(8);

@@ -6,6 +6,7 @@
 #include "field/Asteroid.h"
 #include "field/DebrisManager.h"
 #include "field/EffectManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
@@ -113,6 +114,24 @@ TEST_F(SceneRendererFixture, InactiveObjectsAreNotDrawn) {
     show.marker->gameObject().SetActive(false);
     Picture pic = harness.Render(scene);
     EXPECT_LT(pic.Mean(55, 165, 95, 205).r, 0.4f);
+}
+
+TEST_F(SceneRendererFixture, CameraDrawsOnlyTheLayersOfItsCullingMask) {
+    // The first rock sits at (-2.2, 2.6): output (94, 272); its upper half, clear of the route's end.
+    Camera* camera = show.camera->GetComponent<Camera>();
+    GameObject* rock = scene.Find("Asteroid");  // the first of the four
+    auto rockLuma = [&] { return Luma(harness.Render(scene).Mean(88, 248, 100, 256)); };
+    const float sky = Luma(harness.Render(scene).Mean(240, 250, 250, 260));
+    const float seen = rockLuma();
+    ASSERT_GT(seen, sky + 0.1f);
+    rock->SetLayer(8);
+    EXPECT_NEAR(rockLuma(), seen, 0.02f) << "a camera sees every layer until told";
+    camera->cullingMask = ~Camera::LayerBit(8);
+    EXPECT_LT(rockLuma(), sky + 0.05f) << "off its mask: not drawn";
+    const size_t drawn = harness.renderer().scene().field().itemCount();
+    camera->cullingMask = Camera::LayerBit(8);
+    EXPECT_NEAR(rockLuma(), seen, 0.02f);
+    EXPECT_LT(harness.renderer().scene().field().itemCount(), drawn) << "only the rock's layer now";
 }
 
 TEST_F(SceneRendererFixture, BlurBehindOpenScreensSoftensTheField) {

@@ -9,6 +9,7 @@
 #include "panels/AsteroidFacts.h"
 #include "panels/AsteroidSlot.h"
 #include "panels/PanelFixture.h"
+#include "ui/UIScreen.h"
 
 namespace drift::test {
 namespace {
@@ -59,6 +60,21 @@ TEST(AsteroidMenu, NewAsteroidGetsARowAndTheListIsSortedAgain) {
     f.scene.Advance(1.05);  // the list's once-a-second refresh
     EXPECT_EQ(f.Shown(), (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(f.asteroidList->slots.size(), 3u);
+}
+
+// A list shown again redraws at once instead of showing its rows as they were when it was closed.
+TEST(AsteroidMenu, ReopenedListShowsTheFieldAsItIsNow) {
+    AsteroidList f({Rock({5, 0, 0})});
+    UIScreen* screen = f.At("Screens/AsteroidScreen")->GetComponent<UIScreen>();
+    f.scene.Advance(0.5);
+    EXPECT_EQ(f.TextAt(f.Row(0) + "/Status")->text, "STATUS: <color=red>>>UNSCANNED<<</color>");
+    screen->CloseInstant();
+    f.gm->GetAsteroid(0)->SetState(AsteroidState::Scanned);
+    f.scene.Advance(0.2);
+    f.ButtonAt("HUD/AsteroidsButton")->Click();
+    f.scene.Step(kFrame);
+    EXPECT_EQ(f.TextAt(f.Row(0) + "/Status")->text, "STATUS: <color=green>>>SCANNED<<</color>");
+    EXPECT_TRUE(f.At(f.Row(0) + "/BuildButton")->activeSelf());
 }
 
 TEST(AsteroidMenu, EqualDistancesKeepTheirOrder) {

@@ -54,5 +54,48 @@ TEST_F(CameraFixture, IsTheScenesCameraViewAndInstance) {
     EXPECT_FLOAT_EQ(viaView.y, 960);
 }
 
+TEST_F(CameraFixture, CullingMaskSeesOnlyItsLayers) {
+    GameObject* field = scene.CreateObject("Field");
+    GameObject* galaxy = scene.CreateObject("Galaxy");
+    galaxy->SetLayer(8);
+    EXPECT_TRUE(camera->Sees(*field)) << "a new camera draws every layer";
+    EXPECT_TRUE(camera->Sees(*galaxy));
+
+    camera->cullingMask = Camera::LayerBit(8);
+    EXPECT_FALSE(camera->Sees(*field));
+    EXPECT_TRUE(camera->Sees(*galaxy));
+    camera->cullingMask = ~Camera::LayerBit(8);
+    EXPECT_TRUE(camera->Sees(*field));
+    EXPECT_FALSE(camera->Sees(*galaxy));
+    camera->cullingMask = 0;
+    EXPECT_FALSE(camera->Sees(*field));
+
+    EXPECT_EQ(Camera::LayerBit(0), 1u);
+    EXPECT_EQ(Camera::LayerBit(31), 0x80000000u);
+    EXPECT_EQ(Camera::LayerBit(32), 0u);
+    EXPECT_EQ(Camera::LayerBit(-1), 0u);
+}
+
+TEST(Layers, ChildrenStartOnTheirParentsLayerAndKeepTheirOwnWhenMoved) {
+    Scene scene;
+    GameObject* galaxy = scene.CreateObject("Galaxy");
+    galaxy->SetLayer(5);
+    GameObject* star = galaxy->CreateChild("Star");
+    GameObject* viaScene = scene.CreateObject("Dust", galaxy);
+    EXPECT_EQ(star->layer(), 5);
+    EXPECT_EQ(viaScene->layer(), 5);
+    EXPECT_EQ(scene.CreateObject("Root")->layer(), 0);
+
+    GameObject* field = scene.CreateObject("Field");
+    star->SetParent(field);
+    EXPECT_EQ(star->layer(), 5) << "re-parenting keeps the layer";
+
+    GameObject* deep = galaxy->CreateChild("Arm")->CreateChild("Cluster");
+    galaxy->SetLayerRecursively(3);
+    EXPECT_EQ(galaxy->layer(), 3);
+    EXPECT_EQ(deep->layer(), 3);
+    EXPECT_EQ(star->layer(), 5) << "no longer below the galaxy";
+}
+
 }  // namespace
 }  // namespace drift

@@ -97,6 +97,8 @@ TEST_F(LateFieldTest, ComesBackWholeFromItsSaveFile) {
     for (Outpost* o : GameManager::Instance()->outposts) outposts.push_back(o->Save());
     for (int t = 0; t < ShipManager::Instance()->TotalShips(); ++t) ships.push_back(ShipManager::Instance()->SaveShip(t));
 
+    // As a new process would: the first one has let go of the data folder.
+    scene_->services().folderLock.reset();
     std::unique_ptr<Scene> loaded = SceneOver(*folder_, 2);
     GameManager& game = *GameManager::Instance();
     ASSERT_EQ(game.AsteroidCount(), 150);

@@ -8,6 +8,7 @@
 #include "core/DontDestroyDataHolder.h"
 #include "core/SaveManager.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/Text.h"
 #include "ui/AudioManager.h"
 
 namespace drift {
@@ -56,6 +57,11 @@ TEST(MainScene, NewPlayerStartsWithTenGoldAndAReturningOneKeepsTheirs) {
     CurrencyController* ledger = CurrencyController::Instance();
     EXPECT_EQ(ledger->CurrentGold(), 10);
     EXPECT_EQ(ledger->CurrentDiamonds(), 10);
+    // The counter shows the gold the player holds from the first frame on (it used to read 0).
+    Text* counter = first.Find("Canvas/HUD/GoldCounter")->GetComponent<Text>();
+    EXPECT_EQ(counter->text, "10");
+    first.Advance(2);
+    EXPECT_EQ(counter->text, "10");
     ledger->AddCurrency(-4, CurrencyType::Gold, false);
     first.Quit();
     const SaveData file = first.services().memoryStore()->Files().at("Drift1/saveData.txt");
@@ -66,6 +72,7 @@ TEST(MainScene, NewPlayerStartsWithTenGoldAndAReturningOneKeepsTheirs) {
     BuildMainScene(second);
     second.Step(1 / 60.f);
     EXPECT_EQ(CurrencyController::Instance()->CurrentGold(), 6);
+    EXPECT_EQ(second.Find("Canvas/HUD/GoldCounter")->GetComponent<Text>()->text, "6");
 }
 
 TEST(MainScene, PlaysTheGameSoundsFromTheDataFolder) {

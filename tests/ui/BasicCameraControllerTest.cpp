@@ -165,6 +165,89 @@ TEST(BasicCameraController, ZoomButtonsStepByOneAndAHalfWithinTheFieldLimits) {
     EXPECT_EQ(plays[1].volume, 0.75f);
 }
 
+// Runs the zoom out to the galaxy view to its end.
+void ToGalaxy(CameraRig& rig) {
+    rig.controller->ZoomOutToGalaxyView();
+    rig.Wait(2.1);
+    ASSERT_EQ(rig.controller->currentView, CurrentView::Galaxy);
+}
+
+TEST(BasicCameraController, ZoomButtonsInTheGalaxyViewKeepItsLimitsInsteadOfTheFields) {
+    CameraRig rig;
+    ToGalaxy(rig);
+    ASSERT_EQ(rig.Size(), 300);
+    rig.controller->PressZoom(false);
+    EXPECT_FLOAT_EQ(rig.Size(), 298.5f) << "one step closer, not the field's 25";
+    EXPECT_FLOAT_EQ(rig.zooms.back(), 298.5f);
+    rig.controller->PressZoom(true);
+    rig.controller->PressZoom(true);
+    EXPECT_FLOAT_EQ(rig.Size(), 301.5f);
+    for (int i = 0; i < 200; ++i) rig.controller->PressZoom(true);
+    EXPECT_FLOAT_EQ(rig.Size(), 550);
+    for (int i = 0; i < 400; ++i) rig.controller->PressZoom(false);
+    EXPECT_FLOAT_EQ(rig.Size(), 200);
+    EXPECT_EQ(rig.controller->currentView, CurrentView::Galaxy);
+}
+
+TEST(BasicCameraController, ZoomButtonsDoNothingWhileATransitionOwnsTheSize) {
+    CameraRig rig;
+    rig.controller->ZoomOutToGalaxyView();
+    rig.Wait(1.0);
+    rig.screens.TakeSounds();
+    const float before = rig.Size();
+    rig.ClearReports();
+    rig.controller->PressZoom(false);
+    rig.controller->PressZoom(true);
+    EXPECT_EQ(rig.Size(), before) << "no snap to the field's sizes mid-way";
+    EXPECT_TRUE(rig.zooms.empty());
+    EXPECT_TRUE(rig.screens.scene.services().recordingAudio()->plays.empty());
+    rig.Wait(1.1);
+    EXPECT_EQ(rig.Size(), 300);
+}
+
+TEST(BasicCameraController, InterfaceLeavesAsTheZoomOutStartsAndComesBackOnlyOnceTheFieldIsInView) {
+    CameraRig rig;
+    rig.controller->inertia = {3, 0, 0};
+    EXPECT_EQ(rig.systemAnim->CurrentState(), "") << "nothing played before the first transition";
+    rig.controller->ZoomOutToGalaxyView();
+    EXPECT_EQ(rig.systemAnim->CurrentState(), "SystemUIOut");
+    EXPECT_FALSE(rig.systemUI->activeSelf());
+    EXPECT_TRUE(rig.galaxy->activeSelf());
+    EXPECT_EQ(rig.controller->inertia, Vec3{}) << "a fling does not carry into the galaxy";
+    rig.Wait(2.1);
+    EXPECT_EQ(rig.systemAnim->CurrentState(), "SystemUIOut") << "stays out in the galaxy view";
+    EXPECT_FALSE(rig.systemUI->activeSelf());
+
+    rig.controller->ZoomInToSystemView();
+    for (int i = 0; i < 115; ++i) {
+        rig.Frame();
+        ASSERT_EQ(rig.systemAnim->CurrentState(), "SystemUIOut") << "frame " << i << " of the way back";
+        ASSERT_FALSE(rig.systemUI->activeSelf());
+        ASSERT_TRUE(rig.galaxy->activeSelf());
+    }
+    rig.Wait(0.2);
+    EXPECT_EQ(rig.controller->currentView, CurrentView::System);
+    EXPECT_EQ(rig.systemAnim->CurrentState(), "SystemUIIn");
+    EXPECT_TRUE(rig.systemUI->activeSelf());
+    EXPECT_FALSE(rig.galaxy->activeSelf());
+}
+
+TEST(BasicCameraController, NoGalaxyViewWhileFollowingOrPanning) {
+    CameraRig rig;
+    rig.controller->LockOnTarget(rig.AddTarget({3, 0, 0}));
+    rig.controller->ZoomOutToGalaxyView();
+    rig.Wait(2.5);
+    EXPECT_EQ(rig.controller->currentView, CurrentView::System) << "the follow would drag the galaxy view to size 8";
+    rig.controller->UnlockTarget();
+
+    rig.controller->Pan(rig.AddTarget({-3, 0, 0}));
+    rig.controller->ZoomOutToGalaxyView();
+    EXPECT_EQ(rig.controller->currentView, CurrentView::System);
+    rig.Wait(0.6);
+    rig.controller->ZoomOutToGalaxyView();
+    EXPECT_EQ(rig.controller->currentView, CurrentView::Transitioning) << "once the pan is over";
+}
+
 TEST(BasicCameraController, ViewCentreIsPulledBackOntoTheFogCircle) {
     CameraRig rig;
     rig.SetFog({2, 3, 0}, 5);

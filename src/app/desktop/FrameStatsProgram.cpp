@@ -15,6 +15,7 @@
 #include "app/desktop/GameSession.h"
 #include "console/CommandLine.h"
 #include "core/GameIdentity.h"
+#include "core/SaveManager.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/OffscreenTarget.h"
 #include "platform/services/DataFolder.h"
@@ -74,11 +75,13 @@ void Open(Surface& s, int w, int h) {
 
 int RunFrameStats(const CommandLine& options) {
     try {
-        GameSession session(DataFolder::Find(GameIdentity::kFolderName, options.dataDir), options.seed, false);
+        GameSession session(DataFolder::Find(GameIdentity::kFolderName, options.dataDir), options.seed, false, options.contentDir);
         Scene& scene = session.scene();
+        // Measuring must not change the player's game: no autosave either.
+        if (SaveManager* saves = scene.Instance<SaveManager>()) saves->preventSave = true;
         Surface surface;
         Open(surface, options.width, options.height);
-        FrameRenderer frame(surface.renderer);
+        FrameRenderer frame(surface.renderer, options.contentDir);
         std::vector<double> logic, draw, total;
         const float dt = 1.0f / 60.0f;
         for (int i = 0; i < options.frameStats; ++i) {

@@ -12,17 +12,25 @@
 
 namespace drift {
 
-GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uint64_t> seed, bool withSound) {
+GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uint64_t> seed, bool withSound,
+                         const std::string& contentDir) {
     const uint64_t s = seed ? *seed : std::random_device{}();
     scene_ = std::make_unique<Scene>(s);
     Scene& scene = *scene_;
     scene.log().SetSink(Log::WriteToStderr);
-    scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(s));
+    scene.log().Info("Drift: data folder " + dataDir.string() + ", seed " + std::to_string(s) +
+                     (contentDir.empty() ? "" : ", content " + contentDir));
     std::string warning;
     auto services =
-        ProgramServices::Make(dataDir, std::make_unique<SystemClock>(), std::make_unique<SystemClock>(), warning);
+        ProgramServices::Make(dataDir, ProgramServices::SystemTrustedClock(), ProgramServices::SystemLocalClock(), warning);
     if (!warning.empty()) scene.log().Warning(warning);
+    services->settings.contentDir = contentDir;
     services->app = std::make_unique<SdlAppBridge>();
+    // Adverts are the local sponsor reel (the window lets it show once it is up); there is no video
+    // playback for the house advert; reachability is the machine's own.
+    services->adverts = std::make_unique<LocalReelNetwork>();
+    services->video = std::make_unique<NoVideoSource>();
+    services->reachability = std::make_unique<InterfaceReachability>();
     if (withSound) {
         auto audio = std::make_unique<SdlAudioOut>();
         if (!audio->open()) scene.log().Warning("No sound: " + audio->lastError());

@@ -1,7 +1,7 @@
 #pragma once
 // The player's game as the window and the frame statistics run it: the main scene over the data
-// folder's save and preferences, the system clock, SDL sound, and a camera; and its ending (quit,
-// which saves, then the preferences).
+// folder's save and preferences, the system clock, SDL sound, the local sponsor reel for adverts,
+// and a camera; and its ending (quit, which saves, then the preferences).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,7 +14,8 @@ namespace drift {
 
 class GameSession {
 public:
-    GameSession(const std::filesystem::path& dataDir, std::optional<uint64_t> seed, bool withSound);
+    GameSession(const std::filesystem::path& dataDir, std::optional<uint64_t> seed, bool withSound,
+                const std::string& contentDir = "");
     Scene& scene() { return *scene_; }
     // Quits the game (it saves) and writes the preferences; what was not saved, empty when all was.
     std::string Finish();

@@ -69,7 +69,7 @@ int RunScreenshot(const CommandLine& options) {
         const fs::path dataDir = scratch ? scratch->path() : fs::path(options.dataDir);
         std::ostringstream log;
         auto console = HeadlessProgram::MakeConsole(dataDir, options.seed.value_or(HeadlessProgram::kScenarioSeed),
-                                                    HeadlessProgram::ScenarioClockStart(), &log);
+                                                    HeadlessProgram::ScenarioClockStart(), &log, options.contentDir);
         std::string line;
         for (int n = 1; script.is_open() && std::getline(script, line); ++n)
             if (!RunLine(*console, line, n, options.script)) {
@@ -83,7 +83,7 @@ int RunScreenshot(const CommandLine& options) {
         Scene& scene = console->scene();
         SceneSetup::EnsureCamera(scene);
         OffscreenTarget target(options.width, options.height);
-        FrameRenderer frame(target.renderer());
+        FrameRenderer frame(target.renderer(), options.contentDir);
         frame.Render(scene, options.width, options.height, scene.time().realtimeSinceStartup);
         WritePng(options.screenshot, options.width, options.height, target.ReadRgba());
         std::printf("drift: wrote %s (%dx%d) after %d frames\n", options.screenshot.c_str(), options.width,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "frontend/FrameRenderer.h"
 #include "frontend/SdlInput.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/Services.h"
 #include "ui/input/PointerRouter.h"
 
 namespace drift {
@@ -64,15 +66,27 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
     }
     int status = 0;
     {
+        // The game first: a data folder another drift holds stops here, before any window shows.
+        std::unique_ptr<GameSession> game;
+        try {
+            game = std::make_unique<GameSession>(DataFolder::Find(GameIdentity::kFolderName, options.dataDir), options.seed, true, options.contentDir);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "drift: %s\n", e.what());
+            SDL_Quit();
+            return 1;
+        }
+        GameSession& session = *game;
         Window w;
         if (!OpenWindow(w, options.width, options.height)) {
             std::fprintf(stderr, "drift: no window could be opened (%s)\n", SDL_GetError());
             SDL_Quit();
             return 1;
         }
-        GameSession session(DataFolder::Find(GameIdentity::kFolderName, options.dataDir), options.seed, true);
         Scene& scene = session.scene();
-        FrameRenderer frame(w.renderer);
+        FrameRenderer frame(w.renderer, options.contentDir);
+        // A window with its fonts: the sponsor reel can show from now on.
+        LocalReelNetwork* reels = scene.services().localReels();
+        if (reels) reels->SetDisplayProblem("");
         PointerRouter pointer(scene);
         SdlInput input(scene, pointer);
 
@@ -118,6 +132,7 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
             }
             pointer.SetView(ViewMapping(outW, outH));
             pointer.BeginFrame(realDt, realNow);
+            if (reels) reels->Tick(realDt);
             scene.Step(realDt, realDt);
             frame.Render(scene, outW, outH, realNow);
             const int target = std::clamp(scene.time().targetFrameRate, 10, 240);

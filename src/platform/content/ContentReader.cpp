@@ -1,7 +1,11 @@
 #include "platform/content/ContentReader.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
+
+#include "platform/content/ContentJsonParser.h"
 
 namespace drift {
 
@@ -16,6 +20,18 @@ const char* KindName(const nlohmann::json& v) {
         default: return "a number";
     }
 }
+
+// A whole number of the document as an int, when it fits one.
+bool FitsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
+    const int64_t n = v.get<int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
+
+std::string TooLarge(const nlohmann::json& v) {
+    return "the whole number " + v.dump() + " is too large to read (it must be from " +
+           std::to_string(std::numeric_limits<int>::min()) + " to " + std::to_string(std::numeric_limits<int>::max()) + ")";
+}
 }  // namespace
 
 nlohmann::json ContentReader::LoadFile(const std::string& path) {
@@ -23,11 +39,11 @@ nlohmann::json ContentReader::LoadFile(const std::string& path) {
     if (!in) throw ContentError(path + ": cannot open the file");
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        return nlohmann::json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(path + ": not valid JSON: " + e.what());
-    }
+    return Parse(ss.str(), path);
+}
+
+nlohmann::json ContentReader::Parse(const std::string& text, const std::string& file) {
+    return ContentJsonParser::Parse(text, file);
 }
 
 ContentReader::ContentReader(const nlohmann::json& j, std::string file, std::string path)
@@ -55,9 +71,21 @@ double ContentReader::Number(const std::string& key) const {
     return v.get<double>();
 }
 
+float ContentReader::ToFloat(const std::string& key, double value) const {
+    if (std::isfinite(value) && std::fabs(value) > double(std::numeric_limits<float>::max())) {
+        std::ostringstream text;
+        text << value;
+        Fail(key, "the number " + text.str() + " is too large to read into a single-precision value (at most about 3.4e38)");
+    }
+    return float(value);
+}
+
+float ContentReader::Float(const std::string& key) const { return ToFloat(key, Number(key)); }
+
 int ContentReader::Int(const std::string& key) const {
     const auto& v = Get(key);
     if (!v.is_number_integer()) Fail(key, std::string("expected a whole number, got ") + KindName(v));
+    if (!FitsInt(v)) Fail(key, TooLarge(v));
     return v.get<int>();
 }
 
@@ -76,7 +104,8 @@ std::string ContentReader::Text(const std::string& key) const {
 Vec3 ContentReader::Vector(const std::string& key) const {
     std::vector<double> n = Numbers(key);
     if (n.size() != 2 && n.size() != 3) Fail(key, "expected [x, y] or [x, y, z]");
-    return {float(n[0]), float(n[1]), n.size() == 3 ? float(n[2]) : 0.0f};
+    auto at = [&](size_t i) { return ToFloat(key + "/" + std::to_string(i), n[i]); };
+    return {at(0), at(1), n.size() == 3 ? at(2) : 0.0f};
 }
 
 Color ContentReader::Colour(const std::string& key) const {
@@ -104,6 +133,7 @@ std::vector<int> ContentReader::Ints(const std::string& key) const {
     for (size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_number_integer())
             Fail(key + "/" + std::to_string(i), std::string("expected a whole number, got ") + KindName(v[i]));
+        if (!FitsInt(v[i])) Fail(key + "/" + std::to_string(i), TooLarge(v[i]));
         out.push_back(v[i].get<int>());
     }
     return out;

@@ -2,6 +2,8 @@
 // Reads one object of a content file (data/*.json) with strict checking: every key must be known, every
 // value of the right type. Errors name the file, the JSON path and the problem, e.g.
 //   data/ships.json: /ships/3/baseCost: expected a number, got a string
+// A number too large for its field (1e400 anywhere, a whole number past the int range, a float field
+// past the float range) is such an error too.
 // Usage:
 //   ContentReader r = ContentReader::Root(json, "data/ships.json");
 //   for (ContentReader s : r.Array("ships")) { ship.name = s.Text("name"); ship.cost = s.Number("cost", 0); s.Done(); }
@@ -25,6 +27,8 @@ class ContentReader {
 public:
     // Loads and parses a file; throws ContentError naming the file on a missing file or bad JSON.
     static nlohmann::json LoadFile(const std::string& path);
+    // Parses the text of a file; throws ContentError naming the file on bad JSON.
+    static nlohmann::json Parse(const std::string& text, const std::string& file);
     static ContentReader Root(const nlohmann::json& j, std::string file) { return ContentReader(j, std::move(file), ""); }
 
     // Required values (throw when missing or of the wrong type).
@@ -43,6 +47,15 @@ public:
         for (size_t i = 0; i < N; ++i) a[i] = v[i];
         return a;
     }
+    // Single-precision values: a number past the float range is refused as too large to read.
+    float Float(const std::string& key) const;
+    template <size_t N>
+    std::array<float, N> Floats(const std::string& key) const {
+        std::array<double, N> d = Numbers<N>(key);
+        std::array<float, N> f{};
+        for (size_t i = 0; i < N; ++i) f[i] = ToFloat(key + "/" + std::to_string(i), d[i]);
+        return f;
+    }
     std::vector<int> Ints(const std::string& key) const;
     std::vector<std::string> Texts(const std::string& key) const;
     ContentReader Object(const std::string& key) const;
@@ -50,6 +63,7 @@ public:
 
     // Optional values: the default when the key is absent; still type-checked when present.
     double Number(const std::string& key, double def) const { return Has(key) ? Number(key) : def; }
+    float Float(const std::string& key, float def) const { return Has(key) ? Float(key) : def; }
     int Int(const std::string& key, int def) const { return Has(key) ? Int(key) : def; }
     bool Bool(const std::string& key, bool def) const { return Has(key) ? Bool(key) : def; }
     std::string Text(const std::string& key, const std::string& def) const { return Has(key) ? Text(key) : def; }
@@ -67,6 +81,7 @@ public:
 
 private:
     ContentReader(const nlohmann::json& j, std::string file, std::string path);
+    float ToFloat(const std::string& key, double value) const;
     const nlohmann::json& Get(const std::string& key) const;
     const nlohmann::json* j_;
     std::string file_, path_;

@@ -16,6 +16,8 @@ void Camera::Awake() {
     if (!scene().StoredInstance<Camera>()) scene().SetInstance<Camera>(this);
 }
 
+bool Camera::Sees(const GameObject& obj) const { return (cullingMask & LayerBit(obj.layer())) != 0; }
+
 Vec3 Camera::Position() const { return gameObject().WorldPosition(); }
 
 float Camera::PixelsPerUnit() const { return viewport.y / (2 * std::max(orthographicSize, kMinSize)); }

@@ -24,6 +24,11 @@ public:
     Vec2 viewport{1080, 1920};  // pixels, width and height
     uint32_t cullingMask = ~0u;  // layers drawn, one bit per layer
 
+    // The mask bit of one layer (0..31); 0 for a layer out of range.
+    static constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+    // Whether this camera draws objects of the object's layer.
+    bool Sees(const GameObject& obj) const;
+
     Vec3 Position() const;
     float Aspect() const { return viewport.y > 0 ? viewport.x / viewport.y : 1.0f; }
     // Screen pixels per world unit at the current size.

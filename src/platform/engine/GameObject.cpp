@@ -92,6 +92,16 @@ void GameObject::SetAsLastSibling() {
     SetSiblingIndex(int(list.size()) - 1);
 }
 
+void GameObject::SetLayer(int layer) {
+    assert(layer >= 0 && layer < kLayerCount && "SetLayer: layers are 0..31");
+    layer_ = std::clamp(layer, 0, kLayerCount - 1);
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
+    for (auto& ch : children_) ch->SetLayerRecursively(layer);
+}
+
 GameObject* GameObject::CreateChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
 
 GameObject* GameObject::Find(std::string_view path) const {

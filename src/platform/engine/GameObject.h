@@ -31,6 +31,15 @@ public:
     void SetActive(bool active);
     bool destroyed() const { return destroyed_; }
 
+    // Layer (0..31): which cameras draw the object (Camera::cullingMask holds one bit per layer).
+    // A new child starts on its parent's layer; re-parenting keeps the object's own.
+    static constexpr int kLayerCount = 32;
+    int layer() const { return layer_; }
+    // Out-of-range values are a caller's bug: asserted, then clamped to 0..31.
+    void SetLayer(int layer);
+    // This object and every descendant.
+    void SetLayerRecursively(int layer);
+
     // Hierarchy.
     GameObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
@@ -116,6 +125,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    int layer_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -47,6 +47,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     if (parent) {
         obj->parent_ = parent;
         obj->activeInHierarchy_ = parent->activeInHierarchy_;
+        obj->layer_ = parent->layer_;
         parent->children_.push_back(std::move(obj));
     } else {
         roots_.push_back(std::move(obj));

@@ -46,4 +46,10 @@ std::string DateTime::ToString() const {
     return buf;
 }
 
+std::string DateTime::CompactString() const {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
+    return buf;
+}
+
 }  // namespace drift

@@ -32,6 +32,8 @@ public:
     constexpr auto operator<=>(const DateTime&) const = default;
     // "2019-03-07 14:05:09", for logs.
     std::string ToString() const;
+    // "20190307T140509", for file names.
+    std::string CompactString() const;
 
 private:
     constexpr explicit DateTime(int64_t us) : micros_(us) {}

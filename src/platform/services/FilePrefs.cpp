@@ -1,5 +1,6 @@
 #include "platform/services/FilePrefs.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include <system_error>
 
 #include "platform/services/AtomicFile.h"
+#include "platform/services/Clock.h"
 
 namespace drift {
 
@@ -50,23 +52,45 @@ json ValueToJson(const MemoryPrefs::Value& v) {
 
 }  // namespace
 
-FilePrefs::FilePrefs(fs::path file, FileFormat format) : file_(std::move(file)), format_(std::move(format)) {
+FilePrefs::FilePrefs(fs::path file, FileFormat format, std::shared_ptr<FileOps> ops)
+    : file_(std::move(file)), format_(std::move(format)), ops_(std::move(ops)) {
     LoadFile();
+}
+
+FilePrefs::Values FilePrefs::Parse(const std::string& text, const FileFormat& format) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::exception&) {
+        throw std::invalid_argument("not JSON (damaged or cut short)");
+    }
+    if (!doc.is_object() || doc.value("format", "") != format.tag || !doc.contains("values") ||
+        !doc["values"].is_object())
+        throw std::invalid_argument("not a " + format.title);
+    Values values;
+    for (const auto& [key, value] : doc["values"].items()) values.emplace(key, ValueFromJson(key, value));
+    return values;
+}
+
+std::string FilePrefs::Encode(const Values& values, const FileFormat& format) {
+    json all = json::object();
+    for (const auto& [key, value] : values) all[key] = ValueToJson(value);
+    json doc = {{"format", format.tag}, {"version", 1}, {"values", all}};
+    try {
+        return doc.dump(2) + "\n";
+    } catch (const json::exception&) {
+        throw std::invalid_argument("a preference text is not valid UTF-8");
+    }
 }
 
 void FilePrefs::LoadFile() {
     std::error_code ec;
     if (!fs::exists(file_, ec) && !ec) return;
     try {
-        json doc = json::parse(AtomicFile::Read(file_));
-        if (!doc.is_object() || doc.value("format", "") != format_.tag || !doc.contains("values") ||
-            !doc["values"].is_object())
-            throw std::invalid_argument("not a " + format_.title);
-        std::map<std::string, MemoryPrefs::Value> values;
-        for (const auto& [key, value] : doc["values"].items()) values.emplace(key, ValueFromJson(key, value));
-        values_.Replace(std::move(values));
+        values_.Replace(Parse(AtomicFile::Read(file_), format_));
     } catch (const std::exception& e) {
         loadError_ = file_.string() + ": " + e.what();
+        unreadableOnDisk_ = true;
         values_.Replace({});
     }
 }
@@ -87,19 +111,28 @@ void FilePrefs::DeleteKey(const std::string& key) {
     values_.DeleteKey(key);
     dirty_ = true;
 }
+void FilePrefs::ReplaceAll(Values values) {
+    values_.Replace(std::move(values));
+    dirty_ = true;
+}
 
 void FilePrefs::Save() {
     if (!dirty_) return;
-    json values = json::object();
-    for (const auto& [key, value] : values_.Values()) values[key] = ValueToJson(value);
-    json doc = {{"format", format_.tag}, {"version", 1}, {"values", values}};
     std::string text;
     try {
-        text = doc.dump(2) + "\n";
-    } catch (const json::exception&) {
-        throw std::invalid_argument(file_.string() + ": a preference text is not valid UTF-8");
+        text = Encode(values_.Values(), format_);
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(file_.string() + ": " + e.what());
     }
-    AtomicFile::Write(file_, text, /*keepBackup=*/false);
+    if (unreadableOnDisk_) {
+        // The file that could not be read is never written over: it goes aside first.
+        fs::path aside = file_;
+        aside += ".unreadable-" + SystemClock(ClockZone::Utc).Now().CompactString() + "Z";
+        if (ops_->RenameNoReplace(file_.c_str(), aside.c_str()) != 0 && errno != ENOENT)
+            throw std::system_error(errno, std::generic_category(), "cannot move " + file_.string() + " aside");
+        unreadableOnDisk_ = false;
+    }
+    AtomicFile::Write(file_, text, /*keepBackup=*/false, *ops_);
     dirty_ = false;
 }
 

@@ -85,23 +85,24 @@ private:
 
     void CheckHeader(const json& doc) const {
         if (!doc.is_object()) Fail("the document is not a JSON object");
-        for (auto it = doc.begin(); it != doc.end(); ++it)
-            if (it.key() != "format" && it.key() != "version" && it.key() != "entries")
-                Fail("unknown key \"" + it.key() + "\" at the top level");
         if (!doc.contains("format") || doc["format"] != format_.tag)
             Fail("not a " + format_.title + " (\"format\" is not \"" + format_.tag + "\")");
         if (!doc.contains("version") || !doc["version"].is_number_integer())
             Fail("\"version\" is missing or not an integer");
+        // Before the keys: a later version may have keys of its own.
+        if (doc["version"].is_number_unsigned() && doc["version"].get<uint64_t>() > uint64_t(kVersion))
+            throw SaveFromNewerBuild(file_ + ": save version " + doc["version"].dump() +
+                                     " is not supported (written by a newer Drift)");
         if (doc["version"] != kVersion) Fail("save version " + doc["version"].dump() + " is not supported");
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (it.key() != "format" && it.key() != "version" && it.key() != "entries")
+                Fail("unknown key \"" + it.key() + "\" at the top level");
         if (!doc.contains("entries") || !doc["entries"].is_array()) Fail("\"entries\" is missing or not a list");
     }
 
     void ReadEntry(const json& e, size_t index, SaveData& data) {
         const std::string where = "entry " + std::to_string(index);
         if (!e.is_object()) Fail(where + " is not an object");
-        for (auto it = e.begin(); it != e.end(); ++it)
-            if (it.key() != "tag" && it.key() != "kind" && it.key() != "value")
-                Fail(where + " has unknown key \"" + it.key() + "\"");
         if (!e.contains("tag") || !e["tag"].is_string()) Fail(where + " has no text \"tag\"");
         const std::string tag = e["tag"];
         const std::string named = where + " (\"" + tag + "\")";
@@ -109,6 +110,11 @@ private:
         if (!e.contains("value")) Fail(named + " has no \"value\"");
         if (!seen_.insert(tag).second) Fail(named + ": the tag appears twice");
         data.Set(tag, ReadValue(e["kind"], e["value"], named));
+        // The value itself is complete and of a known kind: a key beside it (a newer build's note on the
+        // entry) is read past, and the caller keeps a copy of the file, as a save would drop it.
+        for (auto it = e.begin(); it != e.end(); ++it)
+            if (it.key() != "tag" && it.key() != "kind" && it.key() != "value")
+                data.AddNote(file_ + ": " + named + " has unknown key \"" + it.key() + "\", read past");
     }
 
     SaveValue ReadValue(const std::string& kind, const json& v, const std::string& named) const {

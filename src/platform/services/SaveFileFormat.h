@@ -26,8 +26,12 @@ public:
     // Throws std::invalid_argument naming the tag when a text is not valid UTF-8.
     static std::string Encode(const SaveEntries& entries, const FileFormat& format);
     // fileName goes into the messages. Throws SaveFormatError naming the file and what is wrong: not
-    // JSON (damaged or cut short), another format or version, an entry of unknown kind, a value that
-    // does not fit its kind, a tag given twice.
+    // JSON (damaged or cut short), another format or version, an unknown key at the top level, an
+    // entry without tag, kind or value, of unknown kind, with a value that does not fit its kind, a
+    // tag given twice. A later version of the format throws SaveFromNewerBuild. An entry whose tag,
+    // kind and value are all sound but which holds a key more is read, and the key is named in the
+    // data's Notes(): nothing that entry's value means is lost, and the caller keeps a copy of the
+    // file before a save drops the key.
     static SaveData Decode(const std::string& text, const std::string& fileName, const FileFormat& format);
 };
 

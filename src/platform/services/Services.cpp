@@ -11,6 +11,11 @@ std::unique_ptr<Services> Services::Headless() {
     s->audio = std::make_unique<RecordingAudioOut>();
     s->app = std::make_unique<FakeAppBridge>();
     s->attribution = std::make_unique<RecordingAttribution>();
+    s->adverts = std::make_unique<ScriptedAdNetwork>();
+    s->analytics = std::make_unique<RecordingAnalytics>();
+    s->video = std::make_unique<ScriptedVideoSource>();
+    s->reachability = std::make_unique<FixedReachability>();
+    s->device = std::make_unique<FixedDeviceIdentity>();
     return s;
 }
 

@@ -22,7 +22,7 @@ public:
     bool horizontal = false;
     bool inertia = true;
     float decelerationRate = 0.135f;
-    float scrollSensitivity = 40;  // pixels per wheel step
+    float scrollSensitivity = 120;  // reference pixels per wheel notch
 
     Vec2 normalizedPosition() const { return normalized_; }
     void SetNormalizedPosition(Vec2 p);

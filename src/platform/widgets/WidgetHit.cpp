@@ -1,5 +1,7 @@
 #include "platform/widgets/WidgetHit.h"
 
+#include <algorithm>
+
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -30,9 +32,19 @@ Graphic* HitGraphic(const GameObject& obj, Vec2 point) {
     return hit;
 }
 
-// The topmost hit in obj's subtree: children last to first, deepest first, then obj itself.
+// The viewport a working scroll view on obj clips obj's children to, or null.
+const RectTransform* ClipOf(const GameObject& obj) {
+    for (auto& c : obj.components())
+        if (auto* s = dynamic_cast<const ScrollView*>(c.get()); s && s->enabled() && !s->destroyed())
+            return s->viewport ? s->viewport : obj.GetComponent<RectTransform>();
+    return nullptr;
+}
+
+// The topmost hit in obj's subtree: children last to first, deepest first, then obj itself. A scroll
+// view's children are hit only inside its viewport, where they are drawn.
 Graphic* Topmost(const GameObject& obj, Vec2 point) {
     if (!obj.activeInHierarchy() || obj.destroyed() || !GroupBlocksHere(obj)) return nullptr;
+    if (const RectTransform* clip = ClipOf(obj); clip && !clip->WorldRect().Contains(point)) return HitGraphic(obj, point);
     for (int i = obj.childCount() - 1; i >= 0; --i)
         if (Graphic* g = Topmost(*obj.GetChild(i), point)) return g;
     return HitGraphic(obj, point);
@@ -63,6 +75,22 @@ WidgetHit WidgetHit::At(const Scene& scene, Vec2 point) {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (Graphic* g = Topmost(**it, point)) return Describe(g);
     return {};
+}
+
+ScrollView* WidgetHit::HiddenBy(const GameObject& obj) {
+    const RectTransform* own = obj.GetComponent<RectTransform>();
+    if (!own) return nullptr;
+    Rect visible = own->WorldRect();
+    for (const GameObject* above = obj.parent(); above; above = above->parent()) {
+        const RectTransform* clip = ClipOf(*above);
+        if (!clip) continue;
+        const Rect c = clip->WorldRect();
+        const Vec2 lo{std::max(visible.x, c.x), std::max(visible.y, c.y)};
+        const Vec2 hi{std::min(visible.x + visible.width, c.x + c.width), std::min(visible.y + visible.height, c.y + c.height)};
+        if (hi.x <= lo.x || hi.y <= lo.y) return above->GetComponent<ScrollView>();
+        visible = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    return nullptr;
 }
 
 bool WidgetHit::Click() const {

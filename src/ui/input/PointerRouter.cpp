@@ -225,6 +225,7 @@ void PointerRouter::TapWorld(Vec2 canvas) {
     float bestD = std::numeric_limits<float>::max();
     for (Debris* d : scene_.FindActiveObjectsOfType<Debris>()) {
         if (d->Claimed() || !d->isActiveAndEnabled()) continue;
+        if (cam && !cam->Sees(d->gameObject())) continue;  // out of sight (the galaxy view): not there to tap
         float reach = std::max(d->look.size * 1.6f, kTapSlop * unitsPerRef);
         float dist = (d->gameObject().WorldPosition() - w).xy().Length();
         if (dist <= reach && dist < bestD) best = d, bestD = dist;
@@ -264,7 +265,8 @@ void PointerRouter::Wheel(float steps) {
         hit.scrollView->Scroll(steps);
         return;
     }
-    if (hit && !DragReceiver::Above(hit.object).IsCamera()) return;  // over a panel: nothing behind it moves
+    // Everything else is the field's: a panel that slides under a still pointer as the view zooms
+    // must not swallow the next notch. (An open screen stops the camera by itself.)
     scene_.input().AddWheel(steps);
     if (HasCameraControl()) return;
     // No camera controller in the scene: zoom the camera directly.

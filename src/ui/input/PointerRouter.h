@@ -34,8 +34,9 @@ public:
     void Press(float x, float y, double now);
     void Move(float x, float y, double now);
     void Release(float x, float y, double now);
-    // Mouse wheel steps (positive away from the player): scrolls the scroll view under the pointer,
-    // else goes to the scene's input (the camera zooms with it).
+    // Mouse wheel steps (positive away from the player): scrolls the scroll view under the pointer
+    // by its step per notch, else goes to the scene's input, where the camera zooms by its step per
+    // notch wherever the pointer rests.
     void Wheel(float steps);
 
     // Before the scene's frame: the touch, the frame's drag delta to the drag target, the camera's

@@ -7,6 +7,7 @@
 
 #include "core/GameIdentity.h"
 #include "platform/services/AtomicFile.h"
+#include "support/FaultyFileOps.h"
 #include "support/TempDir.h"
 
 namespace drift {
@@ -38,7 +39,7 @@ TEST(FilePrefs, ValuesSurviveAReopenWithTheirKinds) {
     EXPECT_EQ(again.GetString("name"), "Zoë \"the\" miner\n");
     EXPECT_FALSE(again.HasKey("gone"));
     EXPECT_EQ(again.GetInt("volume", 7), 7);  // another kind gives the default
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPath(file)));
+    EXPECT_TRUE(AtomicFile::Temporaries(file).empty());
 }
 
 TEST(FilePrefs, SaveWritesOnlyWhenSomethingChanged) {
@@ -67,6 +68,47 @@ TEST(FilePrefs, DamagedFileStartsEmptyAndStaysUntilSomethingIsSet) {
         prefs.SetInt("musicMuted", 1);
         prefs.Save();
         EXPECT_EQ(FilePrefs(file, GameIdentity::PrefsFormat()).GetInt("musicMuted"), 1);
+        // The file that could not be read went aside, not under.
+        int aside = 0;
+        for (auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().rfind("prefs.json.unreadable-", 0) == 0) {
+                ++aside;
+                EXPECT_EQ(ReadBytes(e.path()), damaged);
+            }
+        EXPECT_EQ(aside, 1);
+    }
+}
+
+TEST(FilePrefs, FullDiskOrReadOnlyFolderKeepsTheOldFile) {
+    for (bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full disk");
+        TempDir dir;
+        const auto file = dir / "prefs.json";
+        auto ops = std::make_shared<test::FaultyFileOps>();
+        FilePrefs prefs(file, GameIdentity::PrefsFormat(), ops);
+        prefs.SetInt("muted", 1);
+        prefs.Save();
+        const std::string before = ReadBytes(file);
+        ops->readOnly = readOnly;
+        ops->bytesLeft = readOnly ? -1 : 5;
+        prefs.SetInt("muted", 0);
+        EXPECT_THROW(prefs.Save(), std::system_error);
+        EXPECT_EQ(ReadBytes(file), before);
+        EXPECT_TRUE(AtomicFile::Temporaries(file).empty());
+        ops->readOnly = false;
+        ops->bytesLeft = -1;
+        prefs.Save();  // still to be written, and written once there is room
+        EXPECT_EQ(FilePrefs(file, GameIdentity::PrefsFormat()).GetInt("muted", 7), 0);
+    }
+}
+
+TEST(FilePrefs, TextFormRoundTripsAndNamesWhatIsWrong) {
+    FilePrefs::Values values = {{"a", 1}, {"b", 2.5f}, {"c", std::string("x")}};
+    EXPECT_EQ(FilePrefs::Parse(FilePrefs::Encode(values, GameIdentity::PrefsFormat()), GameIdentity::PrefsFormat()), values);
+    for (const char* bad : {"", "{\"format\":\"drift-prefs\"}", "{\"format\":\"x\",\"values\":{}}",
+                            "{\"format\":\"drift-prefs\",\"values\":{\"a\":{\"int\":\"1\"}}}"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(FilePrefs::Parse(bad, GameIdentity::PrefsFormat()), std::invalid_argument);
     }
 }
 

@@ -5,17 +5,21 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "core/GameIdentity.h"
 #include "platform/services/AtomicFile.h"
+#include "support/FaultyFileOps.h"
 #include "support/TempDir.h"
 
 namespace drift {
 namespace {
 
+using test::FaultyFileOps;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -126,7 +130,7 @@ TEST(FileSaveStore, EachSaveKeepsThePreviousFileAsBackupAndLeavesNoTemporary) {
     EXPECT_EQ(ReadBytes(AtomicFile::BackupPath(file)), second);
     EXPECT_NE(first, second);
     EXPECT_EQ(store.LoadAll(kPath).GetDouble("gold"), 3.0);
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPath(file)));
+    EXPECT_TRUE(AtomicFile::Temporaries(file).empty());
 }
 
 TEST(FileSaveStore, FailedSaveLeavesFileAndBackupAsTheyWere) {
@@ -145,7 +149,7 @@ TEST(FileSaveStore, FailedSaveLeavesFileAndBackupAsTheyWere) {
 
     EXPECT_EQ(ReadBytes(file), before);
     EXPECT_EQ(ReadBytes(AtomicFile::BackupPath(file)), backupBefore);
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPath(file)));
+    EXPECT_TRUE(AtomicFile::Temporaries(file).empty());
 }
 
 TEST(FileSaveStore, PathsMustStayInsideTheDataFolder) {
@@ -189,7 +193,11 @@ std::vector<DamagedCase> DamagedFiles() {
          entry("{\"tag\":\"n\",\"kind\":\"int\",\"value\":1},{\"tag\":\"n\",\"kind\":\"int\",\"value\":2}"),
          "appears twice"},
         {"missing value", entry("{\"tag\":\"n\",\"kind\":\"int\"}"), "no \"value\""},
-        {"unknown key", entry("{\"tag\":\"n\",\"kind\":\"int\",\"value\":1,\"extra\":0}"), "unknown key \"extra\""},
+        {"unknown key at the top", "{\"format\": \"drift-save\", \"version\": 1, \"entries\": [], \"more\": 1}",
+         "unknown key \"more\""},
+        {"unknown key beside a missing value", entry("{\"tag\":\"n\",\"kind\":\"int\",\"extra\":0}"), "no \"value\""},
+        {"unknown key beside a bad value", entry("{\"tag\":\"n\",\"kind\":\"int\",\"value\":\"1\",\"extra\":0}"),
+         "whole number"},
     };
 }
 
@@ -219,6 +227,121 @@ TEST(FileSaveStore, UnreadableFileCountsAsPresentAndFailsToLoad) {
     std::filesystem::create_directories(dir / kPath);  // a folder where the file should be
     EXPECT_TRUE(store.Exists(kPath));
     EXPECT_THROW(store.LoadAll(kPath), SaveFormatError);
+}
+
+TEST(FileSaveStore, AnEntryKeyOfANewerBuildIsReadPastAndNamed) {
+    TempDir dir;
+    FileSaveStore store(dir.path(), GameIdentity::SaveFormat());
+    WriteBytes(dir / kPath,
+               "{\"format\": \"drift-save\", \"version\": 1, \"entries\": [\n"
+               "  {\"tag\":\"gold\",\"kind\":\"double\",\"value\":\"4059000000000000\",\"note\":\"from 2.0\"},\n"
+               "  {\"tag\":\"n\",\"kind\":\"int\",\"value\":3}\n]}\n");
+    SaveData data = store.LoadAll(kPath);
+    EXPECT_EQ(data.GetDouble("gold"), 100);
+    EXPECT_EQ(data.GetInt("n"), 3);
+    ASSERT_EQ(data.Notes().size(), 1u);
+    EXPECT_NE(data.Notes()[0].find("entry 0 (\"gold\") has unknown key \"note\""), std::string::npos) << data.Notes()[0];
+    EXPECT_TRUE(store.LoadAll(kPath).Notes().size() == 1);
+}
+
+TEST(FileSaveStore, RollingBackupsKeepTheNewestEightInTheBackupsFolder) {
+    TempDir dir;
+    FileSaveStore store(dir.path(), GameIdentity::SaveFormat());
+    int minute = 0;
+    store.SetStampClock([&] { return DateTime::FromParts(2026, 1, 1, 12, minute, 0); });
+    std::vector<std::string> taken;
+    for (int i = 1; i <= 11; ++i) {
+        minute = i;
+        WriteAll(store, {{"save", double(i)}});
+        taken.push_back(store.AddBackup(kPath));
+    }
+    EXPECT_EQ(taken.front(), "backups/saveData.000001.20260101T120100Z.txt");
+    EXPECT_EQ(taken.back(), "backups/saveData.000011.20260101T121100Z.txt");
+    std::vector<std::string> backups = store.Backups(kPath);
+    ASSERT_EQ(backups.size(), 9u);  // the previous save, then 8 rolling ones
+    EXPECT_EQ(backups[0], "Drift1/saveData.txt.bak");
+    EXPECT_EQ(store.LoadAll(backups[0]).GetDouble("save"), 10);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(backups[size_t(i) + 1], taken[size_t(10 - i)]);
+        EXPECT_EQ(store.LoadAll(backups[size_t(i) + 1]).GetDouble("save"), 11 - i);
+    }
+    size_t files = 0;
+    for (auto& e : std::filesystem::directory_iterator(store.BackupFolder())) files += e.is_regular_file();
+    EXPECT_EQ(files, 8u);
+}
+
+TEST(FileSaveStore, BackupsListSkipsFilesOfOtherNames) {
+    TempDir dir;
+    FileSaveStore store(dir.path(), GameIdentity::SaveFormat());
+    WriteAll(store, {{"a", 1.0}});
+    store.AddBackup(kPath);
+    for (const char* other : {"backups/saveData.1.20260101T120000Z.txt", "backups/saveData.000002.yesterday.txt",
+                              "backups/other.000003.20260101T120000Z.txt",
+                              "backups/saveData.000004.20260101T120000Z.txt.unreadable-20260101T120000Z"})
+        WriteBytes(dir / other, "x");
+    EXPECT_EQ(store.Backups(kPath).size(), 1u);
+    store.AddBackup(kPath);  // numbered after the highest of its own kind
+    EXPECT_EQ(store.Backups(kPath).front().substr(0, 24), "backups/saveData.000002.");
+}
+
+TEST(FileSaveStore, MovingAsideNeverReplacesAFileAndCopiesAreKeptOnce) {
+    TempDir dir;
+    FileSaveStore store(dir.path(), GameIdentity::SaveFormat());
+    store.SetStampClock([] { return DateTime::FromParts(2026, 3, 4, 5, 6, 7); });
+    WriteBytes(dir / kPath, "damaged one");
+    EXPECT_EQ(store.MoveAside(kPath), "Drift1/saveData.txt.unreadable-20260304T050607Z");
+    WriteBytes(dir / kPath, "damaged two");
+    EXPECT_EQ(store.MoveAside(kPath), "Drift1/saveData.txt.unreadable-20260304T050607Z-2");
+    EXPECT_EQ(ReadBytes(dir / "Drift1/saveData.txt.unreadable-20260304T050607Z"), "damaged one");
+    EXPECT_EQ(ReadBytes(dir / "Drift1/saveData.txt.unreadable-20260304T050607Z-2"), "damaged two");
+    EXPECT_FALSE(store.Exists(kPath));
+    EXPECT_THROW(store.MoveAside(kPath), std::system_error);  // nothing there to move
+
+    WriteAll(store, {{"a", 1.0}});
+    EXPECT_EQ(store.KeepCopy(kPath), "Drift1/saveData.txt.kept-20260304T050607Z");
+    EXPECT_EQ(store.KeepCopy(kPath), "");  // the same contents are kept once
+    WriteAll(store, {{"a", 2.0}});
+    EXPECT_EQ(store.KeepCopy(kPath), "Drift1/saveData.txt.kept-20260304T050607Z-2");
+    EXPECT_EQ(store.LoadAll("Drift1/saveData.txt.kept-20260304T050607Z").GetDouble("a"), 1);
+}
+
+// A read-only folder and a full disk: every change fails, names the file, and leaves the save, the
+// previous save and the rolling backups as they were.
+TEST(FileSaveStore, ReadOnlyFolderAndFullDiskKeepEveryFileIntact) {
+    struct Case {
+        const char* name;
+        void (*spoil)(FaultyFileOps&);
+    };
+    const Case cases[] = {
+        {"read-only", [](FaultyFileOps& ops) { ops.readOnly = true; }},
+        {"full disk", [](FaultyFileOps& ops) { ops.bytesLeft = 10; }},
+        {"disk full to the byte", [](FaultyFileOps& ops) { ops.bytesLeft = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        auto ops = std::make_shared<FaultyFileOps>();
+        FileSaveStore store(dir.path(), GameIdentity::SaveFormat(), ops);
+        WriteAll(store, {{"gold", 1.0}});
+        store.AddBackup(kPath);
+        WriteAll(store, {{"gold", 2.0}});
+        auto snapshot = [&] {
+            std::map<std::string, std::string> files;
+            for (auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
+                if (e.is_regular_file()) files[e.path().string()] = ReadBytes(e.path());
+            return files;
+        };
+        const auto before = snapshot();
+        c.spoil(*ops);
+        EXPECT_THROW(WriteAll(store, {{"gold", 3.0}}), std::system_error);
+        EXPECT_THROW(store.AddBackup(kPath), std::system_error);
+        EXPECT_THROW(store.KeepCopy(kPath), std::system_error);
+        if (ops->readOnly) {
+            EXPECT_THROW(store.MoveAside(kPath), std::system_error);
+        }
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(store.LoadAll(kPath).GetDouble("gold"), 2);
+    }
 }
 
 }  // namespace

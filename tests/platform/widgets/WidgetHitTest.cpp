@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/WidgetHit.h"
 
@@ -92,6 +96,50 @@ TEST(WidgetHit, DisabledButtonStillBlocksButRefusesTheClick) {
     EXPECT_FALSE(hit.interactable);
     EXPECT_FALSE(hit.Click());
     EXPECT_EQ(backClicks, 0);
+}
+
+// A header button (y 400..500) over a 300 px viewport (y 0..300) onto ten 100 px row buttons: scrolled
+// to the bottom, the first rows lie above the viewport, over the header, drawn after it.
+struct ScrolledList : TwoButtons {
+    GameObject* header = MakeButton("Header", 100);
+    GameObject* view = canvas->CreateChild("View");
+    ScrollView* scroll = view->AddComponent<ScrollView>();
+    std::vector<GameObject*> rows;
+
+    ScrolledList() {
+        header->localPosition = {100, 450, 0};
+        auto* vrt = view->AddComponent<RectTransform>();
+        vrt->size = {200, 300};
+        view->localPosition = {100, 150, 0};
+        GameObject* content = view->CreateChild("Content");
+        auto* crt = content->AddComponent<RectTransform>();
+        crt->size = {200, 1000};
+        crt->pivot = {0.5f, 1};
+        for (int i = 0; i < 10; ++i) {
+            GameObject* row = content->CreateChild("Row" + std::to_string(i));
+            row->AddComponent<RectTransform>()->size = {200, 100};
+            row->localPosition = {0, -50 - 100.0f * float(i), 0};
+            row->AddComponent<Image>();
+            row->AddComponent<Button>();
+            rows.push_back(row);
+        }
+        scroll->content = content;
+        scroll->SetVerticalNormalizedPosition(0);  // rows 7..9 in view, row 2 over the header
+    }
+};
+
+TEST(WidgetHit, RowsScrolledOutOfTheViewportAreNeitherHitNorReachable) {
+    ScrolledList f;
+    EXPECT_EQ(f.HitAt(100, 450), f.header);
+    EXPECT_EQ(f.HitAt(100, 250), f.rows[7]);
+    EXPECT_EQ(f.HitAt(100, 50), f.rows[9]);
+    EXPECT_EQ(WidgetHit::HiddenBy(*f.rows[2]), f.scroll);
+    EXPECT_EQ(WidgetHit::HiddenBy(*f.rows[6]), f.scroll);  // its lower edge only touches the view
+    EXPECT_EQ(WidgetHit::HiddenBy(*f.rows[7]), nullptr);
+    EXPECT_EQ(WidgetHit::HiddenBy(*f.header), nullptr);
+    f.scroll->SetVerticalNormalizedPosition(0.95f);  // row 0 partly out, still partly shown
+    EXPECT_EQ(WidgetHit::HiddenBy(*f.rows[0]), nullptr);
+    EXPECT_EQ(WidgetHit::HiddenBy(*f.rows[9]), f.scroll);
 }
 
 }  // namespace

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "core/CurrencyController.h"
 #include "field/Debris.h"
 #include "field/DebrisManager.h"
 #include "field/GameManager.h"
+#include "fleet/ShipManager.h"
+#include "platform/services/Services.h"
+#include "scene/MainScene.h"
+#include "support/Showcase.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/Services.h"
@@ -11,11 +19,12 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
 #include "scene/MainScene.h"
-#include "support/Showcase.h"
 #include "ui/BasicCameraController.h"
 #include "ui/CameraDraggable.h"
+#include "ui/UIScreen.h"
 #include "ui/input/PointerRouter.h"
 
 namespace drift {
@@ -264,6 +273,93 @@ TEST(PointerRouterField, DirectPanStopsAtTheEdgeOfTheExploredDisc) {
     Vec3 off = scene.Instance<Camera>()->Position() - gm->FogCentre();
     EXPECT_LE(off.xy().Length(), gm->FogRadius() + 1e-3f);
     EXPECT_GT(off.xy().Length(), gm->FogRadius() * 0.9f);  // it got there
+}
+
+// On the SHIPS screen scrolled to the bottom, taps on its close button and its x1 button reached
+// the first ship's row, drawn over them but clipped away, and bought a ship level.
+TEST(PointerRouterScroll, TapsAboveAScrolledListReachTheButtonsThePlayerSees) {
+    Scene scene(5);
+    scene.SetServices(Services::Headless());
+    BuildMainScene(scene);
+    scene.Step(1.0f / 60);
+    Scene::ActiveScope active(scene);
+    PointerRouter router(scene);
+    router.SetView(ViewMapping(540, 960));
+    CurrencyController::Instance()->AddCurrency(1e9, CurrencyType::Gold, false);
+    ShipManager* ships = ShipManager::Instance();
+    const std::string screen = "Canvas/Screens/UpgradesScreen";
+    auto centre = [&](const std::string& path) {
+        return scene.Find(path)->GetComponent<RectTransform>()->WorldRect().center();
+    };
+    auto tap = [&](Vec2 canvas) {
+        router.Press(Out(canvas).x, Out(canvas).y, 0);
+        router.Release(Out(canvas).x, Out(canvas).y, 0);
+    };
+    ships->OpenOnNone();
+    scene.Advance(0.6);
+    scene.Find(screen + "/Scroll")->GetComponent<ScrollView>()->SetVerticalNormalizedPosition(0);
+    scene.Advance(0.1);
+    const Rect row = scene.Find(screen + "/Scroll/UpgradeList/ShipUpgradePanel")->GetComponent<RectTransform>()->WorldRect();
+    ASSERT_GT(row.y, centre(screen + "/FormatButton").y) << "the first row should lie above the list, over the buttons";
+
+    tap(centre(screen + "/FormatButton"));
+    EXPECT_EQ(ships->upgradeFormat, UpgradeFormat::TenLevels);
+    tap(centre(screen + "/CloseButton"));
+    scene.Advance(0.6);
+    EXPECT_FALSE(ships->upgradesUI->IsOpen());
+    EXPECT_EQ(ships->Level(0), 0);
+}
+
+// The main scene in a 540x960 window, with the pointer routed as the window routes it.
+struct MainSceneWindow {
+    Scene scene{5};
+    std::unique_ptr<PointerRouter> router;
+    ViewMapping view{540, 960};
+    MainSceneWindow() {
+        scene.SetServices(Services::Headless());
+        BuildMainScene(scene);
+        scene.Step(1.0f / 60);
+        router = std::make_unique<PointerRouter>(scene);
+        router->SetView(view);
+    }
+    // One wheel notch, then a frame.
+    void Notch(float steps) {
+        router->Wheel(steps);
+        router->BeginFrame(1.0f / 60, 0);
+        scene.Step(1.0f / 60);
+    }
+};
+
+// A scan panel sliding under a pointer that stays put used to swallow the next notch.
+TEST(PointerRouterWheel, EveryNotchZoomsTheFieldByTheSameStepWhereverThePointerRests) {
+    MainSceneWindow w;
+    Scene::ActiveScope active(w.scene);
+    BasicCameraController* camera = BasicCameraController::Instance();
+    const Rect button = w.scene.Find("WorldCanvas/ScanPanels/ScanPanel0/Content/ScanButton")->GetComponent<RectTransform>()->WorldRect();
+    const Vec2 at = w.view.World(w.scene.Instance<Camera>()).Apply(button.center());
+    w.router->Move(at.x, at.y, 0);
+    std::vector<float> sizes{camera->Size()};
+    for (float notch : {1.f, 1.f, 1.f, -1.f, -1.f}) {
+        w.Notch(notch);
+        sizes.push_back(camera->Size());
+    }
+    for (size_t i = 1; i < sizes.size(); ++i) EXPECT_NEAR(sizes[i - 1] - sizes[i], i <= 3 ? 1.5f : -1.5f, 1e-4) << i;
+}
+
+TEST(PointerRouterWheel, EveryNotchScrollsAListByTheSameStep) {
+    MainSceneWindow w;
+    Scene::ActiveScope active(w.scene);
+    ShipManager::Instance()->OpenOnNone();
+    w.scene.Advance(0.6);
+    RectTransform* list = w.scene.Find("Canvas/Screens/UpgradesScreen/Scroll/UpgradeList")->GetComponent<RectTransform>();
+    const Vec2 at = w.view.canvas().Apply(w.scene.Find("Canvas/Screens/UpgradesScreen/Scroll")->GetComponent<RectTransform>()->WorldRect().center());
+    w.router->Move(at.x, at.y, 0);
+    std::vector<float> tops{list->WorldRect().max().y};
+    for (int i = 0; i < 3; ++i) {
+        w.Notch(-1);  // towards the player: further down the list, the content moves up
+        tops.push_back(list->WorldRect().max().y);
+    }
+    for (size_t i = 1; i < tops.size(); ++i) EXPECT_NEAR(tops[i] - tops[i - 1], 120, 1e-3) << i;
 }
 
 }  // namespace
