@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/services/SaveStore.h"
 
 namespace drift {
@@ -30,6 +32,15 @@ public:
     }
     // LoadData("name", "default") reads text.
     std::string LoadData(const std::string& tag, const char* def) const { return LoadData<std::string>(tag, def); }
+
+    // The stored value of whatever kind, or nullptr when the tag is missing.
+    const SaveValue* Find(const std::string& tag) const { return data_->Find(tag); }
+
+    // A record or value under tag was skipped or mended: what says what was wrong and what was done.
+    // A warning line in the active scene's log.
+    void ReportDamage(const std::string& tag, const std::string& what) const {
+        if (Scene* scene = Scene::Active()) scene->log().Warning("Damaged save: \"" + tag + "\": " + what);
+    }
 
 private:
     const SaveData* data_;

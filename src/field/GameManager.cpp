@@ -16,6 +16,7 @@
 #include "fleet/ResearchManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Text.h"
+#include "records/StatTracker.h"
 #include "rewards/CoinBurster.h"
 #include "tutorial/TutorialManager.h"
 
@@ -205,6 +206,7 @@ void GameManager::BuildOutpost(int asteroidIndex) {
     AddOutpost(outpost, asteroid);
 
     RaiseOutpostCost();
+    StatTracker::Increment("outposts", 1);
     TutorialManager::OnTrigger("build");
 }
 

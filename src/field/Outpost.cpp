@@ -18,6 +18,7 @@
 #include "field/PathLine.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
+#include "records/StatTracker.h"
 #include "rewards/AugmentManager.h"
 
 namespace drift {
@@ -214,6 +215,7 @@ void Outpost::Upgrade() {
     Sounds::Play(scene(), "Upgrade", 1);
     ledger->AddCurrency(-cost, CurrencyType::Gold, false);
     currentLevel += 1;
+    StatTracker::Increment("outpostUpgrades", 1);
 }
 
 // ---- Estimates ------------------------------------------------------------------------------------

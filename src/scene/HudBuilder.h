@@ -8,11 +8,13 @@
 //   Canvas/HUD/GainLabels         (0, 700)     the ledger's short-lived gain labels
 //   Canvas/HUD/UpgradesButton     (-270, -860) opens the upgrades screen
 //   Canvas/HUD/ShopButton         (270, -860)  opens the shop
+//   Canvas/HUD/AchievementsButton (470, -210)  opens the achievements; its Badge shows a claimable tier
 //   Canvas/Notification           (0, 560)     the message line (drawn above the screens)
 #include "platform/engine/Scene.h"
 
 namespace drift {
 
+class AchievementController;
 class BasicCameraController;
 
 struct MainSceneParts;
@@ -25,6 +27,7 @@ public:
     static void BuildCanvas(Scene& scene, MainSceneParts& parts);
     static void BuildHud(Scene& scene, MainSceneParts& parts);
     static void BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraController* camera);
+    static void BuildAchievementsButton(Scene& scene, GameObject* hud, AchievementController* achievements);
     // Last child of the canvas, so the message line draws over open screens.
     static void BuildNotification(Scene& scene, MainSceneParts& parts);
 };

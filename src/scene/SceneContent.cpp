@@ -37,6 +37,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.debris = DebrisTemplate::LoadFile(Join(dataDir, "debris.json"));
     c.tierColoursPath = Join(dataDir, "tierColours.json");
     c.sounds = SoundCatalogue::LoadFile(Join(dataDir, "sounds.json"));
+    c.achievements = AchievementCatalogue::LoadFile(Join(dataDir, "achievements.json"));
     c.CheckReferences();
     return c;
 }

@@ -10,6 +10,7 @@
 #include "field/EffectDefinition.h"
 #include "field/SensorTierTables.h"
 #include "fleet/ShipCatalogue.h"
+#include "records/AchievementCatalogue.h"
 #include "scene/FieldLayout.h"
 #include "ui/SoundCatalogue.h"
 
@@ -25,6 +26,7 @@ struct SceneContent {
     std::vector<DebrisTemplate> debris;
     std::string tierColoursPath;
     SoundCatalogue sounds;
+    AchievementCatalogue achievements;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

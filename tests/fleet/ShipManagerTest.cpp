@@ -78,6 +78,7 @@ protected:
             ships->outpostMenu = &menu;
             ui->SetActive(false);
         });
+        stats->LoadDefault();  // no save manager here: the statistics take their first-run state
         ships->LoadDefault();
         upgrades.Bind(ShipManager::Statics().OnShipUpgrade, [this](int i) { raised.push_back(i); });
         triggerSub.Bind(TutorialManager::Statics().OnTriggerStage, [this](const std::string& id) { triggers.push_back(id); });
