@@ -6,6 +6,7 @@
 #include "console/ConsoleError.h"
 #include "console/JsonReply.h"
 #include "console/OperationRegistry.h"
+#include "console/RecordsBindings.h"
 #include "console/SnapshotRegistry.h"
 #include "core/CurrencyController.h"
 #include "core/SaveManager.h"
@@ -142,6 +143,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RegisterGameManager(operations, snapshots);
     RegisterOutposts(operations, snapshots);
     RegisterFleet(operations, snapshots);
+    RecordsBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), and whether saving

@@ -35,6 +35,7 @@ void AchievementController::Awake() {
             log().Error("AchievementController: the row template has no AchievementSlot");
             continue;
         }
+        row->SetName(a.id);  // the console and tests find a row by its achievement
         slot->SetTierCount(int(a.tierRequirements.size()));
         achievementSlotDictionary.emplace(a.id, slot);
         achievementSlots.push_back(slot);

@@ -1,7 +1,8 @@
 #pragma once
 // The achievements screen's rows, in reference pixels of the 1080x1920 portrait screen.
 //
-// Build makes one AchievementSlot row, kRowWidth x kRowHeight. Children, by name:
+// Build makes one AchievementSlot row, kRowWidth x kRowHeight (the controller names it after its
+// achievement). Children, by name:
 //   Description   Current   Stars/Star0..4 (each a dim place with a lit "Lit" star inside)
 //   ClaimButton (Button) with Label, Reward and GemIcon
 // The claim button is bound to AchievementSlot::Claim. BuildList makes the list the rows go under:
