@@ -74,10 +74,11 @@ TEST(MainSceneRecords, EveryCountedActionRaisesItsStatistic) {
     debris->Claim();
     EXPECT_EQ(stat("debris"), 1);
 
-    // The achievements on them are claimable now.
+    // Two scans earn the surveyor's first tier; one outpost is not yet the settler's two.
     AchievementController* achievements = AchievementController::Instance();
-    for (const char* id : {"surveyor", "impatient", "settler", "fortifier", "shipwright", "crewChief"})
-        EXPECT_TRUE(achievements->GetClaimable(id)) << id;
+    EXPECT_TRUE(achievements->GetClaimable("surveyor"));
+    EXPECT_FALSE(achievements->GetClaimable("settler"));
+    EXPECT_TRUE(achievements->GetAchievementReady());
 }
 
 TEST(MainSceneRecords, StatisticThatIsNotANumberLoadsAsZeroAndNothingElseIsLost) {
