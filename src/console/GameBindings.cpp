@@ -7,6 +7,7 @@
 #include "console/ConsoleError.h"
 #include "console/JsonReply.h"
 #include "console/OperationRegistry.h"
+#include "console/RecordsBindings.h"
 #include "console/SnapshotRegistry.h"
 #include "core/CurrencyController.h"
 #include "core/SaveManager.h"
@@ -146,6 +147,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RegisterFleet(operations, snapshots);
     AdvertBindings::Register(operations, snapshots);
     RegisterCamera(operations, snapshots);
+    RecordsBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

@@ -45,6 +45,9 @@ public:
     // LoadData("name", "default") reads text.
     std::string LoadData(const std::string& tag, const char* def) const { return LoadData<std::string>(tag, def); }
 
+    // The stored value of whatever kind, or nullptr when the tag is missing.
+    const SaveValue* Find(const std::string& tag) const { return data_->Find(tag); }
+
     // A record or value under tag was skipped or mended: what says what was wrong and what was done.
     void ReportDamage(const std::string& tag, const std::string& what) const;
     SaveDamageReport* damageReport() const { return damage_; }

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ICameraView.h"
 #include "platform/engine/Scene.h"
+#include "records/StatTracker.h"
 #include "rewards/CoinBurster.h"
 
 namespace drift {
@@ -66,6 +67,7 @@ Routine Debris::GlintLoop() {
 void Debris::Claim() {
     if (claimed_) return;
     claimed_ = true;
+    StatTracker::Increment("debris", 1);
     Vec3 at = gameObject().WorldPosition();
     Vec2 screen = ICameraView::WorldToScreen(scene(), at);
     CoinBurster* burster = CoinBurster::Instance();

@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/SaveStore.h"
 #include "platform/widgets/Text.h"
+#include "records/StatTracker.h"
 #include "rewards/CoinBurster.h"
 #include "tutorial/TutorialManager.h"
 
@@ -215,6 +216,7 @@ void GameManager::BuildOutpost(int asteroidIndex) {
     AddOutpost(outpost, asteroid);
 
     RaiseOutpostCost();
+    StatTracker::Increment("outposts", 1);
     TutorialManager::OnTrigger("build");
 }
 

@@ -11,6 +11,7 @@
 #include "field/LaserLine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Text.h"
+#include "records/StatTracker.h"
 #include "tutorial/TutorialManager.h"
 
 namespace drift {
@@ -119,6 +120,7 @@ void MiningStation::ShowLaser(bool shown) {
 void MiningStation::Tap() {
     if (tapDelay > 0) return;
     TutorialManager::OnTrigger("mineAsteroid");
+    StatTracker::Increment("taps", 1);
 
     currentPercentage = mathf::Clamp01(currentPercentage + kHeatPerTap);
     heatRingFill = currentPercentage;

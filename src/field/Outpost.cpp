@@ -20,6 +20,7 @@
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/SaveStore.h"
+#include "records/StatTracker.h"
 #include "rewards/AugmentManager.h"
 
 namespace drift {
@@ -234,6 +235,7 @@ void Outpost::Upgrade() {
     Sounds::Play(scene(), "Upgrade", 1);
     ledger->AddCurrency(-cost, CurrencyType::Gold, false);
     currentLevel += 1;
+    StatTracker::Increment("outpostUpgrades", 1);
 }
 
 // ---- Estimates ------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "records/StatTracker.h"
 #include "tutorial/TutorialManager.h"
 
 namespace drift {
@@ -45,6 +46,7 @@ void ScannerSweep::Hurry() {
     if (!ledger || ledger->GetCurrency(CurrencyType::Diamonds) < hurryCost) return;
     ledger->AddCurrency(-double(hurryCost), CurrencyType::Diamonds, false);
     skipped = true;
+    StatTracker::Increment("hurries", 1);
 }
 
 void ScannerSweep::ShowHurryButton(bool shown) {
@@ -138,6 +140,7 @@ Routine ScannerSweep::Scan(Asteroid* asteroid) {
     if (progressRing) progressRing->gameObject().SetActive(false);
     if (drone) drone->SetActive(false);
     asteroid->SetState(AsteroidState::Scanned);
+    StatTracker::Increment("scans", 1);
     TutorialManager::OnTrigger("scanning");
     OnScanActive().Raise(false);
     scanning = false;

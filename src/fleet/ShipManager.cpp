@@ -231,6 +231,7 @@ void ShipManager::SelectShip(int ship) {
     if (current >= 0) AddShip(current);
     targetOutpost->SetShip(targetSlot, ship);
     RemoveShip(ship);
+    IncrementStat("shipsPlaced", 1);
     TutorialManager::OnTrigger("select");
     Refresh();
     if (upgradesUI) upgradesUI->Close();

@@ -13,6 +13,8 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/StateFade.h"
 #include "platform/widgets/Text.h"
+#include "records/AchievementBadge.h"
+#include "records/AchievementController.h"
 #include "rewards/NumberCounterUpper.h"
 #include "scene/FieldPrefabs.h"
 #include "scene/MainSceneParts.h"
@@ -73,6 +75,20 @@ void HudBuilder::BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraCont
     camera->systemUIAnim = anim;
 }
 
+// Above the zoom buttons: the achievements screen, with a badge while a tier can be claimed.
+void HudBuilder::BuildAchievementsButton(Scene& scene, GameObject* hud, AchievementController* achievements) {
+    const Color colour{0.16f, 0.22f, 0.34f, 0.9f};
+    Button* button = UiFactory::MakeButton(scene, hud, "AchievementsButton", {470, -635}, {100, 100}, colour);
+    Image* icon = UiFactory::Picture(scene, &button->gameObject(), "Icon", {}, {80, 80}, kGold, "trophy");
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    Image* badge = UiFactory::Picture(scene, &button->gameObject(), "Badge", {40, 40}, {36, 36}, {0.9f, 0.15f, 0.15f, 1}, "circle");
+    badge->raycastTarget = false;
+    badge->gameObject().SetActive(false);
+    button->gameObject().AddComponent<AchievementBadge>()->badge = &badge->gameObject();
+    button->AddListener([achievements] { achievements->OpenScreen(); });
+}
+
 void HudBuilder::BuildHud(Scene& scene, MainSceneParts& parts) {
     GameObject* hud = UiFactory::Fill(scene, parts.canvas, "HUD");
     parts.hud = hud;
@@ -99,6 +115,7 @@ void HudBuilder::BuildHud(Scene& scene, MainSceneParts& parts) {
     Button* shop = UiFactory::MakeButton(scene, hud, "ShopButton", BottomButton(3), kBottomButton, kShopColour, "SHOP", 44);
     if (ShipManager* ships = parts.ships) upgrades->AddListener([ships] { ships->OpenOnNone(); });
     if (BasicCameraController* camera = parts.camera) BuildViewButtons(scene, hud, camera);
+    if (AchievementController* achievements = parts.achievements) BuildAchievementsButton(scene, hud, achievements);
     if (GameManager* gm = parts.gameManager) {
         shop->AddListener([gm] { gm->OpenOnShop(); });
         gm->earningText = perMinute;

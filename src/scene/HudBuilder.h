@@ -11,6 +11,8 @@
 //   outpost list (both made by the field panels), Canvas/HUD/UpgradesButton, Canvas/HUD/ShopButton
 //   in the lower right corner above that row: ZoomBar (its Indicator runs from Top, closest, to
 //   Bottom, widest), ZoomWiderButton, ZoomCloserButton, GalaxyButton
+//   Canvas/HUD/AchievementsButton above the galaxy button: opens the achievements; its Badge shows a
+//   claimable tier
 // The HUD fades out for the galaxy view ("SystemUIOut") and back ("SystemUIIn").
 //   Canvas/Notification           (0, 560)     the message line (drawn above the screens)
 // The bars stay in the top and bottom strips and the corners, so the field's first view shows the
@@ -20,6 +22,7 @@
 
 namespace drift {
 
+class AchievementController;
 class BasicCameraController;
 
 struct MainSceneParts;
@@ -36,6 +39,7 @@ public:
     static void BuildCanvas(Scene& scene, MainSceneParts& parts);
     static void BuildHud(Scene& scene, MainSceneParts& parts);
     static void BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraController* camera);
+    static void BuildAchievementsButton(Scene& scene, GameObject* hud, AchievementController* achievements);
     // Last child of the canvas, so the message line draws over open screens.
     static void BuildNotification(Scene& scene, MainSceneParts& parts);
 };

@@ -3,6 +3,7 @@
 // under. Filled in build order (managers, field, interface).
 namespace drift {
 
+class AchievementController;
 class BasicCameraController;
 class CurrencyController;
 class GameManager;
@@ -17,6 +18,7 @@ struct MainSceneParts {
     GameManager* gameManager = nullptr;
     CurrencyController* currency = nullptr;
     ShipManager* ships = nullptr;
+    AchievementController* achievements = nullptr;
     MiningStation* station = nullptr;
     ScannerSweep* scanner = nullptr;
     UIManager* ui = nullptr;

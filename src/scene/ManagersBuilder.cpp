@@ -7,6 +7,7 @@
 #include "field/GameManager.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
+#include "records/AchievementController.h"
 #include "records/StatTracker.h"
 #include "rewards/AnalyticsManager.h"
 #include "rewards/AugmentManager.h"
@@ -24,9 +25,6 @@ template <typename T>
 T* Manager(Scene& scene, const char* name) {
     return scene.CreateObject(name)->AddComponent<T>();
 }
-
-// The statistics the game keeps so far.
-const std::vector<std::string> kStatistics = {"goldEarned", "goldSpent", "shipsBought", "upgrades", "adsWatched"};
 }  // namespace
 
 void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainSceneParts& parts) {
@@ -36,7 +34,9 @@ void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainScene
     DebrisManager* debris = Manager<DebrisManager>(scene, "DebrisManager");
     debris->debrisTemplates = content.debris;
     parts.currency = Manager<CurrencyController>(scene, "CurrencyController");
-    Manager<StatTracker>(scene, "StatTracker")->ids = kStatistics;
+    Manager<StatTracker>(scene, "StatTracker")->ids = content.achievements.statistics;
+    parts.achievements = Manager<AchievementController>(scene, "AchievementController");
+    parts.achievements->achievements = content.achievements.achievements;
     Manager<TutorialManager>(scene, "TutorialManager");
     Manager<AnalyticsManager>(scene, "AnalyticsManager");
     Manager<AugmentManager>(scene, "AugmentManager");

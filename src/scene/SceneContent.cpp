@@ -40,6 +40,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.adverts = AdvertContent::LoadFile(Join(dataDir, "adverts.json"));
     c.galaxy = GalaxyTemplate::LoadFile(Join(dataDir, "galaxy.json"));
     c.saveNotices = SaveNotices::LoadFile(Join(dataDir, "saves.json"));
+    c.achievements = AchievementCatalogue::LoadFile(Join(dataDir, "achievements.json"));
     c.CheckReferences();
     return c;
 }

@@ -12,6 +12,7 @@
 #include "field/SensorTierTables.h"
 #include "fleet/ShipCatalogue.h"
 #include "rewards/AdvertContent.h"
+#include "records/AchievementCatalogue.h"
 #include "scene/FieldLayout.h"
 #include "ui/GalaxyTemplate.h"
 #include "ui/SoundCatalogue.h"
@@ -31,6 +32,7 @@ struct SceneContent {
     AdvertContent adverts;
     GalaxyTemplate galaxy;
     SaveNotices saveNotices;
+    AchievementCatalogue achievements;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

@@ -9,6 +9,8 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
+#include "records/AchievementController.h"
+#include "records/AchievementSlotPrefab.h"
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/UiFactory.h"
@@ -49,6 +51,7 @@ void ScreensBuilder::Build(Scene& scene, MainSceneParts& parts) {
     parts.screens = UiFactory::Fill(scene, parts.canvas, "Screens");
     BuildUpgradesScreen(scene, parts);
     BuildShopScreen(scene, parts);
+    BuildAchievementsScreen(scene, parts);
     BuildDeveloperWindow(scene, parts);
 }
 
@@ -78,6 +81,23 @@ void ScreensBuilder::BuildUpgradesScreen(Scene& scene, MainSceneParts& parts) {
         format->AddListener([ships] { ships->CycleFormat(); });
         count->AddListener([ships] { ships->CyclePurchaseCount(); });
         none->AddListener([ships] { ships->SelectNone(); });
+    }
+    root->SetActive(false);
+}
+
+void ScreensBuilder::BuildAchievementsScreen(Scene& scene, MainSceneParts& parts) {
+    UIScreen* screen = MakeScreen(scene, parts.screens, "AchievementsScreen", "ACHIEVEMENTS");
+    GameObject* root = &screen->gameObject();
+    const float listTop = kTop - 180;
+    const float listHeight = listTop + HudBuilder::kHeight / 2 - 20;
+    GameObject* scroll = UiFactory::Node(scene, root, "Scroll", {0, listTop - listHeight / 2}, {HudBuilder::kWidth, listHeight});
+    ScrollView* view = scroll->AddComponent<ScrollView>();
+    GameObject* list = AchievementSlotPrefab::BuildList(scene, scroll);
+    view->content = list;
+    if (AchievementController* achievements = parts.achievements) {
+        achievements->slotTemplate = AchievementSlotPrefab::Recipe();
+        achievements->parent = list;
+        achievements->achievementScreen = screen;
     }
     root->SetActive(false);
 }

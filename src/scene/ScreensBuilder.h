@@ -6,6 +6,8 @@
 //                                   ship type (made by the ship catalogue when it loads)
 //   Canvas/Screens/ShopScreen       title, CloseButton and a tabbed window Tabs (GemsTab, GoldTab)
 //                                   whose pages the shop fills in later
+//   Canvas/Screens/AchievementsScreen  title, CloseButton and Scroll/AchievementList with one row per
+//                                   achievement (made by the achievement controller at creation)
 //   Canvas/Screens/DeveloperWindow  title and CloseButton; developer tools come later
 // Every screen starts closed.
 #include "platform/engine/Scene.h"
@@ -21,6 +23,7 @@ public:
 private:
     static void BuildUpgradesScreen(Scene& scene, MainSceneParts& parts);
     static void BuildShopScreen(Scene& scene, MainSceneParts& parts);
+    static void BuildAchievementsScreen(Scene& scene, MainSceneParts& parts);
     static void BuildDeveloperWindow(Scene& scene, MainSceneParts& parts);
 };
 

@@ -56,6 +56,7 @@ protected:
                 return label;
             };
         });
+        stats->LoadDefault();  // no save manager here: the statistics take their first-run state
         tutorialCounts.Bind(TutorialManager::Statics().OnIncrement,
                             [this](const std::string& id, double v) { counts.emplace_back(id, v); });
     }

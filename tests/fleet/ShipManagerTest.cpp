@@ -78,6 +78,7 @@ protected:
             ships->outpostMenu = &menu;
             ui->SetActive(false);
         });
+        stats->LoadDefault();  // no save manager here: the statistics take their first-run state
         ships->LoadDefault();
         scene.Step(0.0f, 0.0f);  // components start: the analytics back end answers its check
         upgrades.Bind(ShipManager::Statics().OnShipUpgrade, [this](int i) { raised.push_back(i); });

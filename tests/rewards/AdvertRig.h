@@ -30,6 +30,7 @@ public:
             GameObject* m = scene.CreateObject("Managers");
             stats = m->AddComponent<StatTracker>();
             stats->ids = {"adsWatched"};
+            stats->LoadDefault();  // a new game: the statistics count from here
             analytics = m->AddComponent<AnalyticsManager>();
             adapter = scene.CreateObject("GenericAdManager")->AddComponent<GenericAdManager>();
             hub = scene.CreateObject("AdHub")->AddComponent<AdHub>();

@@ -21,6 +21,7 @@ protected:
         scene.Build([&] {
             StatTracker* stats = scene.CreateObject("Stats")->AddComponent<StatTracker>();
             stats->ids = {"adsWatched"};
+            stats->LoadDefault();  // a new game: the statistics count from here
             GameObject* root = scene.CreateObject("HouseAdvert");
             ad = root->AddComponent<TestAd>();
             ad->orvoAds = std::move(ads);

@@ -1,0 +1,93 @@
+#include "records/AchievementSlotPrefab.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/LayoutGroup.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "records/AchievementSlot.h"
+
+namespace drift {
+
+namespace {
+constexpr Color kRowColour{0.12f, 0.15f, 0.22f, 0.95f};
+constexpr Color kStarPlace{0.30f, 0.32f, 0.40f, 1};
+constexpr Color kStarLit{1.0f, 0.82f, 0.25f, 1};
+constexpr Color kClaimColour{0.18f, 0.55f, 0.25f, 1};
+constexpr Color kRewardColour{0.55f, 0.90f, 1.0f, 1};
+
+GameObject* Node(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size) {
+    GameObject* g = scene.CreateObject(name, parent);
+    g->AddComponent<RectTransform>()->size = size;
+    g->localPosition = Vec3(centre);
+    return g;
+}
+
+Text* Label(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size, float fontSize,
+            TextAlignment alignment, const char* text = "") {
+    Text* t = Node(scene, parent, name, centre, size)->AddComponent<Text>();
+    t->fontSize = fontSize;
+    t->alignment = alignment;
+    t->raycastTarget = false;
+    t->SetText(text);
+    return t;
+}
+
+Image* Picture(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size, Color colour,
+               const char* sprite) {
+    Image* image = Node(scene, parent, name, centre, size)->AddComponent<Image>();
+    image->color = colour;
+    image->sprite = sprite;
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+}  // namespace
+
+GameObject* AchievementSlotPrefab::Build(Scene& scene, GameObject* parent) {
+    const float w = kRowWidth, h = kRowHeight;
+    GameObject* root = Node(scene, parent, "AchievementRow", {}, {w, h});
+    root->AddComponent<Image>()->color = kRowColour;
+    AchievementSlot* slot = root->AddComponent<AchievementSlot>();
+
+    const float textX = -w / 2 + 30 + 340;
+    slot->description = Label(scene, root, "Description", {textX, 50}, {680, 70}, 40, TextAlignment::Left);
+    slot->current = Label(scene, root, "Current", {textX, -10}, {680, 50}, 36, TextAlignment::Left);
+    slot->current->color = Color{0.75f, 0.80f, 0.90f, 1};
+
+    GameObject* stars = Node(scene, root, "Stars", {textX, -70}, {680, 56});
+    for (int i = 0; i < kStars; ++i) {
+        const std::string name = "Star" + std::to_string(i);
+        Image* place = Picture(scene, stars, name.c_str(), {-340 + 28 + 64.0f * float(i), 0}, {56, 56}, kStarPlace, "star");
+        Image* lit = Picture(scene, &place->gameObject(), "Lit", {}, {56, 56}, kStarLit, "star");
+        slot->starFrames.push_back(&place->gameObject());
+        slot->stars.push_back(&lit->gameObject());
+    }
+
+    const float rightX = w / 2 - 150;
+    GameObject* button = Node(scene, root, "ClaimButton", {rightX, 0}, {260, 170});
+    Image* background = button->AddComponent<Image>();
+    background->color = kClaimColour;
+    slot->claimButton = button->AddComponent<Button>();
+    slot->claimButton->targetGraphic = background;
+    Label(scene, button, "Label", {0, 40}, {240, 50}, 36, TextAlignment::Center, "CLAIM");
+    slot->reward = Label(scene, button, "Reward", {-25, -30}, {170, 60}, 44, TextAlignment::Center);
+    slot->activeColor = kRewardColour;
+    Picture(scene, button, "GemIcon", {80, -30}, {50, 50}, kRewardColour, "gem");
+    slot->claimButton->AddListener([slot] { slot->Claim(); });
+    return root;
+}
+
+GameObject* AchievementSlotPrefab::BuildList(Scene& scene, GameObject* parent) {
+    GameObject* list = Node(scene, parent, "AchievementList", {}, {kScreenWidth, kRowSpacing});
+    auto* layout = list->AddComponent<LayoutGroup>();
+    layout->type = LayoutType::Vertical;
+    layout->childAlignment = ChildAlignment::UpperCenter;
+    layout->spacing = kRowSpacing;
+    layout->padding = {0, 0, kRowSpacing, kRowSpacing};
+    layout->fitHeight = true;
+    return list;
+}
+
+}  // namespace drift
