@@ -15,6 +15,7 @@
 #include "core/SaveDataWrapper.h"
 #include "core/SaveRecovery.h"
 #include "core/SavedTime.h"
+#include "core/TextFields.h"
 #include "core/TypeName.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/Services.h"
@@ -30,22 +31,8 @@ constexpr const char* kPlayTag = "playSinceBackup";
 
 bool IsManagerTag(const std::string& tag) { return tag == kTimeTag || tag == kZoneTag || tag == kPlayTag; }
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(sep, start);
-        fields.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) return fields;
-        start = end + 1;
-    }
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
+using TextFields::Split;
+using TextFields::Trim;
 
 // The whole field as a float, or 0 when it does not parse.
 float ParseCoordinate(std::string_view field) {

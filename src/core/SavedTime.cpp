@@ -6,26 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/TextFields.h"
+
 namespace drift {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(sep, start);
-        fields.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) return fields;
-        start = end + 1;
-    }
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
+using TextFields::Split;
+using TextFields::Trim;
 
 // The whole field as a 32-bit integer with an optional sign.
 int ParseField(std::string_view field, const std::string& text) {
