@@ -1,4 +1,5 @@
 #include "console/GameBindings.h"
+#include "console/ResearchBindings.h"
 
 #include <cmath>
 #include <string_view>
@@ -142,6 +143,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RegisterGameManager(operations, snapshots);
     RegisterOutposts(operations, snapshots);
     RegisterFleet(operations, snapshots);
+    ResearchBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), and whether saving

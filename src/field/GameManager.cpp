@@ -384,7 +384,7 @@ void GameManager::LoadOutposts(const std::string& text) {
                                      std::to_string(Outpost::kShipSlots) + " ship slots: \"" + fields[3] + "\"");
         Outpost* outpost = CreateOutpost(asteroid);
         try {
-            outpost->Load(record, GetOutpostCount(), 50, BayFor(*outpost));
+            outpost->Load(record, GetOutpostCount(), cargoCapacity, BayFor(*outpost));
         } catch (...) {
             scene().DestroyImmediate(RootUnder(&outpost->gameObject(), asteroid->outpostAnchor));
             throw;

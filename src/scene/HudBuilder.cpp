@@ -5,6 +5,7 @@
 #include "core/CurrencyController.h"
 #include "field/GameManager.h"
 #include "field/MiningStation.h"
+#include "fleet/ResearchManager.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
@@ -49,6 +50,21 @@ void HudBuilder::BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraCont
     });
 }
 
+// Above the bottom bar on the left: the research screen, its countdown (or "READY") and its badge.
+void HudBuilder::BuildResearchButton(Scene& scene, GameObject* hud, ResearchManager* research) {
+    constexpr Color colour{0.30f, 0.22f, 0.50f, 0.95f};
+    Button* button = UiFactory::MakeButton(scene, hud, "ResearchButton", {-370, -700}, {300, 120}, colour);
+    GameObject* g = &button->gameObject();
+    UiFactory::Picture(scene, g, "Icon", {-100, 0}, {90, 90}, Color::White(), "research")->raycastTarget = false;
+    Text* countdown = UiFactory::Label(scene, g, "Countdown", {45, 0}, {190, 80}, 44, "READY");
+    Image* badge = UiFactory::Picture(scene, g, "Badge", {135, 45}, {44, 44}, {0.90f, 0.20f, 0.20f, 1}, "circle");
+    badge->raycastTarget = false;
+    badge->gameObject().SetActive(false);
+    research->buttonCountdown = countdown;
+    research->notificationIcon = &badge->gameObject();
+    button->AddListener([research] { research->OpenResearchScreen(); });
+}
+
 void HudBuilder::BuildHud(Scene& scene, MainSceneParts& parts) {
     GameObject* hud = UiFactory::Fill(scene, parts.canvas, "HUD");
     parts.hud = hud;
@@ -74,6 +90,7 @@ void HudBuilder::BuildHud(Scene& scene, MainSceneParts& parts) {
     Button* shop = UiFactory::MakeButton(scene, hud, "ShopButton", {270, -860}, {480, 140}, kShopColour, "SHOP", 52);
     if (ShipManager* ships = parts.ships) upgrades->AddListener([ships] { ships->OpenOnNone(); });
     if (BasicCameraController* camera = parts.camera) BuildViewButtons(scene, hud, camera);
+    if (ResearchManager* research = parts.research) BuildResearchButton(scene, hud, research);
     if (GameManager* gm = parts.gameManager) {
         shop->AddListener([gm] { gm->OpenOnShop(); });
         gm->earningText = perMinute;

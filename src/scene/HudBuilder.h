@@ -8,12 +8,14 @@
 //   Canvas/HUD/GainLabels         (0, 700)     the ledger's short-lived gain labels
 //   Canvas/HUD/UpgradesButton     (-270, -860) opens the upgrades screen
 //   Canvas/HUD/ShopButton         (270, -860)  opens the shop
+//   Canvas/HUD/ResearchButton     (-370, -700) opens the research screen; Countdown, Badge
 //   Canvas/Notification           (0, 560)     the message line (drawn above the screens)
 #include "platform/engine/Scene.h"
 
 namespace drift {
 
 class BasicCameraController;
+class ResearchManager;
 
 struct MainSceneParts;
 
@@ -25,6 +27,7 @@ public:
     static void BuildCanvas(Scene& scene, MainSceneParts& parts);
     static void BuildHud(Scene& scene, MainSceneParts& parts);
     static void BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraController* camera);
+    static void BuildResearchButton(Scene& scene, GameObject* hud, ResearchManager* research);
     // Last child of the canvas, so the message line draws over open screens.
     static void BuildNotification(Scene& scene, MainSceneParts& parts);
 };

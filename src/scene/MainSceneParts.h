@@ -9,6 +9,7 @@ class GameManager;
 class GameObject;
 class MiningStation;
 class NotificationDisplay;
+class ResearchManager;
 class ScannerSweep;
 class ShipManager;
 class UIManager;
@@ -17,6 +18,7 @@ struct MainSceneParts {
     GameManager* gameManager = nullptr;
     CurrencyController* currency = nullptr;
     ShipManager* ships = nullptr;
+    ResearchManager* research = nullptr;
     MiningStation* station = nullptr;
     ScannerSweep* scanner = nullptr;
     UIManager* ui = nullptr;

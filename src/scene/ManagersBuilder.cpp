@@ -5,6 +5,7 @@
 #include "field/DebrisManager.h"
 #include "field/EffectManager.h"
 #include "field/GameManager.h"
+#include "fleet/ResearchManager.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
 #include "records/StatTracker.h"
@@ -26,7 +27,7 @@ T* Manager(Scene& scene, const char* name) {
 }
 
 // The statistics the game keeps so far.
-const std::vector<std::string> kStatistics = {"goldEarned", "goldSpent", "shipsBought", "upgrades"};
+const std::vector<std::string> kStatistics = {"goldEarned", "goldSpent", "shipsBought", "upgrades", "research"};
 }  // namespace
 
 void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainSceneParts& parts) {
@@ -51,7 +52,14 @@ void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainScene
     gm->sensorTiers = content.sensors.oldTiers;
     gm->newSensorTiers = content.sensors.newTiers;
     gm->asteroidTemplates = content.asteroids;
+    // A new game raises no research events: the field starts on the level-0 magnitudes.
+    gm->cargoCapacity = content.LevelZero(ResearchType::CargoCap, gm->cargoCapacity);
+    gm->cargoSpeed = content.LevelZero(ResearchType::CargoSpeed, gm->cargoSpeed);
     parts.gameManager = gm;
+
+    // After the game manager: it loads first, and the research load's events reach its outposts.
+    parts.research = Manager<ResearchManager>(scene, "ResearchManager");
+    parts.research->researchItems = content.research;
 }
 
 }  // namespace drift

@@ -6,6 +6,12 @@
 //                                   ship type (made by the ship catalogue when it loads)
 //   Canvas/Screens/ShopScreen       title, CloseButton and a tabbed window Tabs (GemsTab, GoldTab)
 //                                   whose pages the shop fills in later
+//   Canvas/Screens/ResearchScreen   title, CloseButton, Current (CurrentTitle, CurrentDesc, Countdown,
+//                                   HurryButton) and Scroll/ResearchList with one ResearchSlot row per
+//                                   item (made by the research manager when it loads)
+//   Canvas/Screens/HurryScreen      title, CloseButton, SpeedCountdown, AdWatchButton (with
+//                                   CooldownText; shown only with an advert front), InstantButton
+//                                   (with GemCost)
 //   Canvas/Screens/DeveloperWindow  title and CloseButton; developer tools come later
 // Every screen starts closed.
 #include "platform/engine/Scene.h"
@@ -22,6 +28,8 @@ private:
     static void BuildUpgradesScreen(Scene& scene, MainSceneParts& parts);
     static void BuildShopScreen(Scene& scene, MainSceneParts& parts);
     static void BuildDeveloperWindow(Scene& scene, MainSceneParts& parts);
+    static void BuildResearchScreen(Scene& scene, MainSceneParts& parts);
+    static void BuildHurryScreen(Scene& scene, MainSceneParts& parts);
 };
 
 }  // namespace drift
