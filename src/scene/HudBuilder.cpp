@@ -50,14 +50,14 @@ void HudBuilder::BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraCont
     });
 }
 
-// Above the bottom bar on the left: the research screen, its countdown (or "READY") and its badge.
+// On the right edge above the zoom buttons: the research screen, its countdown (or "READY") and its badge.
 void HudBuilder::BuildResearchButton(Scene& scene, GameObject* hud, ResearchManager* research) {
     constexpr Color colour{0.30f, 0.22f, 0.50f, 0.95f};
-    Button* button = UiFactory::MakeButton(scene, hud, "ResearchButton", {-370, -700}, {300, 120}, colour);
+    Button* button = UiFactory::MakeButton(scene, hud, "ResearchButton", {400, -200}, {250, 110}, colour);
     GameObject* g = &button->gameObject();
-    UiFactory::Picture(scene, g, "Icon", {-100, 0}, {90, 90}, Color::White(), "research")->raycastTarget = false;
-    Text* countdown = UiFactory::Label(scene, g, "Countdown", {45, 0}, {190, 80}, 44, "READY");
-    Image* badge = UiFactory::Picture(scene, g, "Badge", {135, 45}, {44, 44}, {0.90f, 0.20f, 0.20f, 1}, "circle");
+    UiFactory::Picture(scene, g, "Icon", {-85, 0}, {80, 80}, Color::White(), "research")->raycastTarget = false;
+    Text* countdown = UiFactory::Label(scene, g, "Countdown", {38, 0}, {170, 80}, 40, "READY");
+    Image* badge = UiFactory::Picture(scene, g, "Badge", {115, 45}, {40, 40}, {0.90f, 0.20f, 0.20f, 1}, "circle");
     badge->raycastTarget = false;
     badge->gameObject().SetActive(false);
     research->buttonCountdown = countdown;

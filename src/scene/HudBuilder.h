@@ -8,7 +8,7 @@
 //   Canvas/HUD/GainLabels         (0, 700)     the ledger's short-lived gain labels
 //   Canvas/HUD/UpgradesButton     (-270, -860) opens the upgrades screen
 //   Canvas/HUD/ShopButton         (270, -860)  opens the shop
-//   Canvas/HUD/ResearchButton     (-370, -700) opens the research screen; Countdown, Badge
+//   Canvas/HUD/ResearchButton     (400, -200)  opens the research screen; Countdown, Badge
 //   Canvas/Notification           (0, 560)     the message line (drawn above the screens)
 #include "platform/engine/Scene.h"
 
