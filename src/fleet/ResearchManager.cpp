@@ -166,7 +166,8 @@ void ResearchManager::Hurry() {
 }
 
 void ResearchManager::HurryResearch() {
-    if (hurryOnCooldown) return;
+    // A grant with nothing running (the research finished while the advert played) keeps the hurry.
+    if (hurryOnCooldown || !isResearching) return;
     hurryOnCooldown = true;
     hurryCooldownEnd = Now().AddSeconds(kHurryCooldownSeconds);
     Set(hurryCooldownText, FormatTimeWithColon(HurryCooldownLeft()));
@@ -209,6 +210,7 @@ void ResearchManager::CheckResearchProgress() {
     Set(currentResearchDesc, "");
     if (hurryButton) hurryButton->SetActive(false);
     if (hurryScreen && hurryScreen->IsOpen()) hurryScreen->Close();
+    RefreshHurryButtons();  // a screen still opening cannot close yet: nothing left to buy on it
     RefreshSlots();
     StartRoutine(DelayedStat());
 }

@@ -310,6 +310,28 @@ TEST_F(ResearchManagerTest, AdvertHurryTakesFifteenMinutesOffThenCoolsDownForFiv
     EXPECT_EQ(offers, 2) << "no advert ready: nothing offered";
 }
 
+TEST_F(ResearchManagerTest, AnAdvertGrantWithNothingRunningLeavesTheHurryAvailable) {
+    Fresh();
+    std::function<void()> pending;
+    research->advertReady = [] { return true; };
+    research->offerAdvert = [&](const std::string&, std::function<void()> grant) {
+        pending = std::move(grant);  // the reward arrives later
+        return true;
+    };
+    SetGold(1e9);
+    research->StartResearch(0);
+    research->Hurry();
+    SetGems(5);
+    research->InstantComplete();  // finished for gems while the advert plays
+    ASSERT_FALSE(research->isResearching);
+    ASSERT_TRUE(pending);
+    pending();
+    EXPECT_FALSE(research->hurryOnCooldown);
+    EXPECT_EQ(research->Level(0), 1);
+    research->HurryResearch();  // from the console with nothing running
+    EXPECT_FALSE(research->hurryOnCooldown);
+}
+
 TEST_F(ResearchManagerTest, GemsFinishTheResearchAtOnceOnlyWhenTheyCoverThePrice) {
     Fresh();
     SetGold(1e9);
