@@ -1,5 +1,6 @@
 // Frames of the late field (LateField: 150 asteroids, 60 outposts x 12 ships on their trip loops,
-// cargo runs under way), plain and with the upgrades screen open, whose panels refresh once a second.
+// cargo runs under way), plain, with the upgrades screen open, whose panels refresh once a second, and
+// with a research running and its screen open.
 // One iteration is one 1/60 s frame; each repetition runs 1200 frames (20 s of game time), so the
 // screen's refresh is in every repetition twenty times, amortised over its frames. Each benchmark
 // builds its field once; repetitions carry on with the same field.
@@ -7,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/CurrencyController.h"
+#include "fleet/ResearchManager.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/Scene.h"
 #include "scene/LateField.h"
@@ -41,6 +44,21 @@ drift::Scene& FieldWithUpgradesOpen() {
     return *scene;
 }
 
+// A research running (its end on the trusted clock, which frames do not move) with the research
+// screen open: the countdowns and the rows refresh on every second tick.
+drift::Scene& FieldResearching() {
+    static std::unique_ptr<drift::Scene> scene = [] {
+        auto s = MakeLateField(3);
+        drift::CurrencyController::Instance()->AddCurrency(1e9, drift::CurrencyType::Gold, false);
+        drift::ResearchManager* research = drift::ResearchManager::Instance();
+        research->StartResearch(0);
+        research->OpenResearchScreen();
+        s->Advance(1);  // the screen's opening
+        return s;
+    }();
+    return *scene;
+}
+
 void RunFrames(benchmark::State& state, drift::Scene& scene) {
     scene.MakeActive();
     for (auto _ : state) scene.Step(kFrame);
@@ -61,5 +79,17 @@ void BM_LateFieldFrameUpgradesOpen(benchmark::State& state) {
     RunFrames(state, scene);
 }
 BENCHMARK(BM_LateFieldFrameUpgradesOpen)->Iterations(kFramesPerRepetition)->Repetitions(15)->Unit(benchmark::kMillisecond);
+
+void BM_LateFieldFrameResearching(benchmark::State& state) {
+    drift::Scene& scene = FieldResearching();
+    scene.MakeActive();
+    drift::ResearchManager* research = drift::ResearchManager::Instance();
+    if (!research->isResearching || !research->researchScreen || !research->researchScreen->IsOpen()) {
+        state.SkipWithError("no research running with its screen open");
+        return;
+    }
+    RunFrames(state, scene);
+}
+BENCHMARK(BM_LateFieldFrameResearching)->Iterations(kFramesPerRepetition)->Repetitions(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

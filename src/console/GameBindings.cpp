@@ -1,4 +1,5 @@
 #include "console/GameBindings.h"
+#include "console/ResearchBindings.h"
 
 #include <cmath>
 #include <string_view>
@@ -148,6 +149,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     AdvertBindings::Register(operations, snapshots);
     RegisterCamera(operations, snapshots);
     RecordsBindings::Register(operations, snapshots);
+    ResearchBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

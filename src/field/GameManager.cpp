@@ -447,7 +447,7 @@ void GameManager::LoadOutposts(const std::string& text, const std::vector<int>& 
             const int number = GetOutpostCount();
             std::vector<std::string> repairs;
             try {
-                outpost->Load(record, number, 50, BayFor(*outpost), &repairs);
+                outpost->Load(record, number, cargoCapacity, BayFor(*outpost), &repairs);
             } catch (const SaveFormatError& e) {
                 scene().DestroyImmediate(RootUnder(&outpost->gameObject(), asteroid->outpostAnchor));
                 throw SaveFormatError(Renumbered(e.what(), number, i));

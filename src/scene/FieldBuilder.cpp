@@ -109,8 +109,8 @@ void FieldBuilder::BuildStation(Scene& scene, const SceneContent& content, MainS
     station->scale = layout.stationScale;
     station->hitMaxScale = layout.stationHitMaxScale;
     station->maxWidth = layout.stationLaserWidth;
-    station->SetMiningSpeed(layout.stationMiningSpeed);
-    station->SetMaxEfficiency(layout.stationMaxEfficiency);
+    station->SetMiningSpeed(content.LevelZero(ResearchType::TapSpeed, station->miningSpeed));
+    station->SetMaxEfficiency(content.LevelZero(ResearchType::TapEfficiency, station->maxEfficiency));
     parts.station = station;
 
     // Tap pad with its heat ring and the station's own gain labels, kept over the station body.

@@ -62,8 +62,6 @@ FieldLayout FieldLayout::Read(const nlohmann::json& j, const std::string& file) 
         f.stationScale = Positive(st, "scale", f.stationScale);
         f.stationHitMaxScale = Positive(st, "hitMaxScale", f.stationHitMaxScale);
         f.stationLaserWidth = Positive(st, "laserWidth", f.stationLaserWidth);
-        f.stationMiningSpeed = PositiveNumber(st, "miningSpeed", f.stationMiningSpeed);
-        f.stationMaxEfficiency = PositiveNumber(st, "maxEfficiency", f.stationMaxEfficiency);
         st.Done();
     }
     if (r.Has("outpost")) {

@@ -37,8 +37,6 @@ struct FieldLayout {
     float stationHitMaxScale = 0.6f;
     float stationLaserWidth = 0.25f;
     // Mining station tap: tons per tap and efficiency at full heat, until research raises them.
-    double stationMiningSpeed = 2;
-    double stationMaxEfficiency = 25;
     // Outposts.
     float dockRadius = 0.75f;
     float bayHandleDistance = 1.5f;

@@ -5,6 +5,7 @@
 #include "core/CurrencyController.h"
 #include "field/GameManager.h"
 #include "field/MiningStation.h"
+#include "fleet/ResearchManager.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Animator.h"
@@ -89,6 +90,21 @@ void HudBuilder::BuildAchievementsButton(Scene& scene, GameObject* hud, Achievem
     button->AddListener([achievements] { achievements->OpenScreen(); });
 }
 
+// On the right edge above the zoom buttons: the research screen, its countdown (or "READY") and its badge.
+void HudBuilder::BuildResearchButton(Scene& scene, GameObject* hud, ResearchManager* research) {
+    constexpr Color colour{0.30f, 0.22f, 0.50f, 0.95f};
+    Button* button = UiFactory::MakeButton(scene, hud, "ResearchButton", {-395, -745}, {250, 100}, colour);
+    GameObject* g = &button->gameObject();
+    UiFactory::Picture(scene, g, "Icon", {-85, 0}, {80, 80}, Color::White(), "research")->raycastTarget = false;
+    Text* countdown = UiFactory::Label(scene, g, "Countdown", {38, 0}, {170, 80}, 40, "READY");
+    Image* badge = UiFactory::Picture(scene, g, "Badge", {115, 45}, {40, 40}, {0.90f, 0.20f, 0.20f, 1}, "circle");
+    badge->raycastTarget = false;
+    badge->gameObject().SetActive(false);
+    research->buttonCountdown = countdown;
+    research->notificationIcon = &badge->gameObject();
+    button->AddListener([research] { research->OpenResearchScreen(); });
+}
+
 void HudBuilder::BuildHud(Scene& scene, MainSceneParts& parts) {
     GameObject* hud = UiFactory::Fill(scene, parts.canvas, "HUD");
     parts.hud = hud;
@@ -116,6 +132,7 @@ void HudBuilder::BuildHud(Scene& scene, MainSceneParts& parts) {
     if (ShipManager* ships = parts.ships) upgrades->AddListener([ships] { ships->OpenOnNone(); });
     if (BasicCameraController* camera = parts.camera) BuildViewButtons(scene, hud, camera);
     if (AchievementController* achievements = parts.achievements) BuildAchievementsButton(scene, hud, achievements);
+    if (ResearchManager* research = parts.research) BuildResearchButton(scene, hud, research);
     if (GameManager* gm = parts.gameManager) {
         shop->AddListener([gm] { gm->OpenOnShop(); });
         gm->earningText = perMinute;

@@ -13,6 +13,8 @@
 //   Bottom, widest), ZoomWiderButton, ZoomCloserButton, GalaxyButton
 //   Canvas/HUD/AchievementsButton above the galaxy button: opens the achievements; its Badge shows a
 //   claimable tier
+//   Canvas/HUD/ResearchButton in the lower left corner above that row: opens the research screen;
+//   Countdown, Badge
 // The HUD fades out for the galaxy view ("SystemUIOut") and back ("SystemUIIn").
 //   Canvas/Notification           (0, 560)     the message line (drawn above the screens)
 // The bars stay in the top and bottom strips and the corners, so the field's first view shows the
@@ -24,6 +26,7 @@ namespace drift {
 
 class AchievementController;
 class BasicCameraController;
+class ResearchManager;
 
 struct MainSceneParts;
 
@@ -40,6 +43,7 @@ public:
     static void BuildHud(Scene& scene, MainSceneParts& parts);
     static void BuildViewButtons(Scene& scene, GameObject* hud, BasicCameraController* camera);
     static void BuildAchievementsButton(Scene& scene, GameObject* hud, AchievementController* achievements);
+    static void BuildResearchButton(Scene& scene, GameObject* hud, ResearchManager* research);
     // Last child of the canvas, so the message line draws over open screens.
     static void BuildNotification(Scene& scene, MainSceneParts& parts);
 };

@@ -10,6 +10,7 @@ class GameManager;
 class GameObject;
 class MiningStation;
 class NotificationDisplay;
+class ResearchManager;
 class ScannerSweep;
 class ShipManager;
 class UIManager;
@@ -19,6 +20,7 @@ struct MainSceneParts {
     CurrencyController* currency = nullptr;
     ShipManager* ships = nullptr;
     AchievementController* achievements = nullptr;
+    ResearchManager* research = nullptr;
     MiningStation* station = nullptr;
     ScannerSweep* scanner = nullptr;
     UIManager* ui = nullptr;

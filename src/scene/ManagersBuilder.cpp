@@ -5,10 +5,13 @@
 #include "field/DebrisManager.h"
 #include "field/EffectManager.h"
 #include "field/GameManager.h"
+#include "fleet/ResearchManager.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
 #include "records/AchievementController.h"
 #include "records/StatTracker.h"
+#include "rewards/AdHub.h"
+#include "rewards/AdPlacement.h"
 #include "rewards/AnalyticsManager.h"
 #include "rewards/AugmentManager.h"
 #include "rewards/CoinBurster.h"
@@ -51,7 +54,17 @@ void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainScene
     gm->sensorTiers = content.sensors.oldTiers;
     gm->newSensorTiers = content.sensors.newTiers;
     gm->asteroidTemplates = content.asteroids;
+    // A new game raises no research events: the field starts on the level-0 magnitudes.
+    gm->cargoCapacity = content.LevelZero(ResearchType::CargoCap, gm->cargoCapacity);
+    gm->cargoSpeed = content.LevelZero(ResearchType::CargoSpeed, gm->cargoSpeed);
     parts.gameManager = gm;
+
+    // After the game manager: it loads first, and the research load's events reach its outposts.
+    parts.research = Manager<ResearchManager>(scene, "ResearchManager");
+    parts.research->researchItems = content.research;
+    // The advert hurry goes through the advert front's three-step contract.
+    parts.research->advertReady = &AdHub::Ready;
+    parts.research->offerAdvert = &AdPlacement::Offer;
 }
 
 }  // namespace drift

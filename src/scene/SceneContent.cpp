@@ -33,6 +33,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.sensors = SensorTierTables::LoadFile(Join(dataDir, "sensors.json"));
     c.field = FieldLayout::LoadFile(Join(dataDir, "field.json"));
     c.ships = ShipCatalogue::Load(Join(dataDir, "ships.json"));
+    c.research = ResearchItem::LoadFile(Join(dataDir, "research.json"));
     c.effects = EffectDefinition::LoadFile(Join(dataDir, "effects.json"));
     c.debris = DebrisTemplate::LoadFile(Join(dataDir, "debris.json"));
     c.tierColoursPath = Join(dataDir, "tierColours.json");
@@ -43,6 +44,12 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.achievements = AchievementCatalogue::LoadFile(Join(dataDir, "achievements.json"));
     c.CheckReferences();
     return c;
+}
+
+double SceneContent::LevelZero(ResearchType type, double fallback) const {
+    for (const ResearchItem& item : research)
+        if (item.researchType == type) return item.GetMagnitudeAtLevel(0);
+    return fallback;
 }
 
 void SceneContent::CheckReferences() const {
@@ -66,6 +73,14 @@ void SceneContent::CheckReferences() const {
         if (!HasEffect(effects, debris[i].burstID))
             Broken(debrisFile, at + "/burstID", "effect \"" + debris[i].burstID + "\" is not in " + effectsFile);
     }
+    // Each sensor research level opens the ring of that tier: the table must reach the last ring.
+    const std::string researchFile = Join(dataDir, "research.json");
+    const size_t rings = std::max(sensors.newTiers.size(), sensors.oldTiers.size());
+    for (size_t i = 0; i < research.size(); ++i)
+        if (research[i].researchType == ResearchType::SensorRange && research[i].tiers.size() < rings)
+            Broken(researchFile, "/items/" + std::to_string(i) + "/tiers",
+                   std::to_string(research[i].tiers.size()) + " rows do not reach the " + std::to_string(rings) +
+                       " sensor rings of " + Join(dataDir, "sensors.json"));
     if (!HasEffect(effects, "sparkleBurst"))
         Broken(effectsFile, "/effects", "needs the \"sparkleBurst\" effect of the double-income bonus");
 }

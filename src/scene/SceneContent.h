@@ -10,6 +10,7 @@
 #include "field/DebrisTemplate.h"
 #include "field/EffectDefinition.h"
 #include "field/SensorTierTables.h"
+#include "fleet/ResearchItem.h"
 #include "fleet/ShipCatalogue.h"
 #include "rewards/AdvertContent.h"
 #include "records/AchievementCatalogue.h"
@@ -25,6 +26,7 @@ struct SceneContent {
     SensorTierTables sensors;
     FieldLayout field;
     ShipCatalogue ships;
+    std::vector<ResearchItem> research;
     std::vector<EffectDefinition> effects;
     std::vector<DebrisTemplate> debris;
     std::string tierColoursPath;
@@ -40,6 +42,9 @@ struct SceneContent {
 
     // Throws ContentError on a reference between files that does not resolve.
     void CheckReferences() const;
+    // What the field runs on before any research: the level-0 magnitude of the first item of that
+    // type, or fallback when the list has none.
+    double LevelZero(ResearchType type, double fallback) const;
 };
 
 }  // namespace drift

@@ -1,6 +1,8 @@
 #include "scene/ScreensBuilder.h"
 
 #include "field/GameManager.h"
+#include "fleet/ResearchManager.h"
+#include "fleet/ResearchSlotPrefab.h"
 #include "fleet/ShipManager.h"
 #include "fleet/ShipUpgradePrefab.h"
 #include "platform/engine/GameObject.h"
@@ -52,7 +54,77 @@ void ScreensBuilder::Build(Scene& scene, MainSceneParts& parts) {
     BuildUpgradesScreen(scene, parts);
     BuildShopScreen(scene, parts);
     BuildAchievementsScreen(scene, parts);
+    BuildResearchScreen(scene, parts);
+    BuildHurryScreen(scene, parts);
     BuildDeveloperWindow(scene, parts);
+}
+
+void ScreensBuilder::BuildResearchScreen(Scene& scene, MainSceneParts& parts) {
+    UIScreen* screen = MakeScreen(scene, parts.screens, "ResearchScreen", "RESEARCH");
+    GameObject* root = &screen->gameObject();
+    ResearchManager* research = parts.research;
+
+    // The running research (or the prompt to pick one) above the list.
+    GameObject* current = UiFactory::Node(scene, root, "Current", {0, kTop - 300}, {1040, 300});
+    current->AddComponent<Image>()->color = {0.10f, 0.13f, 0.20f, 0.95f};
+    Text* title = UiFactory::Label(scene, current, "CurrentTitle", {-120, 90}, {760, 70}, 44);
+    Text* desc = UiFactory::Label(scene, current, "CurrentDesc", {-120, 15}, {760, 60}, 34);
+    Text* countdown = UiFactory::Label(scene, current, "Countdown", {-120, -75}, {760, 90}, 72);
+    countdown->color = {0.75f, 0.85f, 1.0f, 1};
+    Button* hurry = UiFactory::MakeButton(scene, current, "HurryButton", {380, -60}, {240, 120}, kCycleColour, "HURRY", 44);
+
+    const float listTop = kTop - 470;
+    const float listHeight = listTop + HudBuilder::kHeight / 2 - 20;
+    GameObject* scroll = UiFactory::Node(scene, root, "Scroll", {0, listTop - listHeight / 2}, {HudBuilder::kWidth, listHeight});
+    ScrollView* view = scroll->AddComponent<ScrollView>();
+    GameObject* list = ResearchSlotPrefab::BuildList(scene, scroll);
+    view->content = list;
+
+    if (research) {
+        research->researchScreen = screen;
+        research->currentResearchTitle = title;
+        research->currentResearchDesc = desc;
+        research->countDownTimer = countdown;
+        research->hurryButton = &hurry->gameObject();
+        research->slotTemplate = ResearchSlotPrefab::Recipe();
+        research->slotParent = list;
+        hurry->AddListener([research] { research->OpenScreen(); });
+    }
+    hurry->gameObject().SetActive(false);
+    root->SetActive(false);
+}
+
+void ScreensBuilder::BuildHurryScreen(Scene& scene, MainSceneParts& parts) {
+    UIScreen* screen = MakeScreen(scene, parts.screens, "HurryScreen", "HURRY");
+    GameObject* root = &screen->gameObject();
+    ResearchManager* research = parts.research;
+    constexpr Color kAdColour{0.55f, 0.35f, 0.75f, 1};
+    constexpr Color kGemColour{0.20f, 0.55f, 0.70f, 1};
+
+    UiFactory::Label(scene, root, "Caption", {0, 420}, {900, 60}, 40, "TIME LEFT");
+    Text* countdown = UiFactory::Label(scene, root, "SpeedCountdown", {0, 320}, {900, 140}, 110);
+    Button* ad = UiFactory::MakeButton(scene, root, "AdWatchButton", {0, 60}, {760, 200}, kAdColour);
+    UiFactory::Label(scene, &ad->gameObject(), "Label", {0, 35}, {720, 70}, 48, "WATCH AD: 15 MIN OFF");
+    Text* cooldown = UiFactory::Label(scene, &ad->gameObject(), "CooldownText", {0, -45}, {720, 60}, 40);
+    Button* instant = UiFactory::MakeButton(scene, root, "InstantButton", {0, -220}, {760, 200}, kGemColour);
+    UiFactory::Label(scene, &instant->gameObject(), "Label", {-80, 0}, {500, 80}, 48, "FINISH NOW");
+    UiFactory::Picture(scene, &instant->gameObject(), "GemIcon", {200, 0}, {70, 70}, {0.55f, 0.90f, 1.0f, 1}, "gem")
+        ->raycastTarget = false;
+    Text* gems = UiFactory::Label(scene, &instant->gameObject(), "GemCost", {290, 0}, {140, 80}, 52);
+
+    if (research) {
+        research->hurryScreen = screen;
+        research->speedResearchCountdown = countdown;
+        research->adWatchButton = ad;
+        research->hurryCooldownText = cooldown;
+        research->instantButton = instant;
+        research->gemCost = gems;
+        ad->AddListener([research] { research->Hurry(); });
+        instant->AddListener([research] { research->InstantComplete(); });
+    }
+    // Until an advert front is wired the hurry by advert is not offered.
+    ad->gameObject().SetActive(research && research->offerAdvert);
+    root->SetActive(false);
 }
 
 void ScreensBuilder::BuildUpgradesScreen(Scene& scene, MainSceneParts& parts) {

@@ -8,6 +8,12 @@
 //                                   whose pages the shop fills in later
 //   Canvas/Screens/AchievementsScreen  title, CloseButton and Scroll/AchievementList with one row per
 //                                   achievement (made by the achievement controller at creation)
+//   Canvas/Screens/ResearchScreen   title, CloseButton, Current (CurrentTitle, CurrentDesc, Countdown,
+//                                   HurryButton) and Scroll/ResearchList with one ResearchSlot row per
+//                                   item (made by the research manager when it loads)
+//   Canvas/Screens/HurryScreen      title, CloseButton, SpeedCountdown, AdWatchButton (with
+//                                   CooldownText; shown only with an advert front), InstantButton
+//                                   (with GemCost)
 //   Canvas/Screens/DeveloperWindow  title and CloseButton; developer tools come later
 // Every screen starts closed.
 #include "platform/engine/Scene.h"
@@ -25,6 +31,8 @@ private:
     static void BuildShopScreen(Scene& scene, MainSceneParts& parts);
     static void BuildAchievementsScreen(Scene& scene, MainSceneParts& parts);
     static void BuildDeveloperWindow(Scene& scene, MainSceneParts& parts);
+    static void BuildResearchScreen(Scene& scene, MainSceneParts& parts);
+    static void BuildHurryScreen(Scene& scene, MainSceneParts& parts);
 };
 
 }  // namespace drift

@@ -79,7 +79,7 @@ TEST_F(GameBindingsTest, StateHasEverySectionWithItsFields) {
     EXPECT_EQ(outpost["ships"], json(std::vector<int>(12, -1)));
     EXPECT_EQ(outpost["augments"], json(std::vector<std::string>(5, "")));
     EXPECT_EQ(outpost["cargo"], json(std::vector<double>(5, 0.0)));
-    EXPECT_EQ(outpost["capacity"], 25.0);
+    EXPECT_EQ(outpost["capacity"], 50.0);  // the level-0 research hold
     EXPECT_EQ(state["ships"][1], (json{{"index", 1}, {"name", "Prospector"}, {"level", -1}, {"count", 0},
                                       {"purchased", 0}, {"combat", 2}}));
 }

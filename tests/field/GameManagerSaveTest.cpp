@@ -108,7 +108,8 @@ TEST(GameManagerSave, WorldRoundTripsThroughTheSaveFile) {
     Outpost* outpost = g.gm->GetOutpost(0);
     EXPECT_EQ(outpost->Save(), outpostBefore);
     EXPECT_EQ(outpost->asteroid, g.gm->GetAsteroid(0));
-    EXPECT_DOUBLE_EQ(outpost->cargo.maxCapacity, 50);  // research resizes restored holds when it loads
+    // The same hold as a newly built outpost's; research resizes both when it loads.
+    EXPECT_DOUBLE_EQ(outpost->cargo.maxCapacity, g.gm->cargoCapacity);
     EXPECT_EQ(outpost->ships[2]->index, 0);
     EXPECT_EQ(g.scene.Find("Markers/OutpostMarker0")->WorldPosition(), outpost->gameObject().WorldPosition());
     g.RunUntil([&] { return !g.station->moving; });

@@ -17,6 +17,8 @@
 #include "field/GameManager.h"
 #include "field/MiningStation.h"
 #include "field/Outpost.h"
+#include "fleet/ResearchManager.h"
+#include "platform/services/Services.h"
 #include "fleet/ShipManager.h"
 #include "platform/widgets/Button.h"
 #include "scene/PlayerDriver.h"
@@ -32,6 +34,7 @@ struct BalanceRun {
     // Cumulative gold by source, sampled once a second (index = whole seconds of play).
     std::vector<double> tapGold, cargoGold;
     std::vector<std::string> log;           // purchases, in order
+    int researched = 0;                     // researches started
 
     double OutpostAt(size_t i) const { return i < outpostBuilt.size() ? outpostBuilt[i] : -1; }
     // Gold a minute from each source over the minute before `second` (or as much of it as was played).
@@ -83,6 +86,8 @@ public:
                 }
             }
             p_.scene.Step(PlayerDriver::kFrame);
+            // Research ends on the trusted clock: it moves with play, as on the console.
+            if (ManualClock* clock = p_.scene.services().manualTrustedClock()) clock->Advance(PlayerDriver::kFrame);
             Sample();
         }
     }
@@ -97,6 +102,8 @@ public:
     }
     // Stops spending once a ship flies from an outpost (for measuring the first ship on its own).
     void StopSpendingAfterFirstShip() { stopAfterFirstShip_ = true; }
+    // Also keeps a research running (the cheapest affordable item).
+    void AlsoResearch() { research_ = true; }
 
     const BalanceRun& Run() const { return run_; }
     void PrintPurchases() const {
@@ -186,6 +193,7 @@ private:
         if (run_.firstScan < 0 && gm.GetScannedAsteroid()) run_.firstScan = Played();
         AimStation();
         if (!spending_ || (stopAfterFirstShip_ && run_.firstShip >= 0)) return;
+        if (research_) Research();
         // Spend while the best buy is affordable; otherwise save for it, building its outpost or
         // upgrading its outpost as soon as that part alone is affordable.
         for (int guard = 0; guard < 20; ++guard) {
@@ -201,6 +209,27 @@ private:
             best.run();
             Log(best.what, best.cost, best.gain);
         }
+    }
+
+    // Keeps one research running once a ship flies: the cheapest item (tap items count five times their
+    // price) that a fifth of its gold pays for.
+    void Research() {
+        ResearchManager* r = ResearchManager::Instance();
+        if (!r || r->isResearching || run_.firstShip < 0) return;
+        // The field's own income first (holds, engines, sensors); the tap items only when they are cheap.
+        auto price = [&](int i) {
+            const ResearchType t = r->GetResearch(i).researchType;
+            const bool tap = t == ResearchType::TapSpeed || t == ResearchType::TapEfficiency;
+            return r->GetCost(i) * (tap ? 5 : 1);
+        };
+        int best = -1;
+        for (int i = 0; i < r->ItemCount(); ++i)
+            if (!r->AtMax(i) && (best < 0 || price(i) < price(best))) best = i;
+        if (best < 0 || price(best) > 0.2 * p_.Gold()) return;
+        const double cost = r->GetCost(best);
+        r->StartResearch(best);
+        ++run_.researched;
+        Log("research " + r->GetResearch(best).displayName + " to level " + std::to_string(r->Level(best) + 1), cost, 0);
     }
 
     void Log(const std::string& what, double cost, double gain) {
@@ -404,6 +433,7 @@ private:
     double nextDecision_ = 0;
     double tapTotal_ = 0;
     bool spending_ = true;
+    bool research_ = false;
     bool stopAfterFirstShip_ = false;
     BalanceRun run_;
 };

@@ -23,10 +23,10 @@ std::vector<uint64_t> Seeds(int count) {
 auto FirstOutpost = [](const BalanceRun& r) { return r.OutpostAt(0) >= 0; };
 auto FirstShip = [](const BalanceRun& r) { return r.firstShip >= 0; };
 
-// At a human 4 to 6 taps a second the first outpost (100 gold) takes one to two minutes, first scan
-// included; the first Skiff (50 gold) follows within about a minute. A tap pays at least half a gold, so
-// every tap's gain label shows a gain: that, not the two minutes, sets the lower end.
-TEST(Balance, FirstOutpostTakesAboutTwoMinutesAtHumanTapRates) {
+// At a human 4 to 6 taps a second the first outpost (100 gold) comes within 90 s, first scan
+// included, and the first Skiff flies within 150 s of the start. A level-0 tap mines 2 t, so the
+// first outpost takes at least some 20 s of tapping.
+TEST(Balance, FirstOutpostAndShipComeWithinMinutesAtHumanTapRates) {
     for (uint64_t seed : Seeds(2)) {
         for (double rate : {4.0, 6.0}) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << rate << " taps/s");
@@ -37,10 +37,10 @@ TEST(Balance, FirstOutpostTakesAboutTwoMinutesAtHumanTapRates) {
             const BalanceRun& r = player.Run();
             EXPECT_GT(r.firstScan, 5);
             EXPECT_LT(r.firstScan, 30);
-            EXPECT_GE(r.OutpostAt(0), 40);
-            EXPECT_LE(r.OutpostAt(0), 170);
+            EXPECT_GE(r.OutpostAt(0), 20);
+            EXPECT_LE(r.OutpostAt(0), 90);
             EXPECT_GT(r.firstShip, r.OutpostAt(0));
-            EXPECT_LE(r.firstShip - r.OutpostAt(0), 100);
+            EXPECT_LE(r.firstShip, 150);
             if (HasFailure()) player.PrintPurchases();
         }
     }
@@ -57,8 +57,9 @@ TEST(Balance, FirstShipEarnsAUsefulShareOfTapIncome) {
         player.PlayUntil(player.Played() + 30);  // its first trips and cargo run under way
         const auto [taps, cargo] = player.MeasureWithoutSpending(180);
         std::printf("seed %llu, first ship alone: taps %.0f/min, cargo %.0f/min\n", (unsigned long long)seed, taps, cargo);
-        EXPECT_GT(taps, 60);
-        EXPECT_LT(taps, 300);
+        // Level-0 taps: 2 t at up to 15% efficiency, five a second.
+        EXPECT_GT(taps, 300);
+        EXPECT_LT(taps, 1500);
         EXPECT_GE(cargo, 0.15 * taps);
         EXPECT_LE(cargo, 1.0 * taps);
     }
@@ -69,6 +70,7 @@ TEST(Balance, OutpostsCarryTheGameByTenMinutes) {
     for (uint64_t seed : Seeds(1)) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         BalancePlayer player(seed, 5);
+        player.AlsoResearch();
         std::printf("seed %llu, 5 taps/s:\n", (unsigned long long)seed);
         for (double minute : {1, 2, 3, 5, 7, 10}) {
             player.PlayUntil(minute * 60);
@@ -87,6 +89,7 @@ TEST(Balance, ShipTypesAreUnlockedInCatalogueOrderAsIncomeGrows) {
     for (uint64_t seed : Seeds(1)) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         BalancePlayer player(seed + 1, 5);
+        player.AlsoResearch();
         std::printf("seed %llu, 5 taps/s:\n", (unsigned long long)seed + 1);
         for (double minute : {10, 15, 20}) {
             player.PlayUntil(minute * 60);
@@ -103,6 +106,25 @@ TEST(Balance, ShipTypesAreUnlockedInCatalogueOrderAsIncomeGrows) {
             EXPECT_GE(r.unlocked[k - 1], 0) << "type " << k << " unlocked while type " << k - 1 << " was not";
             EXPECT_GE(r.unlocked[k], r.unlocked[k - 1]) << "type " << k << " unlocked before type " << k - 1;
         }
+        if (HasFailure()) player.PrintPurchases();
+    }
+}
+
+// A player who also researches keeps growing: the cargo holds and engines lift the ceiling that the
+// level-0 cargo run puts on every outpost.
+TEST(Balance, ResearchKeepsIncomeGrowing) {
+    for (uint64_t seed : Seeds(1)) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        BalancePlayer player(seed, 5);
+        player.AlsoResearch();
+        std::printf("seed %llu, 5 taps/s, researching:\n", (unsigned long long)seed);
+        for (double minute : {5, 10, 20, 30, 45}) {
+            player.PlayUntil(minute * 60);
+            player.PrintMark();
+        }
+        const BalanceRun& r = player.Run();
+        EXPECT_GT(r.CargoRate(2700), 2 * r.CargoRate(1200));
+        EXPECT_GE(r.researched, 10);
         if (HasFailure()) player.PrintPurchases();
     }
 }

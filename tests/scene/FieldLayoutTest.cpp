@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "field/GameManager.h"
 #include "field/MiningStation.h"
 #include "platform/content/ContentReader.h"
 #include "scene/FieldLayout.h"
@@ -22,26 +23,19 @@ std::string ErrorOf(const std::string& json) {
     return "";
 }
 
-// The station's tap values come from the data; without them the station keeps its own defaults.
-TEST(FieldLayout, StationTapValuesAreReadWithTheirDefaults) {
-    const FieldLayout set = Read(R"({"fieldCentre": [0, 0], "station": {"miningSpeed": 0.16, "maxEfficiency": 8}})");
-    EXPECT_DOUBLE_EQ(set.stationMiningSpeed, 0.16);
-    EXPECT_DOUBLE_EQ(set.stationMaxEfficiency, 8);
-    const FieldLayout unset = Read(R"({"fieldCentre": [0, 0], "station": {"scale": 2}})");
-    EXPECT_DOUBLE_EQ(unset.stationMiningSpeed, MiningStation().miningSpeed);
-    EXPECT_DOUBLE_EQ(unset.stationMaxEfficiency, MiningStation().maxEfficiency);
-
-    EXPECT_EQ(ErrorOf(R"({"fieldCentre": [0, 0], "station": {"miningSpeed": 0}})"),
-              "field.json: /station/miningSpeed: must be positive");
-    EXPECT_EQ(ErrorOf(R"({"fieldCentre": [0, 0], "station": {"maxEfficiency": -1}})"),
-              "field.json: /station/maxEfficiency: must be positive");
+// The station's tap values are research's level-0 magnitudes, not layout: field.json no longer takes them.
+TEST(FieldLayout, StationTapValuesAreNoLongerLayout) {
+    EXPECT_EQ(ErrorOf(R"({"fieldCentre": [0, 0], "station": {"miningSpeed": 0.16}})"),
+              "field.json: /station/miningSpeed: unknown key");
 }
 
-TEST(FieldLayout, BuiltStationTapsWithTheShippedValues) {
-    const FieldLayout shipped = SceneContent::Load(SceneContent::DefaultDataDir()).field;
+// A new game runs on the level-0 magnitudes: tap speed 2, tap efficiency 15, holds of 50 t, cargo speed 1.
+TEST(FieldLayout, NewGameRunsOnTheLevelZeroResearchValues) {
     PlayerDriver p;
-    EXPECT_DOUBLE_EQ(MiningStation::Instance()->miningSpeed, shipped.stationMiningSpeed);
-    EXPECT_DOUBLE_EQ(MiningStation::Instance()->maxEfficiency, shipped.stationMaxEfficiency);
+    EXPECT_DOUBLE_EQ(MiningStation::Instance()->miningSpeed, 2);
+    EXPECT_DOUBLE_EQ(MiningStation::Instance()->maxEfficiency, 15);
+    EXPECT_DOUBLE_EQ(GameManager::Instance()->cargoCapacity, 50);
+    EXPECT_DOUBLE_EQ(GameManager::Instance()->cargoSpeed, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fleet/ShipManager.h"
 #include "platform/services/Services.h"
 #include "scene/PlayerDriver.h"
+#include "support/RunUntil.h"
 #include "ui/UIScreen.h"
 
 namespace drift::test {
@@ -68,7 +69,8 @@ TEST(NewGameScenario, FirstOutpostWithOneShipEarnsExactlyWhatItsCargoDelivers) {
     EXPECT_GE(deliveries, 4);
     EXPECT_GT(earned, 0);
     EXPECT_NEAR(earned, delivered, 1e-9 * earned);
-    EXPECT_NE(outpost->ships[0]->state, ShipState::Docked);  // still working
+    // Still working: a docked ship is unloading its hold (as long as the load is large) and flies out again.
+    EXPECT_GE(test::RunUntil(p.scene, [&] { return outpost->ships[0]->state != ShipState::Docked; }, 30), 0);
     EXPECT_FALSE(p.scene.log().Contains("NaN"));
 }
 
