@@ -25,7 +25,9 @@ void ShipSlot::Refresh() {
     const Ship& ship = ships->GetShip(shipIndex);
     if (nameText) nameText->SetText(ship.shipName);
     if (countText) countText->SetText(CurrencyController::FormatToString(ship.currentCount));
-    if (shipImage) shipImage->SetSprite(ship.uiSprite);
+    if (!shipImage) return;
+    shipImage->SetSprite(ship.uiSprite);
+    shipImage->gameObject().SetActive(true);
 }
 
 void ShipSlot::Select() {

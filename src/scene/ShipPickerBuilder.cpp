@@ -32,6 +32,7 @@ GameObject* ShipPickerBuilder::BuildTile(Scene& scene, GameObject* parent) {
     tile->shipImage = UiFactory::Picture(scene, root, "Picture", {0, 35}, {180, 180}, Color::White());
     tile->shipImage->preserveAspect = true;
     tile->shipImage->raycastTarget = false;
+    tile->shipImage->gameObject().SetActive(false);  // until the type is unlocked
     tile->nameText = UiFactory::Label(scene, root, "Name", {0, -85}, {kTileWidth - 10, 44}, 30);
     tile->countText = UiFactory::Label(scene, root, "Count", {70, 115}, {90, 44}, 30);
     Image* cover = UiFactory::Picture(scene, root, "Lock", {}, {kTileWidth, kTileHeight}, kCoverColour);
