@@ -1,7 +1,8 @@
 #pragma once
 // The outpost panel: one outpost's twelve ship slots, its cargo hold by tier, its asteroid's
 // make-up, its fitted augments with what they add, its income per minute and its upgrade. It only
-// shows the outpost and forwards the player's choices (ship picker, augment window, upgrade, camera).
+// shows the outpost and forwards the player's choices (ship catalogue and ship picker, augment window,
+// upgrade, camera).
 // While open it redraws the cargo and the upgrade button's state every kRefreshSeconds.
 #include <array>
 #include <functional>
