@@ -1,5 +1,6 @@
 #include "console/GameBindings.h"
 #include "console/ResearchBindings.h"
+#include "console/ShipSelectionBindings.h"
 
 #include <cmath>
 #include <string_view>
@@ -150,6 +151,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RegisterCamera(operations, snapshots);
     RecordsBindings::Register(operations, snapshots);
     ResearchBindings::Register(operations, snapshots);
+    ShipSelectionBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

@@ -8,6 +8,7 @@
 #include "field/Outpost.h"
 #include "fleet/ShipManager.h"
 #include "panels/AsteroidFacts.h"
+#include "panels/ShipSelection.h"
 #include "panels/TierBars.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
@@ -155,6 +156,12 @@ void OutpostMenu::SelectSlot(int slot) {
         ships->OpenMenu();
     }
     Refresh();
+}
+
+void OutpostMenu::PickSlot(int slot) {
+    if (!outpost || !shipMenu || slot < 0 || slot >= kSlots || outpost->currentLevel < slot) return;
+    selectedIndex = slot;
+    shipMenu->Open(true, outpost, slot);
 }
 
 void OutpostMenu::OpenShipMenu() {

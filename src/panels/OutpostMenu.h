@@ -1,7 +1,8 @@
 #pragma once
 // The outpost panel: one outpost's twelve ship slots, its cargo hold by tier, its asteroid's
 // make-up, its fitted augments with what they add, its income per minute and its upgrade. It only
-// shows the outpost and forwards the player's choices (ship picker, augment window, upgrade, camera).
+// shows the outpost and forwards the player's choices (ship catalogue and ship picker, augment window,
+// upgrade, camera).
 // While open it redraws the cargo and the upgrade button's state every kRefreshSeconds.
 #include <array>
 #include <functional>
@@ -20,6 +21,7 @@ class Button;
 class GameObject;
 class Image;
 class Outpost;
+class ShipSelection;
 class Text;
 
 class OutpostMenu : public UIScreen, public IRefreshable {
@@ -44,6 +46,7 @@ public:
     Text* earningText = nullptr;
     Text* augmentTextLeft = nullptr;
     Text* augmentTextRight = nullptr;
+    ShipSelection* shipMenu = nullptr;  // the ship picker; without it the slots' pick buttons do nothing
     // The augment window's Open(outpost, slot) and the camera's Pan; without them those buttons do
     // nothing.
     std::function<void(Outpost*, int slot)> openAugmentMenu;
@@ -57,6 +60,9 @@ public:
     // --- Buttons. Each is a no-op while no outpost is shown.
     // A slot's button: the ship catalogue picks a ship for that slot.
     void SelectSlot(int slot);
+    // A slot's pick button: the ship picker equips that slot. Refused for a slot the outpost has not
+    // opened, as the slot's button is.
+    void PickSlot(int slot);
     // The SHIPS button: the ship catalogue with no slot to fill.
     void OpenShipMenu();
     void SelectAugment(int slot);

@@ -9,6 +9,7 @@ namespace drift {
 
 void SlotSelection::Setup(int shipIndex, bool accessible) {
     if (button) button->interactable = accessible;
+    if (pickButton) pickButton->interactable = accessible;
     if (!shipImage) return;
     ShipManager* ships = ShipManager::Instance();
     const bool shown = shipIndex >= 0 && ships && ships->IsValid(shipIndex);

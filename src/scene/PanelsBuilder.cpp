@@ -19,6 +19,7 @@
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/PanelPrefabs.h"
+#include "scene/ShipPickerBuilder.h"
 #include "scene/UiFactory.h"
 #include "ui/BasicCameraController.h"
 
@@ -30,6 +31,7 @@ constexpr Color kUpgradeColour{0.18f, 0.60f, 0.28f, 1};
 constexpr Color kCycleColour{0.25f, 0.30f, 0.42f, 1};
 constexpr Color kButtonColour{0.16f, 0.36f, 0.62f, 1};
 constexpr Color kGold{1.0f, 0.85f, 0.30f, 1};
+constexpr Color kPickColour{0.18f, 0.60f, 0.28f, 1};
 constexpr float kHalfHeight = HudBuilder::kHeight / 2;
 
 Text* LabelOf(Button* button) { return button->gameObject().Find("Label")->GetComponent<Text>(); }
@@ -55,6 +57,7 @@ void PanelsBuilder::Build(Scene& scene, MainSceneParts& parts) {
     BuildAsteroidScreen(scene, parts);
     BuildOutpostList(scene, parts);
     WireHooks(parts, menu);
+    ShipPickerBuilder::Build(scene, parts, menu);
 }
 
 OutpostMenu* PanelsBuilder::BuildOutpostMenu(Scene& scene, MainSceneParts& parts) {
@@ -113,8 +116,11 @@ void PanelsBuilder::BuildOutpostSlots(Scene& scene, OutpostMenu* menu) {
         ship->raycastTarget = false;
         ship->gameObject().SetActive(false);
         UiFactory::Label(scene, &button->gameObject(), "Number", {-85, 45}, {50, 40}, 26, std::to_string(i + 1));
-        menu->slotSelections[size_t(i)] = SlotSelection{button, ship};
+        // The corner button opens the ship picker for the slot; the slot itself opens the catalogue.
+        Button* pick = UiFactory::MakeButton(scene, &button->gameObject(), "Pick", {80, -45}, {70, 50}, kPickColour, "+", 40);
+        menu->slotSelections[size_t(i)] = SlotSelection{button, ship, pick};
         button->AddListener([menu, i] { menu->SelectSlot(i); });
+        pick->AddListener([menu, i] { menu->PickSlot(i); });
     }
 }
 

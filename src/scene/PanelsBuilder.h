@@ -1,7 +1,8 @@
 #pragma once
 // The field panels, under Canvas/Screens (after the screens of ScreensBuilder), and their HUD buttons:
 //   Canvas/Screens/OutpostMenu      Title (the outpost's name), CloseButton, Earning, Cargo/Bar/Tier0..4,
-//                                   Slots/Slot0..Slot11 (each with Ship and Number), UpgradeButton (Label,
+//                                   Slots/Slot0..Slot11 (each with Ship, Number and Pick, the corner
+//                                   button that opens the ship picker for it), UpgradeButton (Label,
 //                                   Coin, Cost), Composition/Tier0..Tier4 (Label), Augments/Augment0..4
 //                                   (each with Display/Outline and Display/Symbol), AugmentTextLeft,
 //                                   AugmentTextRight, ShipsButton (slot 0's picker), ViewButton (camera)
@@ -10,7 +11,7 @@
 //   Canvas/Screens/OutpostUI        Title, CloseButton, SortButton (Label), Scroll/List with one row
 //                                   Tab<k> per outpost k
 //   Canvas/HUD/AsteroidsButton (-270, -715), Canvas/HUD/OutpostsButton (270, -715)
-// It installs the game manager's outpost hooks (open the panel, set up each new marker) and gives the
+// Then the ship picker (ShipPickerBuilder). It installs the game manager's outpost hooks (open the panel, set up each new marker) and gives the
 // ship catalogue the panel to refresh after a pick. Every screen starts closed.
 #include "platform/engine/Scene.h"
 
