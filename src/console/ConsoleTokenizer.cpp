@@ -1,5 +1,7 @@
 #include "console/ConsoleTokenizer.h"
 
+#include <cstdio>
+
 #include "console/ConsoleError.h"
 
 namespace drift {
@@ -14,6 +16,15 @@ std::string Column(size_t index) {
     return "column " + std::to_string(index + 1);
 }
 
+// The escape as typed; a control byte by its code, since a NUL would cut the message short.
+std::string Shown(char e) {
+    const unsigned char u = static_cast<unsigned char>(e);
+    if (u >= 0x20 && u < 0x7f) return std::string("\\") + e;
+    char code[16];
+    std::snprintf(code, sizeof code, "\\ and byte 0x%02x", u);
+    return code;
+}
+
 // Reads the quoted word opening at line[i]; returns the index just past the closing quote.
 size_t ReadQuoted(std::string_view line, size_t open, std::string& out) {
     for (size_t i = open + 1; i < line.size(); ++i) {
@@ -26,7 +37,7 @@ size_t ReadQuoted(std::string_view line, size_t open, std::string& out) {
         if (i + 1 >= line.size()) break;
         char e = line[++i];
         if (e != '"' && e != '\\')
-            throw ConsoleError("unknown escape \\" + std::string(1, e) + " at " + Column(i - 1) +
+            throw ConsoleError("unknown escape " + Shown(e) + " at " + Column(i - 1) +
                                " (only \\\" and \\\\ work inside quotes)");
         out += e;
     }

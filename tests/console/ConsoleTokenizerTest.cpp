@@ -40,6 +40,8 @@ TEST(ConsoleTokenizer, RefusesMalformedQuotesNamingTheColumn) {
         {"ui \"Canvas/Shop", "unterminated quote opened at column 4"},
         {R"(ui "ends with escape\)", "unterminated quote opened at column 4"},
         {R"(ui "a\nb")", "unknown escape \\n at column 6"},
+        // A control byte after the backslash is named by its code: a NUL would end the message there.
+        {std::string("ui \"a\\") + '\0' + "b\"", "unknown escape \\ and byte 0x00 at column 6"},
         {"ui ab\"c\"", "a quote inside a word at column 6"},
         {"ui \"a\"b", "text right after a closing quote at column 7"},
     };
