@@ -317,17 +317,18 @@ void ResearchManager::Save(SaveDictionary& saveData) {
 }
 
 namespace {
-// A saved date-time, or def with a warning naming the tag when its text cannot be read.
-DateTime ReadTime(const SaveDataWrapper& data, const std::string& tag, DateTime def, Log& log) {
+// A saved date-time, or def reported as damage to the load when its text cannot be read.
+DateTime ReadTime(const SaveDataWrapper& data, const std::string& tag, DateTime def) {
     const std::string text = data.LoadData<std::string>(tag, "");
     if (text.empty()) return def;
     try {
         const DateTime t = SaveManager::GetDateTime(text, def);
-        if (t == def) log.Warning("Saved \"" + tag + "\" \"" + text + "\" is no date-time; using " + def.ToString());
+        // A saved time that is the default itself (a research ended two hours before now) was read.
+        const bool unread = t == def && SaveManager::GetDateTime(text, def.AddSeconds(1)) != t;
+        if (unread) data.ReportDamage(tag, "\"" + text + "\" is no date-time; using " + def.ToString());
         return t;
     } catch (const std::exception& e) {
-        log.Warning("Saved \"" + tag + "\" \"" + text + "\" could not be read (" + e.what() + "); using " +
-                    def.ToString());
+        data.ReportDamage(tag, "\"" + text + "\" could not be read (" + e.what() + "); using " + def.ToString());
         return def;
     }
 }
@@ -336,13 +337,13 @@ DateTime ReadTime(const SaveDataWrapper& data, const std::string& tag, DateTime 
 void ResearchManager::Load(SaveDataWrapper loadedData) {
     const DateTime now = Now();
     isResearching = loadedData.LoadData<bool>("w0research", false);
-    researchEnd = ReadTime(loadedData, "w0researchEnd", now.AddSeconds(-2 * 3600.0), log());
+    researchEnd = ReadTime(loadedData, "w0researchEnd", now.AddSeconds(-2 * 3600.0));
     currentlyResearching = loadedData.LoadData<int32_t>("w0researchIndex", 0);
     if (!IsValid(currentlyResearching)) {
         // An item the list no longer holds cannot be finished: drop the running research, keep the levels.
-        log().Warning("Saved \"w0researchIndex\" " + std::to_string(currentlyResearching) + " is not one of the " +
-                      std::to_string(ItemCount()) + " research items; " +
-                      (isResearching ? "the running research is dropped" : "using 0"));
+        loadedData.ReportDamage("w0researchIndex", std::to_string(currentlyResearching) + " is not one of the " +
+                                                       std::to_string(ItemCount()) + " research items; " +
+                                                       (isResearching ? "the running research is dropped" : "using 0"));
         currentlyResearching = 0;
         isResearching = false;
     }
@@ -353,16 +354,16 @@ void ResearchManager::Load(SaveDataWrapper loadedData) {
         int32_t level = loadedData.LoadData<int32_t>(tag, 0);
         const int32_t max = item.EffectiveMaxLevel();
         if (level < 0 || level > max) {
-            log().Warning("Saved \"" + tag + "\" level " + std::to_string(level) + " is outside 0.." +
-                          std::to_string(max) + "; using " + std::to_string(level < 0 ? 0 : max));
+            loadedData.ReportDamage(tag, "level " + std::to_string(level) + " is outside 0.." + std::to_string(max) +
+                                             "; using " + std::to_string(level < 0 ? 0 : max));
             level = level < 0 ? 0 : max;
         }
         item.currentLevel = level;
         Statics().OnResearchLoaded.Raise(item.researchType, item.GetMagnitude(), item.currentLevel);
     }
     if (isResearching && AtMax(currentlyResearching)) {
-        log().Warning("Saved research of item " + std::to_string(currentlyResearching) +
-                      " runs past its maximum level; it is dropped");
+        loadedData.ReportDamage("w0research", "the running research of item " + std::to_string(currentlyResearching) +
+                                                  " runs past its maximum level; it is dropped");
         isResearching = false;
     }
     SetupSlots();
@@ -374,7 +375,7 @@ void ResearchManager::Load(SaveDataWrapper loadedData) {
         RefreshSlots();
     }
     hurryOnCooldown = loadedData.LoadData<bool>("hurryCooldown", false);
-    hurryCooldownEnd = hurryOnCooldown ? ReadTime(loadedData, "hurryEnd", now, log()) : now;
+    hurryCooldownEnd = hurryOnCooldown ? ReadTime(loadedData, "hurryEnd", now) : now;
     if (hurryOnCooldown) {
         Set(hurryCooldownText, FormatTimeWithColon(HurryCooldownLeft()));
         SubscribeCooldown();

@@ -395,25 +395,28 @@ TEST_F(ResearchManagerTest, AResearchThatEndedWhileAwayCompletesAtLoad) {
     EXPECT_EQ(shown.back(), "RESEARCH COMPLETE!");
 }
 
-TEST_F(ResearchManagerTest, DamagedRecordsLoadWithAWarningAndSafeValuesKeepingTheRest) {
+TEST_F(ResearchManagerTest, DamagedRecordsAreReportedToTheLoadAndLoadWithSafeValuesKeepingTheRest) {
     struct Case {
         const char* name;
         std::function<void(SaveData&)> damage;
-        const char* logged;
+        const char* tag;     // the one record reported damaged
+        const char* reason;  // part of what the report says
         bool researching;
     };
     const Case cases[] = {
-        {"index past the list", [](SaveData& d) { d.Set("w0researchIndex", int32_t(9)); }, "\"w0researchIndex\" 9",
-         false},
-        {"negative index", [](SaveData& d) { d.Set("w0researchIndex", int32_t(-1)); }, "\"w0researchIndex\" -1",
-         false},
+        {"index past the list", [](SaveData& d) { d.Set("w0researchIndex", int32_t(9)); }, "w0researchIndex",
+         "9 is not one of the 5 research items", false},
+        {"negative index", [](SaveData& d) { d.Set("w0researchIndex", int32_t(-1)); }, "w0researchIndex",
+         "-1 is not one of the 5 research items", false},
         // The default end, two hours ago, completes the research at once.
         {"end time no date", [](SaveData& d) { d.Set("w0researchEnd", std::string("2026:x:1:1:1:1")); },
-         "\"w0researchEnd\"", false},
+         "w0researchEnd", "\"2026:x:1:1:1:1\"", false},
         {"end time of five fields", [](SaveData& d) { d.Set("w0researchEnd", std::string("2026:1:1:1:1")); },
-         "\"w0researchEnd\"", false},
-        {"level past the maximum", [](SaveData& d) { d.Set("w0research3", int32_t(500)); }, "\"w0research3\" level 500",
-         true},
+         "w0researchEnd", "\"2026:1:1:1:1\"", false},
+        {"level past the maximum", [](SaveData& d) { d.Set("w0research3", int32_t(500)); }, "w0research3",
+         "level 500 is outside 0..", true},
+        {"negative level", [](SaveData& d) { d.Set("w0research3", int32_t(-2)); }, "w0research3",
+         "level -2 is outside 0..", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -425,13 +428,38 @@ TEST_F(ResearchManagerTest, DamagedRecordsLoadWithAWarningAndSafeValuesKeepingTh
         c.damage(data);
         raised.clear();
         Build();
-        research->Load(SaveDataWrapper(data));
-        EXPECT_TRUE(Logged(c.logged));
+        SaveDamageReport damage;
+        research->Load(SaveDataWrapper(data, &damage));
+        ASSERT_EQ(damage.Size(), 1u);
+        EXPECT_EQ(damage.Entries()[0].tag, c.tag);
+        EXPECT_NE(damage.Entries()[0].what.find(c.reason), std::string::npos) << damage.Entries()[0].what;
+        EXPECT_TRUE(Logged(std::string("\"") + c.tag + "\""));
         EXPECT_EQ(research->isResearching, c.researching);
         EXPECT_EQ(research->Level(1), 4) << "the other records are kept";
         EXPECT_LE(research->Level(3), research->GetResearch(3).EffectiveMaxLevel());
+        EXPECT_GE(research->Level(3), 0);
         EXPECT_TRUE(research->IsValid(research->currentlyResearching));
     }
+
+    // A clean save reports nothing.
+    Fresh();
+    SetGold(1e9);
+    research->StartResearch(0);
+    const SaveData clean = Saved();
+    Build();
+    SaveDamageReport none;
+    research->Load(SaveDataWrapper(clean, &none));
+    EXPECT_TRUE(none.Empty());
+    EXPECT_TRUE(research->isResearching);
+
+    // An end that happens to be the default itself (two hours ago) was read, not damaged.
+    SaveData ended = clean;
+    ended.Set("w0researchEnd", SaveManager::SaveDateTime(Clock().Now().AddSeconds(-2 * 3600.0)));
+    Build();
+    SaveDamageReport stillNone;
+    research->Load(SaveDataWrapper(ended, &stillNone));
+    EXPECT_TRUE(stillNone.Empty());
+    EXPECT_FALSE(research->isResearching) << "the research ended while away";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "fleet/ShipManager.h"
 #include "platform/widgets/Button.h"
+#include "records/AchievementController.h"
 #include "scene/PlayerDriver.h"
 
 namespace drift::test {
@@ -140,6 +141,35 @@ public:
                     run_.firstScan, run_.OutpostAt(0), run_.firstShip, run_.OutpostAt(1), run_.OutpostAt(2), run_.OutpostAt(3));
         for (double t : run_.unlocked) std::printf(" %.0f", t);
         std::printf(" s\n");
+    }
+
+    // The lowest level any research type has reached (-1 when the scene has no research); per type,
+    // the highest level of its items.
+    int LowestResearchTypeLevel() const {
+        ResearchManager* r = ResearchManager::Instance();
+        if (!r || r->ItemCount() == 0) return -1;
+        std::vector<int> byType(5, 0);
+        for (int i = 0; i < r->ItemCount(); ++i) {
+            const size_t t = size_t(r->GetResearch(i).researchType);
+            if (t < byType.size()) byType[t] = std::max(byType[t], r->Level(i));
+        }
+        return *std::min_element(byType.begin(), byType.end());
+    }
+    std::string ResearchLevels() const {
+        ResearchManager* r = ResearchManager::Instance();
+        std::string s;
+        for (int i = 0; r && i < r->ItemCount(); ++i)
+            s += (i ? ", " : "") + r->GetResearch(i).displayName + " " + std::to_string(r->Level(i));
+        return s;
+    }
+    // Achievements whose next tier can be claimed now (the player never claims), of how many.
+    std::pair<int, int> ClaimableAchievements() const {
+        AchievementController* a = AchievementController::Instance();
+        if (!a) return {0, 0};
+        int claimable = 0;
+        for (const Achievement& ach : a->achievements)
+            if (a->GetClaimable(ach.id)) ++claimable;
+        return {claimable, int(a->achievements.size())};
     }
 
     // Outposts by level as the player sees them (level 1 = one ship slot).

@@ -125,6 +125,14 @@ TEST(Balance, ResearchKeepsIncomeGrowing) {
         const BalanceRun& r = player.Run();
         EXPECT_GT(r.CargoRate(2700), 2 * r.CargoRate(1200));
         EXPECT_GE(r.researched, 10);
+        // By 45 minutes every kind of research has been worth two levels, and the records have kept
+        // pace: at least half the achievements have a tier waiting.
+        std::printf("  research: %s\n", player.ResearchLevels().c_str());
+        EXPECT_GE(player.LowestResearchTypeLevel(), 2);
+        const auto [claimable, achievements] = player.ClaimableAchievements();
+        std::printf("  achievements claimable: %d of %d\n", claimable, achievements);
+        EXPECT_GE(achievements, 12);
+        EXPECT_GE(2 * claimable, achievements);
         if (HasFailure()) player.PrintPurchases();
     }
 }

@@ -41,6 +41,7 @@ struct Loaded {
     bool researching = false;
     double gold = 0;
     bool warned = false;
+    int keptCopies = 0;  // copies of the file the save manager kept aside before writing over it
 };
 
 Loaded Load(const SaveData& file, const std::string& warning) {
@@ -59,6 +60,8 @@ Loaded Load(const SaveData& file, const std::string& warning) {
     l.researching = ResearchManager::Instance()->isResearching;
     l.gold = CurrencyController::Instance()->CurrentGold();
     l.warned = !warning.empty() && scene.log().Contains(warning);
+    for (const auto& [name, data] : scene.services().memoryStore()->Files())
+        if (name.rfind(std::string(kFile) + ".kept", 0) == 0) ++l.keptCopies;
     return l;
 }
 
@@ -69,9 +72,10 @@ TEST(ResearchScene, RestoredAndNewOutpostsGetTheResearchedHold) {
     EXPECT_DOUBLE_EQ(l.hold, 210);
     EXPECT_DOUBLE_EQ(l.newHold, 210);
     EXPECT_TRUE(l.researching);
+    EXPECT_EQ(l.keptCopies, 0);
 }
 
-TEST(ResearchScene, ADamagedResearchRecordLoadsWithAWarningAndKeepsTheRestOfTheSave) {
+TEST(ResearchScene, ADamagedResearchRecordIsReportedKeepsTheFileAsideAndTheRestOfTheSave) {
     struct Case {
         const char* name;
         const char* tag;
@@ -80,7 +84,7 @@ TEST(ResearchScene, ADamagedResearchRecordLoadsWithAWarningAndKeepsTheRestOfTheS
         bool researching;
     };
     const Case cases[] = {
-        {"index outside the list", "w0researchIndex", int32_t(40), "\"w0researchIndex\" 40", false},
+        {"index outside the list", "w0researchIndex", int32_t(40), "\"w0researchIndex\": 40 is not one of", false},
         // Its default, two hours ago, finishes the running research at once.
         {"end time unreadable", "w0researchEnd", std::string("soon"), "\"w0researchEnd\"", false},
     };
@@ -92,6 +96,7 @@ TEST(ResearchScene, ADamagedResearchRecordLoadsWithAWarningAndKeepsTheRestOfTheS
         file.Set(c.tag, c.value);
         const Loaded l = Load(file, c.warning);
         EXPECT_TRUE(l.warned);
+        EXPECT_EQ(l.keptCopies, 1) << "the damaged file is kept aside like any other participant's";
         EXPECT_EQ(l.researching, c.researching);
         EXPECT_EQ(l.outposts, 1);
         EXPECT_EQ(l.cargoLevel, 2);
