@@ -287,6 +287,13 @@ void GameBindings::RegisterFleet(OperationRegistry& operations, SnapshotRegistry
     ShipOperation(operations, "ShipManager.GetMiningSpeed", static_cast<double (S::*)(int) const>(&S::GetMiningSpeed), {"ship"});
     ShipOperation(operations, "ShipManager.GetFlySpeed", static_cast<double (S::*)(int) const>(&S::GetFlySpeed), {"ship"});
     ShipOperation(operations, "ShipManager.GetCapacity", static_cast<double (S::*)(int) const>(&S::GetCapacity), {"ship"});
+    // The same stats at a level of the caller's choice (an upgrade's preview).
+    ShipOperation(operations, "ShipManager.GetMiningSpeedAtLevel",
+                  static_cast<double (S::*)(int, int32_t) const>(&S::GetMiningSpeed), {"ship", "level"});
+    ShipOperation(operations, "ShipManager.GetFlySpeedAtLevel",
+                  static_cast<double (S::*)(int, int32_t) const>(&S::GetFlySpeed), {"ship", "level"});
+    ShipOperation(operations, "ShipManager.GetCapacityAtLevel",
+                  static_cast<double (S::*)(int, int32_t) const>(&S::GetCapacity), {"ship", "level"});
     ShipOperation(operations, "ShipManager.GetEfficiency", static_cast<double (S::*)(int, int32_t) const>(&S::GetEfficiency),
                   {"ship", "level"});
     ShipOperation(operations, "ShipManager.GetCombatEffect", &S::GetCombatEffect, {"ship"});

@@ -85,6 +85,21 @@ TEST_F(GameBindingsTest, StateHasEverySectionWithItsFields) {
 }
 
 // The names must land on the game's own values, not merely be accepted.
+// The stats at a chosen level: at the ship's own level they are its current stats, and a level
+// boundary further on they are larger.
+TEST_F(GameBindingsTest, StatsAtALevelMatchTheCurrentOnesAtTheShipsOwnLevel) {
+    Do("call ShipManager.Purchase 0");
+    const int level = Do("state")["ships"][0]["level"];
+    for (const char* stat : {"GetMiningSpeed", "GetFlySpeed", "GetCapacity"}) {
+        SCOPED_TRACE(stat);
+        const std::string op = std::string("call ShipManager.") + stat;
+        const json now = Do(op + " 0")["result"];
+        EXPECT_EQ(Do(op + "AtLevel 0 " + std::to_string(level))["result"], now);
+        EXPECT_GE(Do(op + "AtLevel 0 " + std::to_string(level + 200))["result"].get<double>(), now.get<double>());
+        EXPECT_FALSE(console->Handle(op + "AtLevel 9 1")["ok"].get<bool>()) << "a ship the catalogue does not hold";
+    }
+}
+
 TEST_F(GameBindingsTest, EnumerationNamesMeanTheGamesValues) {
     Do("call CurrencyController.AddCurrency 5 Diamonds false");
     Do("call CurrencyController.AddCurrency 7 toxins false");
