@@ -13,6 +13,7 @@ const std::vector<drift::BenchTarget> kTargets = {
     {"BM_LateFieldFrame", "one frame of a late field (150 asteroids, 60 outposts x 12 ships)", "", 0.25, "ms"},
     {"BM_LateFieldFrameUpgradesOpen", "the same frame, upgrades screen open at levels near 5000", "", 0.35, "ms"},
     {"BM_LateFieldFrameResearching", "the same frame, a research running with the research screen open", "", 0.25, "ms"},
+    {"BM_LateFieldFrameResearchingAchievementsOpen", "the same frame, a research running with the achievements screen open", "", 0.25, "ms"},
     {"BM_SaveLateField", "save of that field through SaveManager to the file store", "", 5, "ms"},
     {"BM_LoadLateField", "load of that field from the file into a new scene", "", 10, "ms"},
     {"BM_CurrencyToString", "CurrencyToString of a mixed table, per call", "", 150, "ns"},

@@ -10,6 +10,7 @@
 
 #include "core/CurrencyController.h"
 #include "fleet/ResearchManager.h"
+#include "records/AchievementController.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/Scene.h"
 #include "scene/LateField.h"
@@ -59,6 +60,20 @@ drift::Scene& FieldResearching() {
     return *scene;
 }
 
+// A research running (the HUD button counts it down) with the achievements screen open: its rows
+// refresh once a second.
+drift::Scene& FieldResearchingWithAchievements() {
+    static std::unique_ptr<drift::Scene> scene = [] {
+        auto s = MakeLateField(4);
+        drift::CurrencyController::Instance()->AddCurrency(1e9, drift::CurrencyType::Gold, false);
+        drift::ResearchManager::Instance()->StartResearch(0);
+        drift::AchievementController::Instance()->OpenScreen();
+        s->Advance(1);  // the screen's opening
+        return s;
+    }();
+    return *scene;
+}
+
 void RunFrames(benchmark::State& state, drift::Scene& scene) {
     scene.MakeActive();
     for (auto _ : state) scene.Step(kFrame);
@@ -91,5 +106,21 @@ void BM_LateFieldFrameResearching(benchmark::State& state) {
     RunFrames(state, scene);
 }
 BENCHMARK(BM_LateFieldFrameResearching)->Iterations(kFramesPerRepetition)->Repetitions(15)->Unit(benchmark::kMillisecond);
+
+void BM_LateFieldFrameResearchingAchievementsOpen(benchmark::State& state) {
+    drift::Scene& scene = FieldResearchingWithAchievements();
+    scene.MakeActive();
+    drift::ResearchManager* research = drift::ResearchManager::Instance();
+    drift::AchievementController* achievements = drift::AchievementController::Instance();
+    if (!research->isResearching || !achievements->achievementScreen || !achievements->achievementScreen->IsOpen()) {
+        state.SkipWithError("no research running with the achievements screen open");
+        return;
+    }
+    RunFrames(state, scene);
+}
+BENCHMARK(BM_LateFieldFrameResearchingAchievementsOpen)
+    ->Iterations(kFramesPerRepetition)
+    ->Repetitions(15)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
