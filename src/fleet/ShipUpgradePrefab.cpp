@@ -18,12 +18,8 @@ constexpr Color kUpgradeColour{0.18f, 0.55f, 0.25f, 1};
 constexpr Color kBuyColour{0.20f, 0.42f, 0.75f, 1};
 constexpr Color kUnlockColour{0.80f, 0.58f, 0.15f, 1};
 
-// A child whose centre sits at `centre` from its parent's centre (reference pixels, y up).
 GameObject* Node(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size) {
-    GameObject* g = scene.CreateObject(name, parent);
-    g->AddComponent<RectTransform>()->size = size;
-    g->localPosition = Vec3(centre);
-    return g;
+    return RectTransform::CreateChild(scene, parent, name, centre, size);
 }
 
 Text* Label(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size, float fontSize,

@@ -18,10 +18,7 @@ constexpr Color kClaimColour{0.18f, 0.55f, 0.25f, 1};
 constexpr Color kRewardColour{0.55f, 0.90f, 1.0f, 1};
 
 GameObject* Node(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size) {
-    GameObject* g = scene.CreateObject(name, parent);
-    g->AddComponent<RectTransform>()->size = size;
-    g->localPosition = Vec3(centre);
-    return g;
+    return RectTransform::CreateChild(scene, parent, name, centre, size);
 }
 
 Text* Label(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size, float fontSize,

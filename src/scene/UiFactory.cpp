@@ -12,10 +12,7 @@
 namespace drift {
 
 GameObject* UiFactory::Node(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre, Vec2 size) {
-    GameObject* g = scene.CreateObject(name, parent);
-    g->AddComponent<RectTransform>()->size = size;
-    g->localPosition = Vec3(centre);
-    return g;
+    return RectTransform::CreateChild(scene, parent, name, centre, size);
 }
 
 GameObject* UiFactory::Fill(Scene& scene, GameObject* parent, const std::string& name, float margin) {

@@ -1,8 +1,16 @@
 #include "platform/widgets/RectTransform.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 
 namespace drift {
+
+GameObject* RectTransform::CreateChild(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre, Vec2 size) {
+    GameObject* g = scene.CreateObject(name, parent);
+    g->AddComponent<RectTransform>()->size = size;
+    g->localPosition = Vec3(centre);
+    return g;
+}
 
 RectTransform* RectTransform::ParentRect() const {
     GameObject* p = gameObject().parent();

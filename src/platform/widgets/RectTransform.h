@@ -11,6 +11,8 @@
 // is added to it (0 = exactly the span, -20 = 10 px in from each side). Anchors do not move the
 // object by themselves: SetAnchoredPosition places the pivot relative to the anchor point, for
 // elements pinned to a corner or an edge of a parent.
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/widgets/Rect.h"
@@ -19,6 +21,10 @@ namespace drift {
 
 class RectTransform : public Component {
 public:
+    // A new child object of `size` whose centre sits at `centre` from its parent's centre (reference
+    // pixels, y up): the usual first step of building a widget.
+    static GameObject* CreateChild(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre, Vec2 size);
+
     Vec2 size{100, 100};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchorMin{0.5f, 0.5f};
