@@ -37,6 +37,17 @@ UIScreen* MakeScreen(Scene& scene, GameObject* parent, const std::string& name, 
     UiFactory::ScreenFrame(scene, screen, title);
     return screen;
 }
+
+// A scroll view from the height listTop (canvas centre at 0, y up) down to the foot of the screen, with
+// the list that buildList makes under it.
+GameObject* ScrollList(Scene& scene, GameObject* root, float listTop, GameObject* (*buildList)(Scene&, GameObject*)) {
+    const float listHeight = listTop + HudBuilder::kHeight / 2 - 20;
+    GameObject* scroll = UiFactory::Node(scene, root, "Scroll", {0, listTop - listHeight / 2}, {HudBuilder::kWidth, listHeight});
+    ScrollView* view = scroll->AddComponent<ScrollView>();
+    GameObject* list = buildList(scene, scroll);
+    view->content = list;
+    return list;
+}
 }  // namespace
 
 void ScreensBuilder::Build(Scene& scene, MainSceneParts& parts) {
@@ -73,12 +84,7 @@ void ScreensBuilder::BuildResearchScreen(Scene& scene, MainSceneParts& parts) {
     countdown->color = {0.75f, 0.85f, 1.0f, 1};
     Button* hurry = UiFactory::MakeButton(scene, current, "HurryButton", {380, -60}, {240, 120}, kCycleColour, "HURRY", 44);
 
-    const float listTop = kTop - 470;
-    const float listHeight = listTop + HudBuilder::kHeight / 2 - 20;
-    GameObject* scroll = UiFactory::Node(scene, root, "Scroll", {0, listTop - listHeight / 2}, {HudBuilder::kWidth, listHeight});
-    ScrollView* view = scroll->AddComponent<ScrollView>();
-    GameObject* list = ResearchSlotPrefab::BuildList(scene, scroll);
-    view->content = list;
+    GameObject* list = ScrollList(scene, root, kTop - 470, &ResearchSlotPrefab::BuildList);
 
     if (research) {
         research->researchScreen = screen;
@@ -136,12 +142,7 @@ void ScreensBuilder::BuildUpgradesScreen(Scene& scene, MainSceneParts& parts) {
     Button* count = UiFactory::MakeButton(scene, root, "CountButton", {0, kTop - 230}, {300, 100}, kCycleColour, "1", 44);
     Button* none = UiFactory::MakeButton(scene, root, "SelectNone", {330, kTop - 230}, {300, 100}, kCloseColour, "EMPTY SLOT", 36);
 
-    const float listTop = kTop - 300;
-    const float listHeight = listTop + HudBuilder::kHeight / 2 - 20;
-    GameObject* scroll = UiFactory::Node(scene, root, "Scroll", {0, listTop - listHeight / 2}, {HudBuilder::kWidth, listHeight});
-    ScrollView* view = scroll->AddComponent<ScrollView>();
-    GameObject* list = ShipUpgradePrefab::BuildList(scene, scroll);
-    view->content = list;
+    GameObject* list = ScrollList(scene, root, kTop - 300, &ShipUpgradePrefab::BuildList);
 
     if (ships) {
         ships->upgradesUI = screen;
@@ -160,12 +161,7 @@ void ScreensBuilder::BuildUpgradesScreen(Scene& scene, MainSceneParts& parts) {
 void ScreensBuilder::BuildAchievementsScreen(Scene& scene, MainSceneParts& parts) {
     UIScreen* screen = MakeScreen(scene, parts.screens, "AchievementsScreen", "ACHIEVEMENTS");
     GameObject* root = &screen->gameObject();
-    const float listTop = kTop - 180;
-    const float listHeight = listTop + HudBuilder::kHeight / 2 - 20;
-    GameObject* scroll = UiFactory::Node(scene, root, "Scroll", {0, listTop - listHeight / 2}, {HudBuilder::kWidth, listHeight});
-    ScrollView* view = scroll->AddComponent<ScrollView>();
-    GameObject* list = AchievementSlotPrefab::BuildList(scene, scroll);
-    view->content = list;
+    GameObject* list = ScrollList(scene, root, kTop - 180, &AchievementSlotPrefab::BuildList);
     if (AchievementController* achievements = parts.achievements) {
         achievements->slotTemplate = AchievementSlotPrefab::Recipe();
         achievements->parent = list;
