@@ -120,6 +120,20 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
     return files;
 }
 
+// The save manager and one participant in a scene, with the notices the player is told.
+struct Participants {
+    SaveManager* manager;
+    Gold* gold;
+    std::vector<std::string> told;
+
+    explicit Participants(Scene& scene)
+        : manager(scene.CreateObject("SaveManager")->AddComponent<SaveManager>()),
+          gold(scene.CreateObject("Gold")->AddComponent<Gold>()) {
+        manager->notices = NamedNotices();
+        PlayerNotice::OnNotice().Subscribe([this](const std::string& t) { told.push_back(t); });
+    }
+};
+
 TEST(SaveRecoveryTable, EachDamagedSaveKeepsWhatCanBeReadAndEveryFile) {
     for (const DamageCase& c : Cases()) {
         SCOPED_TRACE(c.name);
@@ -127,11 +141,8 @@ TEST(SaveRecoveryTable, EachDamagedSaveKeepsWhatCanBeReadAndEveryFile) {
         for (const auto& [path, bytes] : c.files) WriteBytes(dir / path, bytes);
         Scene scene;
         scene.services().saveStore = std::make_unique<FileSaveStore>(dir.path(), GameIdentity::SaveFormat());
-        auto* manager = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
-        manager->notices = NamedNotices();
-        Gold* gold = scene.CreateObject("Gold")->AddComponent<Gold>();
-        std::vector<std::string> told;
-        PlayerNotice::OnNotice().Subscribe([&](const std::string& t) { told.push_back(t); });
+        Participants game(scene);
+        auto& [manager, gold, told] = game;
 
         scene.Step(1 / 60.f);
 
@@ -184,11 +195,8 @@ TEST(SaveRecoveryTable, AnUnreadableSaveThatCannotBeMovedIsNeverSavedOver) {
     memory->unreadable[kSave] = "damaged";
     memory->Files()[kBak] = SaveFileFormat::Decode(SaveOf(400, 10), "bak", GameIdentity::SaveFormat());
     memory->failWrites = true;
-    auto* manager = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
-    manager->notices = NamedNotices();
-    Gold* gold = scene.CreateObject("Gold")->AddComponent<Gold>();
-    std::vector<std::string> told;
-    PlayerNotice::OnNotice().Subscribe([&](const std::string& t) { told.push_back(t); });
+    Participants game(scene);
+    auto& [manager, gold, told] = game;
     scene.Step(1 / 60.f);
 
     EXPECT_EQ(gold->value, 400);  // the player plays on the backup
@@ -212,11 +220,8 @@ TEST(SaveRecoveryTable, ANewerBuildsSaveStaysInPlaceAndIsNeverSavedOver) {
     WriteBytes(dir / kBak, SaveOf(400, 10));
     Scene scene;
     scene.services().saveStore = std::make_unique<FileSaveStore>(dir.path(), GameIdentity::SaveFormat());
-    auto* manager = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
-    manager->notices = NamedNotices();
-    Gold* gold = scene.CreateObject("Gold")->AddComponent<Gold>();
-    std::vector<std::string> told;
-    PlayerNotice::OnNotice().Subscribe([&](const std::string& t) { told.push_back(t); });
+    Participants game(scene);
+    auto& [manager, gold, told] = game;
     scene.Step(1 / 60.f);
     EXPECT_EQ(gold->value, 400);  // something to play on
     EXPECT_EQ(told, std::vector<std::string>{"newerSave"});
