@@ -1,5 +1,7 @@
 #include "rewards/AugmentManager.h"
 
+#include <cstdint>
+
 #include "core/FieldText.h"
 #include "platform/engine/Scene.h"
 
@@ -30,6 +32,18 @@ const AugmentTemplate* AugmentManager::Find(AugmentEffect effect) const {
 float AugmentManager::GetMagnitude(AugmentEffect effect, Tier tier) const {
     const AugmentTemplate* t = Find(effect);
     return t ? t->GetEffectAtTier(tier) : 0.0f;
+}
+
+int32_t AugmentManager::GetCount(AugmentEffect effect, Tier tier) const {
+    const int e = static_cast<int>(effect), t = static_cast<int>(tier);
+    if (e < 0 || e >= kAugmentEffectCount || t < 0 || t >= kTierCount) return 0;
+    return inventoryMatrix_[e][t];
+}
+
+void AugmentManager::AddAugment(AugmentEffect effect, Tier tier) {
+    const int e = static_cast<int>(effect), t = static_cast<int>(tier);
+    if (e < 0 || e >= kAugmentEffectCount || t < 0 || t >= kTierCount) return;
+    if (inventoryMatrix_[e][t] < INT32_MAX) ++inventoryMatrix_[e][t];
 }
 
 std::string AugmentManager::GetSymbol(AugmentEffect effect) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The augment kinds of the scene, their magnitudes, pictures and descriptions. One per scene.
 // (The stock, crafting, fitting and the save tag come with the augment window.)
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,10 @@ public:
     // The magnitude (a percentage) of an effect at a tier; 0 without a template or outside its tiers.
     float GetMagnitude(AugmentEffect effect, Tier tier) const;
 
+    // The stock: how many augments of an effect and tier the player holds (0 outside the effects/tiers).
+    int32_t GetCount(AugmentEffect effect, Tier tier) const;
+    void AddAugment(AugmentEffect effect, Tier tier);
+
     // Picture and description of an effect. Without a template for the effect (no augment data in
     // the scene) they fall back to kFallbackSymbol and "+{0}% " + the effect's words, so panels still
     // say what an augment does. The magnitude is written with at most 7 significant digits ("12.5", "5").
@@ -42,6 +47,8 @@ private:
     void BuildTemplates();
     const AugmentTemplate* Find(AugmentEffect effect) const;
     std::unordered_map<AugmentEffect, size_t> augmentTemplates_;
+    static constexpr int kTierCount = 5;
+    int32_t inventoryMatrix_[kAugmentEffectCount][kTierCount] = {};
 };
 
 }  // namespace drift

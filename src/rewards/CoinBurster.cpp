@@ -25,4 +25,8 @@ void CoinBurster::AddGoldWithEffect(double toAdd) {
     NewBurst(CurrencyType::Gold, Vec2{}, random().Range(3, 6), toAdd);
 }
 
+void CoinBurster::AddGemsWithEffect(double toAdd) {
+    NewBurst(CurrencyType::Diamonds, Vec2{}, random().Range(3, 6), toAdd);
+}
+
 }  // namespace drift

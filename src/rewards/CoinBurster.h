@@ -16,6 +16,8 @@ public:
     void NewBurst(CurrencyType type, Vec2 from, int count, double toAdd);
     // A gold burst of 3 to 5 coins from the default origin.
     void AddGoldWithEffect(double toAdd);
+    // A gem burst of 3 to 5 pictures from the default origin.
+    void AddGemsWithEffect(double toAdd);
 
 protected:
     void Awake() override;

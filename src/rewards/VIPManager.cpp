@@ -1,5 +1,7 @@
 #include "rewards/VIPManager.h"
 
+#include <cstdint>
+
 #include "platform/engine/Scene.h"
 
 namespace drift {
@@ -29,6 +31,12 @@ const VIPCategoryTemplate* VIPManager::GetTemplate(VIPCategory category) const {
 double VIPManager::GetValue(VIPCategory category) const {
     const VIPCategoryTemplate* t = GetTemplate(category);
     return t ? t->GetValue() : 0.0;
+}
+
+void VIPManager::AddVIPPoints(int32_t count) {
+    if (count <= 0) return;
+    // Saturate: a points total never wraps negative.
+    vipPoints_ = count > INT32_MAX - vipPoints_ ? INT32_MAX : vipPoints_ + count;
 }
 
 }  // namespace drift

@@ -1,6 +1,7 @@
 #pragma once
 // The VIP categories of the scene: each template's level selects its value. One per scene.
 // (The point balance, purchases, window and save tags come with the VIP screen.)
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     // nullptr when no template has that category.
     const VIPCategoryTemplate* GetTemplate(VIPCategory category) const;
 
+    // Points earned from adverts, spent on category levels. Counts below 1 add nothing.
+    void AddVIPPoints(int32_t count);
+    int32_t GetPoints() const { return vipPoints_; }
+
     std::string TypeName() const override { return "VIPManager"; }
 
 protected:
@@ -32,6 +37,7 @@ protected:
 private:
     void BuildDictionary();
     std::unordered_map<VIPCategory, size_t> templateDictionary_;
+    int32_t vipPoints_ = 0;
 };
 
 }  // namespace drift

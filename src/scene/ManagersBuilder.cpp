@@ -15,6 +15,7 @@
 #include "rewards/AnalyticsManager.h"
 #include "rewards/AugmentManager.h"
 #include "rewards/CoinBurster.h"
+#include "rewards/LuckyBoxManager.h"
 #include "rewards/VIPManager.h"
 #include "scene/MainSceneParts.h"
 #include "scene/SceneContent.h"
@@ -43,6 +44,7 @@ void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainScene
     Manager<TutorialManager>(scene, "TutorialManager");
     Manager<AnalyticsManager>(scene, "AnalyticsManager");
     Manager<AugmentManager>(scene, "AugmentManager");
+    Manager<LuckyBoxManager>(scene, "LuckyBoxManager");
     Manager<VIPManager>(scene, "VIPManager");
     Manager<CoinBurster>(scene, "CoinBurster");
 

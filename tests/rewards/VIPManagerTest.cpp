@@ -20,5 +20,16 @@ TEST(VIPManagerValue, LevelPicksTheValueAndACategoryWithoutTemplateIsZero) {
     EXPECT_EQ(VIPManager::Instance(), vip);
 }
 
+TEST(VIPManagerPoints, OnlyPositiveCountsAddAndTheTotalNeverWraps) {
+    Scene scene;
+    VIPManager* vip = scene.CreateObject("VIP")->AddComponent<VIPManager>();
+    vip->AddVIPPoints(20);
+    vip->AddVIPPoints(0);
+    vip->AddVIPPoints(-5);
+    EXPECT_EQ(vip->GetPoints(), 20);
+    vip->AddVIPPoints(INT32_MAX);
+    EXPECT_EQ(vip->GetPoints(), INT32_MAX);
+}
+
 }  // namespace
 }  // namespace drift
