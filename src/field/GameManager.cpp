@@ -5,6 +5,7 @@
 
 #include "core/CurrencyController.h"
 #include "core/DontDestroyDataHolder.h"
+#include "core/FieldIncomeStatics.h"
 #include "core/FieldText.h"
 #include "core/GameTick.h"
 #include "core/MessageLine.h"
@@ -74,6 +75,7 @@ void GameManager::Awake() {
 
 void GameManager::OnEnable() {
     view_.Enable();
+    scene().Statics<FieldIncomeStatics>().totalGoldPerSecond = [this] { return GetTotalGPS(); };
     ResearchManagerStatics& r = scene().Statics<ResearchManagerStatics>();
     researchUpgrade_.Bind(r.OnResearchUpgrade,
                           [this](ResearchType t, double m, int l) { UpgradeResearch(t, m, l); });
@@ -82,6 +84,7 @@ void GameManager::OnEnable() {
 
 void GameManager::OnDisable() {
     view_.Disable();
+    scene().Statics<FieldIncomeStatics>().totalGoldPerSecond = nullptr;
     researchUpgrade_.Reset();
     researchLoaded_.Reset();
 }

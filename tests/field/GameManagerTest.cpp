@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CurrencyController.h"
+#include "core/FieldIncomeStatics.h"
 #include "core/GameTick.h"
 #include "field/EffectManager.h"
 #include "field/FieldMultipliers.h"
@@ -146,9 +147,13 @@ TEST(GameManagerEconomy, PerMinuteLabelIsEmptyWithoutIncomeAndShowsSixtySeconds)
     Outpost* outpost = f.Build(0);
     f.Staff(outpost, 5);  // 0.5 x 5 t/s of common rock = 2.5 gold a second
     EXPECT_DOUBLE_EQ(f.gm->GetTotalGPS(), 2.5);
+    // The features below the field read the same figure through the per-scene query, until disabled.
+    EXPECT_DOUBLE_EQ(f.scene.Statics<FieldIncomeStatics>().TotalGPS(), 2.5);
     f.scene.Advance(1);
     EXPECT_EQ(f.gm->earningText->text, "~150 per minute");
     EXPECT_DOUBLE_EQ(f.gm->GetGoldEarned(60), 150);
+    f.gm->gameObject().SetActive(false);
+    EXPECT_DOUBLE_EQ(f.scene.Statics<FieldIncomeStatics>().TotalGPS(), 0);
 }
 
 TEST(GameManagerEconomy, EightHoursOfGoldAtTenPerSecondPays288000) {
