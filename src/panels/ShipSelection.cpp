@@ -74,8 +74,8 @@ void ShipSelection::Open(bool outpostScreen, Outpost* outpost, int32_t index) {
         selectedIndex = index;
     }
     TutorialManager::OnTrigger("ships");
+    selectedShip = -1;  // before the tiles refresh, so no tile keeps the last opening's highlight
     Setup();
-    selectedShip = -1;
     equipped_ = false;
     SetText(selectionName, kPrompt);
     Show(statBlock, false);

@@ -22,6 +22,8 @@ constexpr Color kBuyColour{0.20f, 0.42f, 0.75f, 1};
 constexpr Color kEquipColour{0.18f, 0.60f, 0.28f, 1};
 constexpr Color kGold{1.0f, 0.85f, 0.30f, 1};
 constexpr float kGridTop = 1920.0f / 2 - 180;
+constexpr float kHighlightEdge = 8;     // frame thickness of the selected tile
+constexpr float kHighlightTint = 0.22f; // strength of its tint
 }  // namespace
 
 GameObject* ShipPickerBuilder::BuildTile(Scene& scene, GameObject* parent) {
@@ -29,6 +31,22 @@ GameObject* ShipPickerBuilder::BuildTile(Scene& scene, GameObject* parent) {
     GameObject* root = &button->gameObject();
     ShipSlot* tile = root->AddComponent<ShipSlot>();
     tile->selection = button;
+    // The selection's highlight, under the picture and texts: a tint over the tile and a frame on its
+    // edges, both recoloured to the type's hull colour.
+    GameObject* highlight = UiFactory::Node(scene, root, "Highlight", {}, {kTileWidth, kTileHeight});
+    Image* tint = UiFactory::Picture(scene, highlight, "Tint", {}, {kTileWidth, kTileHeight}, {1, 1, 1, kHighlightTint});
+    tile->highlightParts.push_back(tint);
+    const float w = kTileWidth, h = kTileHeight, t = kHighlightEdge;
+    const struct { const char* name; Vec2 centre, size; } edges[] = {
+        {"Top", {0, (h - t) / 2}, {w, t}},
+        {"Bottom", {0, -(h - t) / 2}, {w, t}},
+        {"Left", {-(w - t) / 2, 0}, {t, h - 2 * t}},
+        {"Right", {(w - t) / 2, 0}, {t, h - 2 * t}},
+    };
+    for (const auto& e : edges) tile->highlightParts.push_back(UiFactory::Picture(scene, highlight, e.name, e.centre, e.size, Color::White()));
+    for (Image* part : tile->highlightParts) part->raycastTarget = false;
+    tile->highlight = highlight;
+    highlight->SetActive(false);
     tile->shipImage = UiFactory::Picture(scene, root, "Picture", {0, 35}, {180, 180}, Color::White());
     tile->shipImage->preserveAspect = true;
     tile->shipImage->raycastTarget = false;

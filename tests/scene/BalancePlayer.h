@@ -32,6 +32,7 @@ struct BalanceRun {
     std::vector<double> outpostBuilt;       // per outpost, in build order
     double firstShip = -1;
     std::vector<double> unlocked;           // per ship type (type 0 starts unlocked: 0)
+    std::vector<double> ringOpened;         // when the field grew by a ring of rocks, in order
     // Cumulative gold by source, sampled once a second (index = whole seconds of play).
     std::vector<double> tapGold, cargoGold;
     std::vector<std::string> log;           // purchases, in order
@@ -217,6 +218,11 @@ private:
 
     void Decide() {
         GameManager& gm = p_.game();
+        if (rocks_ < 0) rocks_ = gm.AsteroidCount();
+        if (gm.AsteroidCount() > rocks_) {
+            rocks_ = gm.AsteroidCount();
+            run_.ringOpened.push_back(Played());
+        }
         if (!gm.Scanning()) {
             if (Asteroid* next = NearestUnscanned()) gm.ScanAsteroid(next);
         }
@@ -465,6 +471,7 @@ private:
     bool spending_ = true;
     bool research_ = false;
     bool stopAfterFirstShip_ = false;
+    int rocks_ = -1;  // the field's rocks at the last decision
     BalanceRun run_;
 };
 

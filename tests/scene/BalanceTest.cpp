@@ -4,11 +4,15 @@
 // instead of the default few, for tuning.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "scene/BalancePlayer.h"
+#include "scene/PacingRun.h"
 
 namespace drift::test {
 namespace {
@@ -135,6 +139,48 @@ TEST(Balance, ResearchKeepsIncomeGrowing) {
         EXPECT_GE(2 * claimable, achievements);
         if (HasFailure()) player.PrintPurchases();
     }
+}
+
+// The README's Pacing section as it stands: its table rows and its rings line.
+std::vector<std::string> ReadmePacing() {
+    std::ifstream in(std::string(DRIFT_DATA_DIR) + "/../README.md");
+    std::vector<std::string> lines;
+    bool inPacing = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#", 0) == 0) inPacing = line == "### Pacing";
+        if (!inPacing) continue;
+        const bool row = line.size() > 2 && line.rfind("| ", 0) == 0 && std::isdigit((unsigned char)line[2]);
+        if (row || line.rfind("New rings open at", 0) == 0) lines.push_back(line);
+    }
+    return lines;
+}
+
+// Two hours of the researching player (a long test: ./test --full runs it). Each DEEP SENSORS level
+// opens a ring, and the levels come often enough that a new ring is never more than 25 minutes away,
+// the last after 100 minutes; gold a second grows in every half hour and ten times over from 30
+// minutes to two hours. The README's Pacing table is this run (tools/balance rewrites it).
+TEST(LongBalance, NewRingsAndGrowingIncomeThroughTwoHours) {
+    PacingRun run(1);
+    run.PlayTo(120);
+    const std::vector<double>& rings = run.Player().Run().ringOpened;
+    std::printf("%s\n", run.RingLine().c_str());
+    ASSERT_FALSE(rings.empty());
+    double last = 0;
+    for (double t : rings) {
+        EXPECT_LE(t - last, 25 * 60) << "no new ring between minute " << last / 60 << " and " << t / 60;
+        last = t;
+    }
+    EXPECT_GT(last, 100 * 60) << "the last new ring opened at minute " << last / 60;
+
+    const double at[] = {run.EarnedAt(30), run.EarnedAt(60), run.EarnedAt(90), run.EarnedAt(120)};
+    std::printf("gold/s at 30, 60, 90, 120 min: %.0f, %.0f, %.0f, %.0f\n", at[0], at[1], at[2], at[3]);
+    for (int i = 1; i < 4; ++i) EXPECT_GT(at[i], at[i - 1]) << "no growth from minute " << 30 * i << " to " << 30 * (i + 1);
+    EXPECT_GE(at[3], 10 * at[0]);
+
+    std::vector<std::string> measured = run.Rows();
+    measured.push_back(run.RingLine());
+    EXPECT_EQ(ReadmePacing(), measured) << "the README's Pacing table is not this run: run tools/balance and copy its table";
+    if (HasFailure()) run.Player().PrintPurchases();
 }
 
 }  // namespace
