@@ -112,6 +112,56 @@ TEST(ShipSelection, SelectingShowsPriceStatsAndFiresJayOnlyForTheFirstType) {
     EXPECT_TRUE(f.triggers.empty());
 }
 
+// The selected tile alone shows its highlight, frame and tint in its type's hull colour; it moves
+// with the selection, never to a locked tile, and neither a new opening nor a type that is gone
+// keeps a stale one.
+TEST(ShipSelection, TheSelectedTileAloneIsHighlightedInItsHullColour) {
+    Picker f;
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    f.catalogue->shipTemplates[0].hullColour = red;
+    f.catalogue->shipTemplates[2].hullColour = green;
+    auto highlighted = [&] {
+        std::vector<int> on;
+        for (int k = 0; k < 3; ++k)
+            if (f.Shown(f.Tile(k) + "/Highlight")) on.push_back(k);
+        return on;
+    };
+    auto colourOf = [&](int k, const char* part) { return f.At(f.Tile(k) + "/Highlight/" + part)->GetComponent<Image>()->color; };
+    f.OpenForSlot(0);
+    EXPECT_EQ(highlighted(), std::vector<int>{});
+
+    ASSERT_TRUE(f.ButtonAt(f.Tile(2))->Click());
+    EXPECT_EQ(highlighted(), std::vector<int>{2});
+    for (const char* edge : {"Top", "Bottom", "Left", "Right"}) EXPECT_EQ(colourOf(2, edge), green) << edge;
+    const Color tint = colourOf(2, "Tint");
+    EXPECT_EQ(Color(tint.r, tint.g, tint.b, 1), green);
+    EXPECT_GT(tint.a, 0);
+    EXPECT_LT(tint.a, 0.5f) << "the tint leaves the picture readable";
+
+    ASSERT_TRUE(f.ButtonAt(f.Tile(0))->Click());
+    EXPECT_EQ(highlighted(), std::vector<int>{0});
+    EXPECT_EQ(colourOf(0, "Top"), red);
+    f.picker->SelectShip(1);  // locked
+    EXPECT_EQ(highlighted(), std::vector<int>{0});
+    f.scene.Advance(1.1);  // the once-a-second refresh keeps it
+    EXPECT_EQ(highlighted(), std::vector<int>{0});
+
+    // A new opening starts without a selection, so without a highlight, from its first frame.
+    f.picker->Close();
+    f.scene.Advance(1);
+    f.gm->OpenOutpostMenu(f.outpost);
+    ASSERT_TRUE(f.ButtonAt(kMenu + "/Slots/Slot1/Pick")->Click());
+    EXPECT_EQ(f.picker->selectedShip, -1);
+    EXPECT_EQ(highlighted(), std::vector<int>{});
+    f.scene.Advance(0.6);
+
+    // The selected type leaves the catalogue: its tile drops the highlight at the next refresh.
+    ASSERT_TRUE(f.ButtonAt(f.Tile(2))->Click());
+    f.catalogue->shipTemplates.pop_back();
+    f.scene.Advance(1.1);
+    EXPECT_EQ(highlighted(), std::vector<int>{});
+}
+
 TEST(ShipSelection, StatTextsKeepTheirDecimals) {
     struct Case { double value; std::string speed, mine, efficiency, capacity; };
     const Case cases[] = {
