@@ -31,19 +31,15 @@ GameObject* ShipPickerBuilder::BuildTile(Scene& scene, GameObject* parent) {
     GameObject* root = &button->gameObject();
     ShipSlot* tile = root->AddComponent<ShipSlot>();
     tile->selection = button;
-    // The selection's highlight, under the picture and texts: a tint over the tile and a frame on its
-    // edges, both recoloured to the type's hull colour.
+    // The selection's highlight, under the picture and texts: a frame in the type's hull colour (the
+    // tile's own panel shape, drawn full size with the tile's colour inset over it) and a tint inside.
     GameObject* highlight = UiFactory::Node(scene, root, "Highlight", {}, {kTileWidth, kTileHeight});
-    Image* tint = UiFactory::Picture(scene, highlight, "Tint", {}, {kTileWidth, kTileHeight}, {1, 1, 1, kHighlightTint});
-    tile->highlightParts.push_back(tint);
-    const float w = kTileWidth, h = kTileHeight, t = kHighlightEdge;
-    const struct { const char* name; Vec2 centre, size; } edges[] = {
-        {"Top", {0, (h - t) / 2}, {w, t}},
-        {"Bottom", {0, -(h - t) / 2}, {w, t}},
-        {"Left", {-(w - t) / 2, 0}, {t, h - 2 * t}},
-        {"Right", {(w - t) / 2, 0}, {t, h - 2 * t}},
-    };
-    for (const auto& e : edges) tile->highlightParts.push_back(UiFactory::Picture(scene, highlight, e.name, e.centre, e.size, Color::White()));
+    const Vec2 inner{kTileWidth - 2 * kHighlightEdge, kTileHeight - 2 * kHighlightEdge};
+    Image* frame = UiFactory::Picture(scene, highlight, "Frame", {}, {kTileWidth, kTileHeight}, Color::White());
+    Image* inside = UiFactory::Picture(scene, highlight, "Inside", {}, inner, kTileColour);
+    Image* tint = UiFactory::Picture(scene, highlight, "Tint", {}, inner, {1, 1, 1, kHighlightTint});
+    inside->raycastTarget = false;
+    tile->highlightParts = {frame, tint};
     for (Image* part : tile->highlightParts) part->raycastTarget = false;
     tile->highlight = highlight;
     highlight->SetActive(false);

@@ -132,7 +132,7 @@ TEST(ShipSelection, TheSelectedTileAloneIsHighlightedInItsHullColour) {
 
     ASSERT_TRUE(f.ButtonAt(f.Tile(2))->Click());
     EXPECT_EQ(highlighted(), std::vector<int>{2});
-    for (const char* edge : {"Top", "Bottom", "Left", "Right"}) EXPECT_EQ(colourOf(2, edge), green) << edge;
+    EXPECT_EQ(colourOf(2, "Frame"), green);
     const Color tint = colourOf(2, "Tint");
     EXPECT_EQ(Color(tint.r, tint.g, tint.b, 1), green);
     EXPECT_GT(tint.a, 0);
@@ -140,7 +140,7 @@ TEST(ShipSelection, TheSelectedTileAloneIsHighlightedInItsHullColour) {
 
     ASSERT_TRUE(f.ButtonAt(f.Tile(0))->Click());
     EXPECT_EQ(highlighted(), std::vector<int>{0});
-    EXPECT_EQ(colourOf(0, "Top"), red);
+    EXPECT_EQ(colourOf(0, "Frame"), red);
     f.picker->SelectShip(1);  // locked
     EXPECT_EQ(highlighted(), std::vector<int>{0});
     f.scene.Advance(1.1);  // the once-a-second refresh keeps it
