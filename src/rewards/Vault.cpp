@@ -119,6 +119,9 @@ void Vault::HandleAdResult(AdResult result) {
     if (ClaimTenResting()) return;
     const int32_t paid = std::min(gemsInVault, kClaimTen);
     if (paid <= 0) return;
+    // Reported before the reward, as every advert placement does.
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+        analytics->TriggerEvent(AnalyticsEvent::WatchAd, {{"AdType", std::string(AdPlacement::kVaultClaim10)}});
     gemsInVault -= paid;
     ShowCount();
     if (CoinBurster* burster = CoinBurster::Instance())
@@ -128,8 +131,6 @@ void Vault::HandleAdResult(AdResult result) {
     tenGemClaimTimer = Now().AddSeconds(kTenRestSeconds);
     Set(claimTenCount, "15:00");
     resettingTenTimer = true;
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-        analytics->TriggerEvent(AnalyticsEvent::WatchAd, {{"AdType", std::string(AdPlacement::kVaultClaim10)}});
     SetupButtons();
 }
 
