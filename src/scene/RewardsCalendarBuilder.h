@@ -1,9 +1,9 @@
 #pragma once
 // The daily reward calendar and the gem vault: their managers, HUD buttons and screens.
 //   DailyReward, Vault                     managers (save participants)
-//   Canvas/HUD/DailyRewardButton (470, -305)  opens the calendar; Badge while a day waits (from
+//   Canvas/HUD/DailyRewardButton (470, 580)  opens the calendar; Badge while a day waits (from
 //                                          10000 gold earned)
-//   Canvas/HUD/VaultButton (-470, -415)    opens the vault; Count shows its gems
+//   Canvas/HUD/VaultButton (-470, 690)    opens the vault; Count shows its gems
 //   Canvas/Screens/DailyRewardScreen       title, CloseButton, DayText, Grid (one DayTile per day,
 //                                          Day0..DayN-1, made when first opened), ClaimButton
 //   Canvas/Screens/DailyRewardPopup        title, CloseButton, DayText, Image, DayTitle, Description,
@@ -20,8 +20,8 @@ struct SceneContent;
 
 class RewardsCalendarBuilder {
 public:
-    static constexpr Vec2 kDailyButton{470, -305};
-    static constexpr Vec2 kVaultButton{-470, -415};
+    static constexpr Vec2 kDailyButton{470, 580};
+    static constexpr Vec2 kVaultButton{-470, 690};
 
     static void Build(Scene& scene, const SceneContent& content, MainSceneParts& parts);
 
