@@ -11,6 +11,8 @@
 #include "console/OperationRegistry.h"
 #include "console/SnapshotRegistry.h"
 #include "core/SavedTime.h"
+#include "field/Debris.h"
+#include "field/DebrisManager.h"
 #include "platform/services/Services.h"
 #include "rewards/DailyReward.h"
 #include "rewards/Vault.h"
@@ -107,6 +109,21 @@ void RegisterVault(OperationRegistry& ops) {
     ops.RegisterMethod("Vault.Setup", &V::Setup, {"fresh"});
     ops.RegisterMethod("Vault.OpenScreen", &V::OpenScreen, {});
     ops.RegisterFunction("Vault.FormatMMSS", &V::FormatMMSS, {"seconds"});
+    // A console aid to fill the vault the player's way: a debris piece with these yields is made at
+    // the field's centre and caught as a tap catches it (gold to the player, gems into the vault).
+    ops.RegisterFunction(
+        "Vault.CatchDebris",
+        [](double gold, double gems) -> json {
+            DebrisManager& debris = OperationRegistry::InstanceFor<DebrisManager>("Vault.CatchDebris");
+            if (!(gold >= 0) || !(gems >= 0) || !std::isfinite(gold) || !std::isfinite(gems))
+                throw ConsoleError("call Vault.CatchDebris: gold and gems must be finite and not negative");
+            Debris* piece = debris.CreateDebris(gold, gems, Vec3{0, 0, 0}, 0);
+            if (!piece) throw ConsoleError("call Vault.CatchDebris: the field has no debris of kind 0");
+            piece->Claim();
+            const V* vault = Scene::Active()->Instance<V>();
+            return {{"vaultGems", vault ? json(vault->gemsInVault) : json(nullptr)}};
+        },
+        {"gold", "gems"});
 }
 
 // `clock local|trusted SECONDS`.

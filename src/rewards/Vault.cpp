@@ -143,7 +143,9 @@ void Vault::CheckTime() {
 
 void Vault::SetupButtons() {
     CheckTime();
-    if (claimTen) claimTen->interactable = gemsInVault >= kClaimTen && !resettingTenTimer && AdHub::Ready();
+    // The rest itself, not whether one ever ran: a screen opened after the rest ended offers the
+    // claim at once instead of a second later.
+    if (claimTen) claimTen->interactable = ClaimTenReady();
     if (claimAll) claimAll->interactable = ClaimAllReady();
     if (needsFifty) needsFifty->SetActive(!ClaimAllReady());
 }
