@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "rewards/DailyReward.h"
 #include "rewards/DailyRewardTilePrefab.h"
@@ -104,7 +105,12 @@ void RewardsCalendarBuilder::BuildVault(Scene& scene, MainSceneParts& parts) {
     if (!parts.hud || !parts.screens) return;
 
     Button* hudButton = HudButton(scene, parts.hud, "VaultButton", kVaultButton, "vault", kGem);
-    Text* count = UiFactory::Label(scene, &hudButton->gameObject(), "Count", {0, -34}, {100, 34}, 28, "0");
+    // The icon moves up to leave the foot of the button to the count.
+    if (GameObject* icon = hudButton->gameObject().Find("Icon")) {
+        icon->localPosition = {0, 12, 0};
+        if (auto* rect = icon->GetComponent<RectTransform>()) rect->size = {62, 62};
+    }
+    Text* count = UiFactory::Label(scene, &hudButton->gameObject(), "Count", {0, -32}, {96, 32}, 26, "0");
     count->color = kGem;
     vault->secondDisplay = count;
     hudButton->AddListener([vault] { vault->OpenScreen(); });
