@@ -10,6 +10,7 @@
 #include "console/JsonReply.h"
 #include "console/OperationRegistry.h"
 #include "console/RecordsBindings.h"
+#include "console/RewardsCalendarBindings.h"
 #include "console/SnapshotRegistry.h"
 #include "core/CurrencyController.h"
 #include "core/SaveManager.h"
@@ -152,6 +153,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RecordsBindings::Register(operations, snapshots);
     ResearchBindings::Register(operations, snapshots);
     ShipSelectionBindings::Register(operations, snapshots);
+    RewardsCalendarBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

@@ -13,6 +13,7 @@
 
 #include "console/AdvertBindings.h"
 #include "console/GameBindings.h"
+#include "console/RewardsCalendarBindings.h"
 #include "console/ProgramServices.h"
 #include "console/ScenarioRunner.h"
 #include "core/GameIdentity.h"
@@ -73,6 +74,7 @@ std::unique_ptr<HeadlessConsole> HeadlessProgram::MakeConsole(const fs::path& da
     console->SetQuitHook(&ProgramServices::SaveProblem);
     GameBindings::Register(console->operations(), console->snapshots());
     AdvertBindings::RegisterCommands(*console);
+    RewardsCalendarBindings::RegisterCommands(*console);
     return console;
 }
 

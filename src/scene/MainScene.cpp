@@ -10,6 +10,7 @@
 #include "scene/MainSceneParts.h"
 #include "scene/ManagersBuilder.h"
 #include "scene/PanelsBuilder.h"
+#include "scene/RewardsCalendarBuilder.h"
 #include "scene/SceneContent.h"
 #include "scene/ScreensBuilder.h"
 
@@ -40,6 +41,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         HudBuilder::BuildCanvas(scene, parts);
         HudBuilder::BuildHud(scene, parts);
         ScreensBuilder::Build(scene, parts);
+        RewardsCalendarBuilder::Build(scene, content, parts);
         GalaxyBuilder::Build(scene, content, parts);
         PanelsBuilder::Build(scene, parts);
         HudBuilder::BuildNotification(scene, parts);
