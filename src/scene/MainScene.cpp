@@ -9,9 +9,11 @@
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/ManagersBuilder.h"
+#include "scene/OfflineEarningsBuilder.h"
 #include "scene/PanelsBuilder.h"
 #include "scene/SceneContent.h"
 #include "scene/ScreensBuilder.h"
+#include "scene/VIPBuilder.h"
 
 namespace drift {
 
@@ -40,6 +42,8 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         HudBuilder::BuildCanvas(scene, parts);
         HudBuilder::BuildHud(scene, parts);
         ScreensBuilder::Build(scene, parts);
+        VIPBuilder::Build(scene, parts);
+        OfflineEarningsBuilder::Build(scene, content, parts);
         GalaxyBuilder::Build(scene, content, parts);
         PanelsBuilder::Build(scene, parts);
         HudBuilder::BuildNotification(scene, parts);
