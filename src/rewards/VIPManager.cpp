@@ -57,7 +57,7 @@ void VIPManager::AddVIPPoints(int32_t count) {
     if (count <= 0) return;
     currentVIPPoints_ += count;
     StatTracker::Increment("vipPoints", count);
-    RefreshBalance();
+    SetupSlots();  // an open window shows what the points now buy
     RefreshBadge();
 }
 
