@@ -61,6 +61,7 @@ void TimeSinceAwayHandler::CalculateEarnings(double seconds) {
     // A clock set back gives no time away, never a negative payout.
     if (!std::isfinite(seconds) || seconds <= 0) return;
     const double earned = scene().Statics<FieldIncomeStatics>().TotalGPS() * seconds;
+    if (!(earned > 0)) return;  // nothing earned: no dialog, and nothing worth a log line
     std::ostringstream line;
     line << "Total Earnings: " << earned;
     log().Info(line.str());

@@ -48,7 +48,9 @@ void VIPBuilder::Build(Scene& scene, MainSceneParts& parts) {
     view->content = list;
     root->SetActive(false);
 
-    Button* button = UiFactory::MakeButton(scene, parts.hud, "VIPButton", {470, -525}, {100, 100}, kButtonColour);
+    // Under the trophy, touching it: 10 pixels lower than the column's step, so that the first ring's
+    // make-up panel (which reaches down to y = -482 at the right edge on some fields) stays clear.
+    Button* button = UiFactory::MakeButton(scene, parts.hud, "VIPButton", {470, -535}, {100, 100}, kButtonColour);
     Image* star = UiFactory::Picture(scene, &button->gameObject(), "Icon", {0, 8}, {84, 84}, {0.55f, 0.40f, 0.12f, 1}, "star");
     star->raycastTarget = false;
     Text* caption = UiFactory::Label(scene, &button->gameObject(), "Label", {0, 0}, {100, 60}, 38, "VIP");

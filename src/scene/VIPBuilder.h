@@ -1,6 +1,6 @@
 #pragma once
 // The VIP window and its HUD button:
-//   Canvas/HUD/VIPButton (470, -525)   opens the window; its Badge shows while a level is affordable
+//   Canvas/HUD/VIPButton (470, -535)   opens the window; its Badge shows while a level is affordable
 //   Canvas/Screens/VIPScreen           title, CloseButton, Points (Caption, Balance), Badge toggle
 //                                      (NotifyToggle with its Label), Scroll/VIPList with one VIPSlot
 //                                      row per category, named VIP + template index
