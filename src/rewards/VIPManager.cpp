@@ -87,6 +87,7 @@ bool VIPManager::GetVIPAvailable() const {
 
 void VIPManager::ToggleNotifications(bool show) {
     showNotification = show;
+    if (notificationToggle) notificationToggle->SetIsOnWithoutNotify(show);
     RefreshBadge();
 }
 

@@ -142,6 +142,39 @@ TEST(OfflineEarningsAmount, TheVIPLevelSetsTheShareWhenTheDialogOpens) {
     EXPECT_EQ(rig.handler->earnedText->text, "2k");
 }
 
+TEST(OfflineEarningsAmount, ALaterReturnReplacesTheOfferOnlyWhenItEarnedMore) {
+    OfflineRig rig;
+    rig.SavedAgo(1000);
+    rig.Run(5.1);
+    ASSERT_DOUBLE_EQ(rig.handler->amount(), 1000);
+    rig.handler->OpenMenu(800);  // less: unchanged
+    EXPECT_DOUBLE_EQ(rig.handler->amount(), 1000);
+    rig.handler->OpenMenu(3000);  // more: its raw amount, with the dialog already up
+    EXPECT_DOUBLE_EQ(rig.handler->amount(), 3000);
+    EXPECT_EQ(rig.handler->earnedText->text, "3k");
+    rig.handler->CalculateEarnings(-600);  // a clock set back: never a negative payout
+    rig.handler->CalculateEarnings(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_DOUBLE_EQ(rig.handler->amount(), 3000);
+    EXPECT_EQ(rig.screen.opens, 1);
+}
+
+TEST(OfflineEarningsAmount, NoDialogBeforeTheTutorialIsOverAndTheKeptOfferWaitsForIt) {
+    OfflineRig rig;
+    bool tutorialOver = false;
+    rig.handler->tutorialCompleted = [&] { return tutorialOver; };
+    SaveData kept;
+    kept.Set("offlinePending", 700.0);
+    rig.SavedAgo(1000, kept);
+    rig.Run(5.1);
+    EXPECT_FALSE(rig.handler->DialogOpen());
+    EXPECT_EQ(rig.screen.opens, 0);
+    EXPECT_DOUBLE_EQ(rig.handler->PendingAmount(), 700);  // still kept for later
+    tutorialOver = true;
+    rig.handler->OpenMenu(400);
+    rig.Run(5.1);
+    EXPECT_DOUBLE_EQ(rig.handler->amount(), 700 + 200);
+}
+
 // Steps until the advert front has an advert (it loads 3 s after start).
 void UntilAdvertReady(OfflineRig& rig) {
     for (int i = 0; i < 600 && !AdHub::Ready(); ++i) rig.Run(1.0 / 60);
