@@ -34,7 +34,10 @@ void VIPBuilder::Build(Scene& scene, MainSceneParts& parts) {
     Text* balance = UiFactory::Label(scene, points, "Balance", {60, 0}, {300, 90}, 56, "0");
     balance->color = kVipGold;
     GameObject* toggleNode = UiFactory::Node(scene, points, "NotifyToggle", {350, 0}, {80, 80});
+    Image* hitArea = toggleNode->AddComponent<Image>();  // what a finger hits; the switch draws itself
+    hitArea->color = Color::Clear();
     Toggle* toggle = toggleNode->AddComponent<Toggle>();
+    toggle->targetGraphic = hitArea;
     toggle->isOn = true;
     UiFactory::Label(scene, points, "ToggleLabel", {455, 0}, {120, 90}, 28, "BADGE");
     UiFactory::Label(scene, root, "Hint", {0, kTop - 310}, {1000, 60}, 32,
