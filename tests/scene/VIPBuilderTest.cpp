@@ -1,6 +1,13 @@
 // VIP in the whole main scene: the shipped tables reach the features that read them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/CurrencyControllerStatics.h"
+#include "platform/engine/Event.h"
+
 #include "core/CurrencyController.h"
 #include "field/Debris.h"
 #include "field/GameManager.h"
@@ -46,10 +53,20 @@ TEST(VIPBuilderScene, DebrisShedByAShipCarriesTheVIPMinutesOfItsIncomeAndTheClai
     EXPECT_GT(piece->goldYield, 0);
     EXPECT_NEAR(piece->goldYield, ship->GetGPS() * 1 * 60, 1e-9 * piece->goldYield);
 
-    const double gold = ledger->GetCurrency(CurrencyType::Gold);
+    // Each gain of the ledger from the claim on (the burst may pay when its coins arrive; cargo runs
+    // pay amounts of their own meanwhile).
+    std::vector<double> gains;
+    double ever = ledger->totalGoldEver;
+    ScopedSubscription<double, double> earned;
+    earned.Bind(scene.Statics<CurrencyControllerStatics>().OnGoldEarned, [&](double, double totalEver) {
+        gains.push_back(totalEver - ever);
+        ever = totalEver;
+    });
     const double yield = piece->goldYield;
     piece->Claim();
-    EXPECT_NEAR(ledger->GetCurrency(CurrencyType::Gold) - gold, yield, 1e-9 * yield);
+    scene.Advance(3);
+    EXPECT_EQ(std::count_if(gains.begin(), gains.end(), [&](double g) { return std::fabs(g - yield) <= 1e-9 * yield; }), 1)
+        << "the claim's " << yield << " gold was not paid once";
 }
 
 }  // namespace
