@@ -1,6 +1,7 @@
 #include "console/GameBindings.h"
 #include "console/ResearchBindings.h"
 #include "console/ShipSelectionBindings.h"
+#include "console/VIPBindings.h"
 
 #include <cmath>
 #include <string_view>
@@ -154,6 +155,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     ResearchBindings::Register(operations, snapshots);
     ShipSelectionBindings::Register(operations, snapshots);
     RewardsCalendarBindings::Register(operations, snapshots);
+    VIPBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

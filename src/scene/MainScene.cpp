@@ -9,10 +9,12 @@
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/ManagersBuilder.h"
+#include "scene/OfflineEarningsBuilder.h"
 #include "scene/PanelsBuilder.h"
 #include "scene/RewardsCalendarBuilder.h"
 #include "scene/SceneContent.h"
 #include "scene/ScreensBuilder.h"
+#include "scene/VIPBuilder.h"
 
 namespace drift {
 
@@ -42,6 +44,8 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         HudBuilder::BuildHud(scene, parts);
         ScreensBuilder::Build(scene, parts);
         RewardsCalendarBuilder::Build(scene, content, parts);
+        VIPBuilder::Build(scene, parts);
+        OfflineEarningsBuilder::Build(scene, content, parts);
         GalaxyBuilder::Build(scene, content, parts);
         PanelsBuilder::Build(scene, parts);
         HudBuilder::BuildNotification(scene, parts);

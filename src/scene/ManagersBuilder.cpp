@@ -45,7 +45,7 @@ void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainScene
     Manager<AnalyticsManager>(scene, "AnalyticsManager");
     Manager<AugmentManager>(scene, "AugmentManager");
     Manager<LuckyBoxManager>(scene, "LuckyBoxManager");
-    Manager<VIPManager>(scene, "VIPManager");
+    Manager<VIPManager>(scene, "VIPManager")->SetTemplates(content.vip.categories);
     Manager<CoinBurster>(scene, "CoinBurster");
 
     parts.ships = Manager<ShipManager>(scene, "ShipManager");

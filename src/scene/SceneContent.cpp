@@ -43,6 +43,8 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.saveNotices = SaveNotices::LoadFile(Join(dataDir, "saves.json"));
     c.achievements = AchievementCatalogue::LoadFile(Join(dataDir, "achievements.json"));
     c.daily = DailyRewardCatalogue::LoadFile(Join(dataDir, "daily.json"));
+    c.vip = VIPContent::LoadFile(Join(dataDir, "vip.json"));
+    c.offline = OfflineEarningsTexts::LoadFile(Join(dataDir, "offline.json"));
     c.CheckReferences();
     return c;
 }

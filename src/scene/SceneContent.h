@@ -13,6 +13,8 @@
 #include "fleet/ResearchItem.h"
 #include "fleet/ShipCatalogue.h"
 #include "rewards/AdvertContent.h"
+#include "rewards/OfflineEarningsTexts.h"
+#include "rewards/VIPContent.h"
 #include "rewards/DailyRewardCatalogue.h"
 #include "records/AchievementCatalogue.h"
 #include "scene/FieldLayout.h"
@@ -37,6 +39,8 @@ struct SceneContent {
     SaveNotices saveNotices;
     AchievementCatalogue achievements;
     DailyRewardCatalogue daily;
+    VIPContent vip;
+    OfflineEarningsTexts offline;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.
