@@ -42,6 +42,8 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.galaxy = GalaxyTemplate::LoadFile(Join(dataDir, "galaxy.json"));
     c.saveNotices = SaveNotices::LoadFile(Join(dataDir, "saves.json"));
     c.achievements = AchievementCatalogue::LoadFile(Join(dataDir, "achievements.json"));
+    c.augments = AugmentCatalogue::LoadFile(Join(dataDir, "augments.json"));
+    c.luckyBoxes = LuckyBoxCatalogue::LoadFile(Join(dataDir, "luckyboxes.json"));
     c.CheckReferences();
     return c;
 }

@@ -13,6 +13,8 @@
 #include "fleet/ResearchItem.h"
 #include "fleet/ShipCatalogue.h"
 #include "rewards/AdvertContent.h"
+#include "rewards/AugmentCatalogue.h"
+#include "rewards/LuckyBoxCatalogue.h"
 #include "records/AchievementCatalogue.h"
 #include "scene/FieldLayout.h"
 #include "ui/GalaxyTemplate.h"
@@ -35,6 +37,8 @@ struct SceneContent {
     GalaxyTemplate galaxy;
     SaveNotices saveNotices;
     AchievementCatalogue achievements;
+    AugmentCatalogue augments;
+    LuckyBoxCatalogue luckyBoxes;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.
