@@ -99,7 +99,7 @@ AugmentSelectionMenu* AugmentsBuilder::Build(Scene& scene, MainSceneParts& parts
     BuildPopup(scene, parts, menu);
 
     if (parts.hud) {
-        Button* open = UiFactory::MakeButton(scene, parts.hud, "AugmentsButton", {470, -415}, {100, 100}, kHudColour);
+        Button* open = UiFactory::MakeButton(scene, parts.hud, "AugmentsButton", {470, 470}, {100, 100}, kHudColour);
         Image* icon = UiFactory::Picture(scene, &open->gameObject(), "Icon", {}, {80, 80}, kGem, AugmentManager::kFallbackSymbol);
         icon->raycastTarget = false;
         open->AddListener([menu] { menu->Open(); });

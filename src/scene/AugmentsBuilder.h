@@ -1,6 +1,8 @@
 #pragma once
 // The augment window and its ways in, under Canvas (after the field panels):
-//   Canvas/HUD/AugmentsButton (470, -415)   opens the window to browse and craft
+//   Canvas/HUD/AugmentsButton (470, 470)    opens the window to browse and craft (under the gem
+//                                           counter and the shop: lower on the right edge the first
+//                                           ring's panels reach it in some fields)
 //   Canvas/Screens/AugmentSelectionMenu     title, CloseButton, Lists/<Effect> (Caption and five
 //                                           tiles Tier0..Tier4, made at first opening: Outline,
 //                                           Symbol, TierName, Count), CraftAllButton, MoreButton
