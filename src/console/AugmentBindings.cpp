@@ -238,17 +238,22 @@ void AugmentBindings::Register(OperationRegistry& operations, SnapshotRegistry& 
     RegisterWindow(operations);
     RegisterBoxes(operations);
 
-    // Stock counts by effect name, one count per tier (Common first); the window's state.
+    // Stock counts by effect name, one count per tier (Common first), their total; the window's state.
     snapshots.Add("augments", []() -> json {
         const A* stock = Scene::Active()->Instance<A>();
         if (!stock) return nullptr;
         json counts = json::object();
+        int64_t total = 0;
         for (int e = 0; e < kAugmentEffectCount; ++e) {
             json tiers = json::array();
-            for (int t = 0; t < kTierCount; ++t) tiers.push_back(stock->GetCount(static_cast<AugmentEffect>(e), static_cast<Tier>(t)));
+            for (int t = 0; t < kTierCount; ++t) {
+                const int32_t count = stock->GetCount(static_cast<AugmentEffect>(e), static_cast<Tier>(t));
+                tiers.push_back(count);
+                total += count;
+            }
             counts[AugmentCatalogue::EffectName(static_cast<AugmentEffect>(e))] = tiers;
         }
-        json out = {{"stock", counts}, {"text", stock->SaveStock()}, {"anyCraftable", stock->GetAnyCraftable()}};
+        json out = {{"stock", counts}, {"total", total}, {"text", stock->SaveStock()}, {"anyCraftable", stock->GetAnyCraftable()}};
         if (const M* menu = Scene::Active()->Instance<M>()) {
             out["window"] = {{"open", menu->IsOpen()},
                              {"fromSlot", menu->fromSlot},
