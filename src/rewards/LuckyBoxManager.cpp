@@ -140,6 +140,10 @@ void LuckyBoxManager::ShowBox(Tier tier) {
         boxImage->SetSprite(box->sprite);
         if (ColourHelper* colours = ColourHelper::Instance()) boxImage->color = colours->GetTierColour(tier);
     }
+    if (titleText) {
+        titleText->SetText(AugmentManager::TierWord(tier) + " BOX");
+        if (ColourHelper* colours = ColourHelper::Instance()) titleText->color = colours->GetTierColour(tier);
+    }
     currentTier = tier;
     tiles_.clear();
     revealed_ = 0;

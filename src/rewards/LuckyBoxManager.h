@@ -61,6 +61,7 @@ public:
     GameObject* menuObject = nullptr;
     Animator* animator = nullptr;
     Image* boxImage = nullptr;
+    Text* titleText = nullptr;  // "RARE BOX" in the tier's colour
     IScreen* popup = nullptr;
     AugmentDisplay* popupDisplay = nullptr;
     Text* popupNameText = nullptr;

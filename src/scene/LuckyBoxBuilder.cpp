@@ -55,6 +55,7 @@ void LuckyBoxBuilder::Build(Scene& scene, const LuckyBoxCatalogue& content, Main
     boxes->menuObject = view;
     boxes->animator = view->AddComponent<Animator>();
 
+    boxes->titleText = UiFactory::Label(scene, view, "Title", {0, 780}, {1000, 110}, 72);
     UiFactory::Picture(scene, view, "Glow", {0, 420}, {760, 760}, {1.0f, 0.85f, 0.45f, 0.35f}, "glow")->raycastTarget = false;
     Image* box = UiFactory::Picture(scene, view, "Box", {0, 420}, {420, 420}, Color::White(), "luckybox");
     box->raycastTarget = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The lucky-box view, a root canvas of its own above the main one ("LuckyBoxCanvas", 1080x1920):
 //   LuckyBoxCanvas/LuckyBoxView           the whole view (a backdrop that takes every press), hidden
-//                                         until a box is shown: Glow, Box (flies in, swells open),
+//                                         until a box is shown: Title ("RARE BOX"), Glow, Box (flies in, swells open),
 //                                         TapToOpen (a button over the box with its Label), Rows/Row<i>
 //                                         (Holder<j>/Tile: Outline, Symbol; one row per content row),
 //                                         DoneButton
