@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/AdvertBindings.h"
+#include "console/AugmentBindings.h"
 #include "console/ConsoleError.h"
 #include "console/JsonReply.h"
 #include "console/OperationRegistry.h"
@@ -156,6 +157,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     ShipSelectionBindings::Register(operations, snapshots);
     RewardsCalendarBindings::Register(operations, snapshots);
     VIPBindings::Register(operations, snapshots);
+    AugmentBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

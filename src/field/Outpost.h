@@ -19,6 +19,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Scene.h"
 #include "rewards/Augment.h"
+#include "rewards/IAugmentSlots.h"
 
 namespace drift {
 
@@ -27,7 +28,7 @@ class BezierPoint;
 class MiningShip;
 class PathLine;
 
-class Outpost : public Component, public IShipSlots {
+class Outpost : public Component, public IShipSlots, public IAugmentSlots {
 public:
     static constexpr int kShipSlots = 12;
     static constexpr int kAugmentSlots = 5;
@@ -84,15 +85,15 @@ public:
     // --- Augments. Slots outside 0..4 read none and ignore changes; every change recomputes the
     // multipliers (each fitted augment adds its magnitude / 100 to its effect's multiplier).
     const std::array<std::optional<Augment>, kAugmentSlots>& GetAugments() const { return augments; }
-    const Augment* GetAugment(int slot) const;
-    void SetAugment(int slot, const Augment& augment);
-    void RemoveAugment(int slot);
+    const Augment* GetAugment(int slot) const override;
+    void SetAugment(int slot, const Augment& augment) override;
+    void RemoveAugment(int slot) override;
     void SetupAugments();
     std::string SaveAugments() const;
     // Empty text empties every slot; parts beyond the fifth are ignored.
     void LoadAugments(const std::string& text);
     // min(5, ceil((level + 1) / 2)).
-    int AugmentsAvailable() const;
+    int AugmentsAvailable() const override;
 
     // --- Upgrades.
     // 100 when index <= 0 and level <= 0, otherwise 100 x 3^index x 2^level.

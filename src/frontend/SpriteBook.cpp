@@ -239,6 +239,75 @@ void Galaxy(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
     shapes::RadialDisc(dl, c, s * 0.2f, T({1, 0.95f, 0.8f, 1}, tint), T({1, 0.9f, 0.7f, 0}, tint), 16);
 }
 
+// ---- Augments: a hexagonal gem outline and one white symbol per effect, tinted by tier colour.
+
+void Hexagon(ImVec2 c, float r, ImVec2 out[6]) {
+    for (int i = 0; i < 6; ++i) {
+        const float a = kTau * float(i) / 6 + kTau / 12;
+        out[i] = {c.x + std::cos(a) * r, c.y + std::sin(a) * r};
+    }
+}
+
+void AugmentOutline(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    ImVec2 pts[6];
+    Hexagon(c, s * 0.46f, pts);
+    dl->AddConvexPolyFilled(pts, 6, T({1, 1, 1, 0.12f}, tint));
+    dl->AddPolyline(pts, 6, T({1, 1, 1, 1}, tint), ImDrawFlags_Closed, std::max(1.5f, s * 0.05f));
+}
+
+void AugmentGem(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    ImVec2 pts[6];
+    Hexagon(c, s * 0.42f, pts);
+    dl->AddConvexPolyFilled(pts, 6, T({1, 1, 1, 1}, tint));
+    ImVec2 inner[6];
+    Hexagon(c, s * 0.22f, inner);
+    dl->AddConvexPolyFilled(inner, 6, T({0.55f, 0.55f, 0.6f, 1}, tint));
+}
+
+// Mining speed: a drill bit, point down.
+void AugmentMine(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    const ImU32 col = T({1, 1, 1, 1}, tint);
+    dl->AddRectFilled({c.x - s * 0.16f, c.y - s * 0.46f}, {c.x + s * 0.16f, c.y - s * 0.24f}, col, s * 0.04f);
+    dl->AddTriangleFilled({c.x - s * 0.26f, c.y - s * 0.2f}, {c.x + s * 0.26f, c.y - s * 0.2f}, {c.x, c.y + s * 0.48f}, col);
+    const ImU32 groove = T({0.25f, 0.25f, 0.3f, 1}, tint);
+    for (int i = 0; i < 3; ++i) {
+        const float y = c.y - s * 0.08f + float(i) * s * 0.14f;
+        const float w = s * (0.2f - 0.06f * float(i));
+        dl->AddLine({c.x - w, y}, {c.x + w, y + s * 0.06f}, groove, std::max(1.0f, s * 0.04f));
+    }
+}
+
+// Ship speed: three chevrons.
+void AugmentSpeed(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    const ImU32 col = T({1, 1, 1, 1}, tint);
+    for (int i = 0; i < 3; ++i) {
+        const float x = c.x - s * 0.3f + float(i) * s * 0.24f;
+        ImVec2 pts[3] = {{x, c.y - s * 0.32f}, {x + s * 0.22f, c.y}, {x, c.y + s * 0.32f}};
+        dl->AddPolyline(pts, 3, col, 0, std::max(1.5f, s * 0.1f));
+    }
+}
+
+// Hold: a crate with its bands.
+void AugmentCapacity(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    const ImU32 col = T({1, 1, 1, 1}, tint);
+    const ImU32 band = T({0.3f, 0.3f, 0.35f, 1}, tint);
+    dl->AddRectFilled({c.x - s * 0.38f, c.y - s * 0.3f}, {c.x + s * 0.38f, c.y + s * 0.36f}, col, s * 0.05f);
+    dl->AddLine({c.x - s * 0.38f, c.y - s * 0.08f}, {c.x + s * 0.38f, c.y - s * 0.08f}, band, std::max(1.0f, s * 0.05f));
+    dl->AddLine({c.x, c.y - s * 0.3f}, {c.x, c.y + s * 0.36f}, band, std::max(1.0f, s * 0.05f));
+}
+
+// Efficiency: a lens focusing onto a point.
+void AugmentEfficiency(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
+    const ImU32 col = T({1, 1, 1, 1}, tint);
+    dl->AddCircle(c, s * 0.36f, col, 28, std::max(1.5f, s * 0.08f));
+    dl->AddCircleFilled(c, s * 0.12f, col, 16);
+    for (int i = 0; i < 4; ++i) {
+        const float a = kTau * float(i) / 4;
+        dl->AddLine({c.x + std::cos(a) * s * 0.2f, c.y + std::sin(a) * s * 0.2f},
+                    {c.x + std::cos(a) * s * 0.48f, c.y + std::sin(a) * s * 0.48f}, col, std::max(1.0f, s * 0.05f));
+    }
+}
+
 }  // namespace
 
 SpriteBook::SpriteBook() {
@@ -270,6 +339,12 @@ SpriteBook::SpriteBook() {
     add({"music"}, Music);
     add({"info"}, Info);
     add({"play", "advert"}, Play);
+    add({"augment"}, AugmentGem);
+    add({"augmentOutline"}, AugmentOutline);
+    add({"augmentMine"}, AugmentMine);
+    add({"augmentSpeed"}, AugmentSpeed);
+    add({"augmentCapacity"}, AugmentCapacity);
+    add({"augmentEfficiency"}, AugmentEfficiency);
     add({"arrow_right"}, [](ImDrawList* dl, ImVec2 c, float s, Color t, double) { Arrow(dl, c, s, t, 0); });
     add({"arrow_up"}, [](ImDrawList* dl, ImVec2 c, float s, Color t, double) { Arrow(dl, c, s, t, kTau / 4); });
     add({"arrow_left"}, [](ImDrawList* dl, ImVec2 c, float s, Color t, double) { Arrow(dl, c, s, t, kTau / 2); });

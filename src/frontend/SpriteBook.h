@@ -8,6 +8,8 @@
 //   star, check, cross, close, plus, minus, lock, arrow_up/down/left/right, play, cog, settings,
 //   boost, research, flask, shop, cart, vault, box, trophy, calendar, rocket, sound, music, info, glow,
 //   galaxy               a small spiral
+//   augment, augmentOutline, augmentMine, augmentSpeed, augmentCapacity, augmentEfficiency: the
+//                        augment gem, its hexagonal frame and the four effects' symbols (white, for tinting)
 // An unknown key draws a rounded panel of the image's colour, so nothing is left invisible.
 #include <imgui.h>
 

@@ -4,9 +4,11 @@
 #include "core/SaveManager.h"
 #include "platform/services/Services.h"
 #include "scene/AdvertsBuilder.h"
+#include "scene/AugmentsBuilder.h"
 #include "scene/FieldBuilder.h"
 #include "scene/GalaxyBuilder.h"
 #include "scene/HudBuilder.h"
+#include "scene/LuckyBoxBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/ManagersBuilder.h"
 #include "scene/OfflineEarningsBuilder.h"
@@ -48,7 +50,9 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         OfflineEarningsBuilder::Build(scene, content, parts);
         GalaxyBuilder::Build(scene, content, parts);
         PanelsBuilder::Build(scene, parts);
+        AugmentsBuilder::Build(scene, parts);
         HudBuilder::BuildNotification(scene, parts);
+        LuckyBoxBuilder::Build(scene, content.luckyBoxes, parts);
         AdvertsBuilder::Build(scene, content, parts);
     });
 }

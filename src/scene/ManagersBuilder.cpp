@@ -43,8 +43,13 @@ void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainScene
     parts.achievements->achievements = content.achievements.achievements;
     Manager<TutorialManager>(scene, "TutorialManager");
     Manager<AnalyticsManager>(scene, "AnalyticsManager");
-    Manager<AugmentManager>(scene, "AugmentManager");
-    Manager<LuckyBoxManager>(scene, "LuckyBoxManager");
+    // The augment stock before the lucky boxes: the boxes' load adds to the stock the augment load sets.
+    AugmentManager* augments = Manager<AugmentManager>(scene, "AugmentManager");
+    augments->allAugments = content.augments.augments;
+    LuckyBoxManager* boxes = Manager<LuckyBoxManager>(scene, "LuckyBoxManager");
+    boxes->boxTemplates = content.luckyBoxes.boxes;
+    boxes->revealDelay = content.luckyBoxes.revealDelay;
+    boxes->augmentManager = augments;
     Manager<VIPManager>(scene, "VIPManager")->SetTemplates(content.vip.categories);
     Manager<CoinBurster>(scene, "CoinBurster");
 

@@ -45,6 +45,8 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.daily = DailyRewardCatalogue::LoadFile(Join(dataDir, "daily.json"));
     c.vip = VIPContent::LoadFile(Join(dataDir, "vip.json"));
     c.offline = OfflineEarningsTexts::LoadFile(Join(dataDir, "offline.json"));
+    c.augments = AugmentCatalogue::LoadFile(Join(dataDir, "augments.json"));
+    c.luckyBoxes = LuckyBoxCatalogue::LoadFile(Join(dataDir, "luckyboxes.json"));
     c.CheckReferences();
     return c;
 }

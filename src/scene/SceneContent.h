@@ -16,6 +16,8 @@
 #include "rewards/OfflineEarningsTexts.h"
 #include "rewards/VIPContent.h"
 #include "rewards/DailyRewardCatalogue.h"
+#include "rewards/AugmentCatalogue.h"
+#include "rewards/LuckyBoxCatalogue.h"
 #include "records/AchievementCatalogue.h"
 #include "scene/FieldLayout.h"
 #include "ui/GalaxyTemplate.h"
@@ -41,6 +43,8 @@ struct SceneContent {
     DailyRewardCatalogue daily;
     VIPContent vip;
     OfflineEarningsTexts offline;
+    AugmentCatalogue augments;
+    LuckyBoxCatalogue luckyBoxes;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.
