@@ -1,6 +1,7 @@
 #include "console/GameBindings.h"
 #include "console/ResearchBindings.h"
 #include "console/ShipSelectionBindings.h"
+#include "console/ShopBindings.h"
 
 #include <cmath>
 #include <string_view>
@@ -152,6 +153,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RecordsBindings::Register(operations, snapshots);
     ResearchBindings::Register(operations, snapshots);
     ShipSelectionBindings::Register(operations, snapshots);
+    ShopBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

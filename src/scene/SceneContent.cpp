@@ -42,6 +42,8 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.galaxy = GalaxyTemplate::LoadFile(Join(dataDir, "galaxy.json"));
     c.saveNotices = SaveNotices::LoadFile(Join(dataDir, "saves.json"));
     c.achievements = AchievementCatalogue::LoadFile(Join(dataDir, "achievements.json"));
+    c.gemShop = GemShopCatalogue::LoadFile(Join(dataDir, "gemshop.json"));
+    c.codes = CheatCodeCatalogue::LoadFile(Join(dataDir, "codes.json"));
     c.CheckReferences();
     return c;
 }

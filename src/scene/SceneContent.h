@@ -13,6 +13,8 @@
 #include "fleet/ResearchItem.h"
 #include "fleet/ShipCatalogue.h"
 #include "rewards/AdvertContent.h"
+#include "rewards/CheatCodeCatalogue.h"
+#include "rewards/GemShopCatalogue.h"
 #include "records/AchievementCatalogue.h"
 #include "scene/FieldLayout.h"
 #include "ui/GalaxyTemplate.h"
@@ -35,6 +37,8 @@ struct SceneContent {
     GalaxyTemplate galaxy;
     SaveNotices saveNotices;
     AchievementCatalogue achievements;
+    GemShopCatalogue gemShop;
+    CheatCodeCatalogue codes;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.
