@@ -8,6 +8,7 @@
 #include "console/SnapshotRegistry.h"
 #include "rewards/CheatCodes.h"
 #include "rewards/EpicUpgradeController.h"
+#include "rewards/LuckyBoxManager.h"
 
 namespace drift {
 
@@ -98,7 +99,11 @@ void ShopBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
         json affordable = json::array();
         for (const json& o : Offers(*shop))
             if (o["affordable"].get<bool>()) affordable.push_back(o["id"]);
-        return {{"offers", Offers(*shop)}, {"affordable", affordable}, {"selected", shop->selectedID}};
+        // Where the shop's boxes go: the tiers waiting to be opened, oldest first.
+        json boxes = json::array();
+        if (const LuckyBoxManager* queue = Scene::Active()->Instance<LuckyBoxManager>())
+            for (Tier t : queue->boxQueue) boxes.push_back(int(t));
+        return {{"offers", Offers(*shop)}, {"affordable", affordable}, {"selected", shop->selectedID}, {"luckyBoxes", boxes}};
     });
     snapshots.Add("codes", []() -> json {
         const C* codes = Scene::Active()->Instance<C>();
