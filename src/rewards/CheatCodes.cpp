@@ -25,8 +25,9 @@ void CheatCodes::ClearInput() {
 
 void CheatCodes::OpenCheatMenu() {
     if (cheatPopup) cheatPopup->Open();
+    // The field takes the focus when tapped: the window routes the keyboard to the field the pointer
+    // focused, so a focus given here would show a cursor that takes no typing.
     ClearInput();
-    if (codeInput) codeInput->Focus();
 }
 
 void CheatCodes::UpdateInput(const std::string& code) {

@@ -45,6 +45,7 @@ public:
     IScreen* errorPopup = nullptr;
     Text* errorText = nullptr;
 
+    // Opens the popup with an empty field.
     void OpenCheatMenu();
     // The field's change handler (the scene binds the field's onValueChanged to it).
     void UpdateInput(const std::string& code);

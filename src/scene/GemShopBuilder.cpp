@@ -41,11 +41,11 @@ void OfferRow(Scene& scene, GameObject* list, const EpicUpgrade& offer, EpicUpgr
     Text* name = UiFactory::Label(scene, g, "Name", {-150, 0}, {660, 80}, 44, offer.name);
     name->alignment = TextAlignment::Left;
     name->raycastTarget = false;
-    Text* price = UiFactory::Label(scene, g, "Price", {330, 0}, {200, 80}, 48, CurrencyController::FormatToString(offer.gemCost));
+    Text* price = UiFactory::Label(scene, g, "Price", {310, 0}, {200, 80}, 48, CurrencyController::FormatToString(offer.gemCost));
     price->color = kGemColour;
     price->alignment = TextAlignment::Right;
     price->raycastTarget = false;
-    UiFactory::Picture(scene, g, "GemIcon", {455, 0}, {60, 60}, kGemColour, "gem")->raycastTarget = false;
+    UiFactory::Picture(scene, g, "GemIcon", {450, 0}, {60, 60}, kGemColour, "gem")->raycastTarget = false;
     const std::string id = offer.id;
     row->AddListener([shop, id] { shop->Select(id); });
 }
@@ -109,9 +109,9 @@ void GemShopBuilder::BuildPurchasePopup(Scene& scene, MainSceneParts& parts) {
     panel->AddComponent<Image>()->color = kPanelColour;
     Text* description = UiFactory::Label(scene, panel, "Description", {0, 200}, {820, 200}, 44);
     GameObject* currency = UiFactory::Node(scene, panel, "Currency", {0, 30}, {820, 100});
-    Image* icon = UiFactory::Picture(scene, currency, "Icon", {-150, 0}, {80, 80}, Color::White(), "coin");
+    Image* icon = UiFactory::Picture(scene, currency, "Icon", {-110, 0}, {80, 80}, Color::White(), "coin");
     icon->raycastTarget = false;
-    Text* amount = UiFactory::Label(scene, currency, "Amount", {60, 0}, {360, 90}, 60);
+    Text* amount = UiFactory::Label(scene, currency, "Amount", {120, 0}, {360, 90}, 60);
     amount->alignment = TextAlignment::Left;
     Button* buy = UiFactory::MakeButton(scene, panel, "PurchaseButton", {0, -220}, {520, 150}, kBuyColour);
     UiFactory::Label(scene, &buy->gameObject(), "Label", {-60, 0}, {300, 90}, 52, "BUY")->raycastTarget = false;
