@@ -71,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         c.CheckReferences();
     });
     ExpectLoadsOrNames([&] { SoundCatalogue::Read(j, "data/sounds.json"); });
+    ExpectLoadsOrNames([&] { GemShopCatalogue::FromJson(j, "data/gemshop.json"); });
+    ExpectLoadsOrNames([&] { CheatCodeCatalogue::FromJson(j, "data/codes.json"); });
     ExpectLoadsOrNames([&] {
         ColourHelper colours;
         colours.LoadColours(j, "data/tierColours.json");
