@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "console/ConsoleError.h"
+#include "console/ConsoleType.h"
 #include "console/JsonReply.h"
 #include "console/OperationRegistry.h"
 #include "console/SnapshotRegistry.h"
@@ -11,6 +12,11 @@
 #include "rewards/LuckyBoxManager.h"
 
 namespace drift {
+
+template <>
+struct ConsoleEnumNames<CheatCodes::CodeError> {
+    static constexpr std::string_view names[] = {"NoError", "NoCode", "InvalidCode", "CodeUsed"};
+};
 
 namespace {
 
@@ -71,6 +77,13 @@ void ShopBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
             OperationRegistry::InstanceFor<E>("EpicUpgradeController.AddGold").AddGold(hours);
         },
         {"hours"});
+    operations.RegisterFunction(
+        "EpicUpgradeController.PopupText",
+        [](std::string id) {
+            const E& shop = ShopFor("EpicUpgradeController.PopupText", id);
+            return shop.PopupText(*shop.Find(id));
+        },
+        {"id"});
     operations.RegisterMethod("EpicUpgradeController.ParseInput", &E::ParseInput, {"text"});
     operations.RegisterMethod("EpicUpgradeController.FormatDescription", &E::FormatDescription, {"description", "format"});
 
@@ -90,6 +103,7 @@ void ShopBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
             return Outcome(codes, codes.ValidateCode(code));
         },
         {"code"});
+    operations.RegisterMethod("CheatCodes.ErrorMessage", &C::ErrorMessage, {"error"});
     operations.RegisterMethod("CheatCodes.SaveUsedCodes", &C::SaveUsedCodes, {});
     operations.RegisterMethod("CheatCodes.LoadUsedCodes", &C::LoadUsedCodes, {"data"});
 
