@@ -3,8 +3,18 @@
 #include <set>
 
 #include "platform/content/ContentReader.h"
+#include "rewards/CheatCodes.h"
 
 namespace drift {
+
+namespace {
+// Characters as the field counts them: UTF-8 lead bytes.
+size_t CodePointCount(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+}  // namespace
 
 CheatCodeCatalogue CheatCodeCatalogue::FromJson(const nlohmann::json& root, const std::string& file) {
     ContentReader r = ContentReader::Root(root, file);
@@ -16,6 +26,11 @@ CheatCodeCatalogue CheatCodeCatalogue::FromJson(const nlohmann::json& root, cons
         if (code.code.empty()) entry.Fail("code", "must not be empty");
         if (code.code.find(',') != std::string::npos)
             entry.Fail("code", "\"" + code.code + "\" holds \",\", which separates the saved list of used codes");
+        if (code.code.find_first_of("\r\n") != std::string::npos)
+            entry.Fail("code", "holds a line break, which the one-line code field cannot take");
+        if (CodePointCount(code.code) > size_t(CheatCodes::kMaxCodeLength))
+            entry.Fail("code", "\"" + code.code + "\" is longer than the " + std::to_string(CheatCodes::kMaxCodeLength) +
+                                   " characters the code field takes");
         if (!seen.insert(code.code).second) entry.Fail("code", "\"" + code.code + "\" is listed twice");
         code.reuseable = entry.Bool("reuseable", false);
         code.onTrigger = RewardAction::ReadList(entry, "onTrigger");

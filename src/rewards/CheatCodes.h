@@ -24,6 +24,8 @@ class CheatCodes : public Component, public ISaveLoad {
 public:
     enum class CodeError : int32_t { NoError = 0, NoCode = 1, InvalidCode = 2, CodeUsed = 3 };
     static constexpr const char* kTag = "usedCheats";
+    // The longest code the field takes (and the content may hold), in characters.
+    static constexpr int kMaxCodeLength = 32;
 
     static CheatCodes* Instance();
 

@@ -140,7 +140,7 @@ void GemShopBuilder::BuildCodePopups(Scene& scene, MainSceneParts& parts) {
     GameObject* fieldObject = UiFactory::Node(scene, root, "CodeInput", {0, 120}, {800, 120});
     fieldObject->AddComponent<Image>()->color = {0.16f, 0.20f, 0.30f, 1};
     InputField* field = fieldObject->AddComponent<InputField>();
-    field->characterLimit = 32;
+    field->characterLimit = CheatCodes::kMaxCodeLength;
     field->textComponent = UiFactory::Label(scene, fieldObject, "Text", {}, {760, 100}, 52);
     field->placeholder = UiFactory::Label(scene, fieldObject, "Placeholder", {}, {760, 100}, 44, "CODE");
     field->placeholder->color = {0.55f, 0.60f, 0.70f, 1};

@@ -101,7 +101,7 @@ TEST_F(CheatCodesFixture, EveryShippedCodeRunsItsActions) {
         size_t messages;
     };
     const Case cases[] = {
-        {"WELCOME", 25, 0, 0, 0, 0},  {"GOLDRUSH", 0, 72000, 0, 0, 0}, {"LUCKYSTAR", 0, 0, 1, 0, 0},
+        {"WELCOME", 25, 0, 0, 0, 0},  {"GOLDRUSH", 15, 72000, 0, 0, 0}, {"LUCKYSTAR", 0, 0, 1, 0, 0},
         {"WIDEHOLDS", 0, 0, 0, 1, 0}, {"Drift2026", 50, 0, 1, 0, 0},   {"FLYSAFE", 0, 0, 0, 0, 1},
     };
     ASSERT_EQ(std::size(cases), shipped.codes.size());
@@ -232,6 +232,8 @@ TEST(CheatCodeCatalogue, RefusesCodesThatWouldBreakTheSavedList) {
     };
     const Case cases[] = {
         {R"([{"code": "", "onTrigger": [{"kind": "AddGems", "gems": 1}]}])", "/codes/0/code"},
+        {R"([{"code": "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456", "onTrigger": [{"kind": "AddGems", "gems": 1}]}])", "/codes/0/code"},
+        {R"([{"code": "A\nB", "onTrigger": [{"kind": "AddGems", "gems": 1}]}])", "/codes/0/code"},
         {R"([{"code": "A,B", "onTrigger": [{"kind": "AddGems", "gems": 1}]}])", "/codes/0/code"},
         {R"([{"code": "A", "onTrigger": [{"kind": "AddGems", "gems": 1}]}, {"code": "A", "onTrigger": [{"kind": "AddGems", "gems": 1}]}])", "/codes/1/code"},
         {R"([{"code": "A", "onTrigger": []}])", "/codes/0/onTrigger"},
