@@ -73,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ExpectLoadsOrNames([&] { SoundCatalogue::Read(j, "data/sounds.json"); });
     ExpectLoadsOrNames([&] { AugmentCatalogue::FromJson(j, "data/augments.json"); });
     ExpectLoadsOrNames([&] { LuckyBoxCatalogue::FromJson(j, "data/luckyboxes.json"); });
+    ExpectLoadsOrNames([&] { GemShopCatalogue::FromJson(j, "data/gemshop.json"); });
+    ExpectLoadsOrNames([&] { CheatCodeCatalogue::FromJson(j, "data/codes.json"); });
     ExpectLoadsOrNames([&] {
         ColourHelper colours;
         colours.LoadColours(j, "data/tierColours.json");

@@ -2,6 +2,7 @@
 #include "console/ResearchBindings.h"
 #include "console/ShipSelectionBindings.h"
 #include "console/VIPBindings.h"
+#include "console/ShopBindings.h"
 
 #include <cmath>
 #include <string_view>
@@ -158,6 +159,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RewardsCalendarBindings::Register(operations, snapshots);
     VIPBindings::Register(operations, snapshots);
     AugmentBindings::Register(operations, snapshots);
+    ShopBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

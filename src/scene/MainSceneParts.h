@@ -5,7 +5,9 @@ namespace drift {
 
 class AchievementController;
 class BasicCameraController;
+class CheatCodes;
 class CurrencyController;
+class EpicUpgradeController;
 class GameManager;
 class GameObject;
 class MiningStation;
@@ -21,6 +23,8 @@ struct MainSceneParts {
     ShipManager* ships = nullptr;
     AchievementController* achievements = nullptr;
     ResearchManager* research = nullptr;
+    EpicUpgradeController* gemShop = nullptr;
+    CheatCodes* codes = nullptr;
     MiningStation* station = nullptr;
     ScannerSweep* scanner = nullptr;
     UIManager* ui = nullptr;

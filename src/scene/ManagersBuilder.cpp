@@ -14,7 +14,9 @@
 #include "rewards/AdPlacement.h"
 #include "rewards/AnalyticsManager.h"
 #include "rewards/AugmentManager.h"
+#include "rewards/CheatCodes.h"
 #include "rewards/CoinBurster.h"
+#include "rewards/EpicUpgradeController.h"
 #include "rewards/LuckyBoxManager.h"
 #include "rewards/VIPManager.h"
 #include "scene/MainSceneParts.h"
@@ -52,6 +54,12 @@ void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainScene
     boxes->augmentManager = augments;
     Manager<VIPManager>(scene, "VIPManager")->SetTemplates(content.vip.categories);
     Manager<CoinBurster>(scene, "CoinBurster");
+    parts.gemShop = Manager<EpicUpgradeController>(scene, "EpicUpgradeController");
+    parts.gemShop->epicUpgrades = content.gemShop.offers;
+    parts.gemShop->boxPos = content.gemShop.boxPos;
+    parts.codes = Manager<CheatCodes>(scene, "CheatCodes");
+    parts.codes->cheatCodes = content.codes.codes;
+    parts.codes->errorMessages = content.codes.errorMessages;
 
     parts.ships = Manager<ShipManager>(scene, "ShipManager");
     parts.ships->shipTemplates = content.ships.ships;

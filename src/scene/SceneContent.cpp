@@ -47,6 +47,8 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.offline = OfflineEarningsTexts::LoadFile(Join(dataDir, "offline.json"));
     c.augments = AugmentCatalogue::LoadFile(Join(dataDir, "augments.json"));
     c.luckyBoxes = LuckyBoxCatalogue::LoadFile(Join(dataDir, "luckyboxes.json"));
+    c.gemShop = GemShopCatalogue::LoadFile(Join(dataDir, "gemshop.json"));
+    c.codes = CheatCodeCatalogue::LoadFile(Join(dataDir, "codes.json"));
     c.CheckReferences();
     return c;
 }

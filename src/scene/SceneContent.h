@@ -18,6 +18,8 @@
 #include "rewards/DailyRewardCatalogue.h"
 #include "rewards/AugmentCatalogue.h"
 #include "rewards/LuckyBoxCatalogue.h"
+#include "rewards/CheatCodeCatalogue.h"
+#include "rewards/GemShopCatalogue.h"
 #include "records/AchievementCatalogue.h"
 #include "scene/FieldLayout.h"
 #include "ui/GalaxyTemplate.h"
@@ -45,6 +47,8 @@ struct SceneContent {
     OfflineEarningsTexts offline;
     AugmentCatalogue augments;
     LuckyBoxCatalogue luckyBoxes;
+    GemShopCatalogue gemShop;
+    CheatCodeCatalogue codes;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

@@ -13,6 +13,7 @@
 #include "platform/widgets/Text.h"
 #include "records/AchievementController.h"
 #include "records/AchievementSlotPrefab.h"
+#include "scene/GemShopBuilder.h"
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/UiFactory.h"
@@ -68,6 +69,7 @@ void ScreensBuilder::Build(Scene& scene, MainSceneParts& parts) {
     BuildResearchScreen(scene, parts);
     BuildHurryScreen(scene, parts);
     BuildDeveloperWindow(scene, parts);
+    GemShopBuilder::Build(scene, parts);
 }
 
 void ScreensBuilder::BuildResearchScreen(Scene& scene, MainSceneParts& parts) {
