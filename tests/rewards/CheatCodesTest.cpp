@@ -52,6 +52,14 @@ struct CheatCodesFixture : ::testing::Test {
     FakeScreen popup, errorPopup;
     std::vector<std::string> messages;
 
+    // Every box granted so far: the one on screen, then those waiting (the newest last).
+    std::vector<Tier> Granted() const {
+        std::vector<Tier> all;
+        if (boxes->Showing()) all.push_back(boxes->currentTier);
+        all.insert(all.end(), boxes->boxQueue.begin(), boxes->boxQueue.end());
+        return all;
+    }
+
     void Build(std::vector<CheatCode> table) {
         scene.Build([&] {
             GameObject* m = scene.CreateObject("Managers");
@@ -59,6 +67,9 @@ struct CheatCodesFixture : ::testing::Test {
             ledger->wasLoaded = true;
             m->AddComponent<CoinBurster>();
             boxes = m->AddComponent<LuckyBoxManager>();
+            std::vector<LuckyBoxTemplate> kinds;
+            for (int t = 0; t <= 4; ++t) kinds.push_back({Tier(t), "luckybox", {1}, {1, 0, 0, 0, 0}});
+            boxes->SetTemplates(std::move(kinds));
             augments = m->AddComponent<AugmentManager>();
             codes = m->AddComponent<CheatCodes>();
             codes->cheatCodes = std::move(table);
@@ -108,13 +119,13 @@ TEST_F(CheatCodesFixture, EveryShippedCodeRunsItsActions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         const double gems = Gems(), gold = ledger->GetCurrency(CurrencyType::Gold);
-        boxes->boxQueue.clear();
+        const size_t granted = Granted().size();
         messages.clear();
         const int capacity = augments->GetCount(AugmentEffect::Capacity, Tier::Uncommon);
         EXPECT_EQ(Enter(c.code), CheatCodes::CodeError::NoError);
         EXPECT_EQ(Gems() - gems, c.gems);
         EXPECT_DOUBLE_EQ(ledger->GetCurrency(CurrencyType::Gold) - gold, c.gold);
-        EXPECT_EQ(boxes->boxQueue.size(), c.boxes);
+        EXPECT_EQ(Granted().size() - granted, c.boxes);
         EXPECT_EQ(augments->GetCount(AugmentEffect::Capacity, Tier::Uncommon) - capacity, c.capacityUncommon);
         EXPECT_EQ(messages.size(), c.messages);
         EXPECT_FALSE(popup.open);

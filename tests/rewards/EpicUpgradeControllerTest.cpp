@@ -80,6 +80,14 @@ struct GemShopFixture : ::testing::Test {
     GameObject* currencyObject = nullptr;
     Button* buy = nullptr;
 
+    // Every box granted so far: the one on screen, then those waiting (the newest last).
+    std::vector<Tier> Granted() const {
+        std::vector<Tier> all;
+        if (boxes->Showing()) all.push_back(boxes->currentTier);
+        all.insert(all.end(), boxes->boxQueue.begin(), boxes->boxQueue.end());
+        return all;
+    }
+
     void Build(std::vector<EpicUpgrade> offers) {
         scene.Build([&] {
             GameObject* m = scene.CreateObject("Managers");
@@ -88,6 +96,9 @@ struct GemShopFixture : ::testing::Test {
             m->AddComponent<CoinBurster>();
             m->AddComponent<AnalyticsManager>();
             boxes = m->AddComponent<LuckyBoxManager>();
+            std::vector<LuckyBoxTemplate> kinds;
+            for (int t = 0; t <= 4; ++t) kinds.push_back({Tier(t), "luckybox", {1}, {1, 0, 0, 0, 0}});
+            boxes->SetTemplates(std::move(kinds));
             shop = m->AddComponent<EpicUpgradeController>();
             shop->epicUpgrades = std::move(offers);
             GameObject* ui = scene.CreateObject("Popup");
@@ -139,16 +150,16 @@ TEST_F(GemShopFixture, EveryShippedOfferChargesItsPriceAndGrantsItsReward) {
         EXPECT_EQ(shop->Find(c.id)->gemCost, c.cost);
         SetGems(c.cost);
         const double gold = GoldHeld();
-        boxes->boxQueue.clear();
+        const size_t granted = Granted().size();
         shop->Select(c.id);
         EXPECT_TRUE(buy->interactable);
         ASSERT_TRUE(buy->Click());
         EXPECT_EQ(Gems(), 0) << "exactly the price leaves 0 gems";
         EXPECT_DOUBLE_EQ(GoldHeld() - gold, c.gold);
-        if (c.boxTier < 0) EXPECT_TRUE(boxes->boxQueue.empty());
+        if (c.boxTier < 0) EXPECT_EQ(Granted().size(), granted);
         else {
-            ASSERT_EQ(boxes->boxQueue.size(), 1u);
-            EXPECT_EQ(int(boxes->boxQueue.front()), c.boxTier);
+            ASSERT_EQ(Granted().size(), granted + 1);
+            EXPECT_EQ(int(Granted().back()), c.boxTier);
         }
     }
 }
@@ -180,7 +191,7 @@ TEST_F(GemShopFixture, ADoubleTapOnBuyPaysOnceAndGrantsOnce) {
     EXPECT_FALSE(shop->Purchase());
     EXPECT_FALSE(buy->Click()) << "the button is off until an offer is selected again";
     EXPECT_EQ(Gems(), 70);
-    EXPECT_EQ(boxes->boxQueue.size(), 1u);
+    EXPECT_EQ(Granted().size(), 1u);
     EXPECT_EQ(Events().size(), 1u);
     EXPECT_TRUE(popup.open);
     for (int i = 0; i < 5; ++i) scene.Step(1 / 60.f);
@@ -189,7 +200,7 @@ TEST_F(GemShopFixture, ADoubleTapOnBuyPaysOnceAndGrantsOnce) {
     shop->Select("box");
     EXPECT_TRUE(buy->Click());
     EXPECT_EQ(Gems(), 40);
-    EXPECT_EQ(boxes->boxQueue.size(), 2u);
+    EXPECT_EQ(Granted().size(), 2u);
 }
 
 TEST_F(GemShopFixture, APurchaseReportsItsIdAndGemCost) {
