@@ -42,6 +42,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.galaxy = GalaxyTemplate::LoadFile(Join(dataDir, "galaxy.json"));
     c.saveNotices = SaveNotices::LoadFile(Join(dataDir, "saves.json"));
     c.achievements = AchievementCatalogue::LoadFile(Join(dataDir, "achievements.json"));
+    c.bursts = BurstSettings::LoadFile(Join(dataDir, "bursts.json"));
     c.CheckReferences();
     return c;
 }

@@ -13,6 +13,7 @@
 #include "fleet/ResearchItem.h"
 #include "fleet/ShipCatalogue.h"
 #include "rewards/AdvertContent.h"
+#include "rewards/BurstSettings.h"
 #include "records/AchievementCatalogue.h"
 #include "scene/FieldLayout.h"
 #include "ui/GalaxyTemplate.h"
@@ -35,6 +36,7 @@ struct SceneContent {
     GalaxyTemplate galaxy;
     SaveNotices saveNotices;
     AchievementCatalogue achievements;
+    BurstSettings bursts;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.
