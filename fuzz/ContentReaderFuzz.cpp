@@ -71,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         c.CheckReferences();
     });
     ExpectLoadsOrNames([&] { SoundCatalogue::Read(j, "data/sounds.json"); });
+    ExpectLoadsOrNames([&] { BurstSettings::ReadAll(j, "data/bursts.json"); });
     ExpectLoadsOrNames([&] {
         ColourHelper colours;
         colours.LoadColours(j, "data/tierColours.json");
