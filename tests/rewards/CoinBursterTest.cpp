@@ -248,6 +248,30 @@ TEST_F(BurstFixture, DefaultOriginAndGoldAndGemBursts) {
         }
 }
 
+// The burster of a bare scene, with the game's templates: the gold lands with no gain label on top.
+TEST(CoinBurster, GoldBurstPaysWithoutTheLedgersGainLabel) {
+    Scene scene;
+    GameObject* managers = scene.CreateObject("Managers");
+    CurrencyController* ledger = managers->AddComponent<CurrencyController>();
+    ledger->wasLoaded = true;  // no new-player gold
+    int labelsMade = 0;
+    ledger->popoffTemplate = [&labelsMade](Scene& s, GameObject* parent) {
+        ++labelsMade;
+        GameObject* label = s.CreateObject("GainLabel", parent);
+        label->AddComponent<Text>();
+        return label;
+    };
+    CoinBurster* burster = managers->AddComponent<CoinBurster>();
+    burster->settings = BurstSettings::LoadFile(std::string(DRIFT_DATA_DIR) + "/bursts.json");
+    scene.Step(1 / 60.f);
+    double before = ledger->CurrentGold();
+
+    burster->NewBurst(CurrencyType::Gold, {10, 10}, 6, 250);
+    ASSERT_GE(test::RunUntil(scene, [&] { return burster->InFlight().empty(); }, 3), 0);
+    EXPECT_DOUBLE_EQ(ledger->CurrentGold() - before, 250);
+    EXPECT_EQ(labelsMade, 0);  // the coins are the effect
+}
+
 // Without a layer the bursts keep their timing and pay, with nothing drawn.
 TEST(CoinBurster, WithoutALayerStillPaysOnArrival) {
     Scene scene;
