@@ -30,6 +30,12 @@ BlastTemplate BlastTemplate::Read(const ContentReader& r) {
         r.Fail("space", "expected \"Screen\" or \"World\", got \"" + space + "\"");
     t.sprite = r.Text("sprite", t.sprite);
     t.colour = r.Colour("colour", t.colour);
+    if (r.Has("trail")) {
+        const std::vector<std::string> stops = r.Texts("trail");
+        if (stops.size() != 2) r.Fail("trail", "expected two colours (at the picture, at the tail), got " + std::to_string(stops.size()));
+        if (!Color::FromHex(stops[0].c_str(), t.trailHead) || !Color::FromHex(stops[1].c_str(), t.trailTail))
+            r.Fail("trail", "expected colours as \"#RRGGBB\" or \"#RRGGBBAA\"");
+    }
     t.pictureSize = r.Float("pictureSize", t.pictureSize);
     if (!(t.pictureSize > 0)) r.Fail("pictureSize", "must be above 0");
     r.Done();

@@ -23,6 +23,9 @@ struct BlastTemplate {
     BlastSpace space = BlastSpace::Screen;
     std::string sprite = "coin";
     Color colour = Color::White();
+    // The trail's colour gradient, from the picture to the end of its trail.
+    Color trailHead{1, 1, 1, 0.8f};
+    Color trailTail{1, 1, 1, 0};
     float pictureSize = 0.6f;  // side of a picture, in burst-layer units
 
     static BlastTemplate Read(const ContentReader& r);

@@ -10,6 +10,7 @@
 #include "platform/engine/ICameraView.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "rewards/BurstTrail.h"
 
 namespace drift {
 
@@ -22,6 +23,7 @@ bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 GameObject* DefaultPicture(Scene& scene, GameObject* parent) {
     GameObject* picture = scene.CreateObject("BurstPicture", parent);
     picture->AddComponent<RectTransform>();
+    picture->AddComponent<BurstTrail>();  // drawn before the picture, so under it
     picture->AddComponent<Image>()->raycastTarget = false;
     return picture;
 }
@@ -119,6 +121,7 @@ void CoinBurster::NewBurst(CurrencyType type, Vec2 from, int count, double toAdd
         Picture p{nullptr, start, start + Vec3{std::sin(a * kDegrees), std::cos(a * kDegrees), 0} * d,
                   end + Vec3{std::sin(b * kDegrees), std::cos(b * kDegrees), 0} * d2, end};
         p.object = TakePicture(*t);
+        if (p.object) p.trail = p.object->GetComponent<BurstTrail>();
         burst.pictures.push_back(p);
     }
     Place(burst);
@@ -159,6 +162,11 @@ GameObject* CoinBurster::TakePicture(const BlastTemplate& t) {
         image->color = t.colour;
     }
     if (RectTransform* rect = picture->GetComponent<RectTransform>()) rect->size = {t.pictureSize, t.pictureSize};
+    if (BurstTrail* trail = picture->GetComponent<BurstTrail>()) {
+        trail->Clear();
+        trail->head = t.trailHead;
+        trail->tail = t.trailTail;
+    }
     picture->SetActive(true);
     return picture;
 }
@@ -170,8 +178,13 @@ Vec3 CoinBurster::Cubic(float t, const Picture& p) {
 
 void CoinBurster::Place(Burst& burst) const {
     const float along = settings.curve.Evaluate(burst.progress);
-    for (const Picture& p : burst.pictures)
-        if (p.object) p.object->localPosition = Cubic(along, p);
+    for (Picture& p : burst.pictures) Place(p, along);
+}
+
+void CoinBurster::Place(Picture& p, float along) const {
+    if (!p.object) return;
+    p.object->localPosition = Cubic(along, p);
+    if (p.trail) p.trail->Push(p.object->WorldPosition().xy());
 }
 
 void CoinBurster::Land(Burst& burst) {

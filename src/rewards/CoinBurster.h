@@ -21,6 +21,7 @@
 
 namespace drift {
 
+class BurstTrail;
 class Image;
 
 class CoinBurster : public Component {
@@ -89,6 +90,7 @@ private:
     struct Picture {
         GameObject* object;
         Vec3 p0, p1, p2, p3;  // start, start handle, end handle, end
+        BurstTrail* trail = nullptr;
     };
     struct Burst {
         CurrencyType type;
@@ -104,6 +106,7 @@ private:
     Vec2 ScreenSize() const;
     Vec3 TargetPosition(const BlastTemplate& t) const;
     GameObject* TakePicture(const BlastTemplate& t);
+    void Place(Picture& p, float along) const;
     void Place(Burst& burst) const;
     void Land(Burst& burst);
     static Vec3 Cubic(float t, const Picture& p);

@@ -38,6 +38,8 @@ TEST(BurstSettings, BadContentNamesTheFileThePathAndTheProblem) {
         {R"({"templates": [], "curve": [{"time": 1, "value": 0}, {"time": 0.5, "value": 1}]})", "/curve/1/time: keys must rise"},
         {R"({"templates": [], "sparkle": true})", "sparkle"},
         {R"({"speed": 1})", "templates"},
+        {R"({"templates": [{"currency": "Gold", "trail": ["#FFFFFF"]}]})", "/templates/0/trail: expected two colours"},
+        {R"({"templates": [{"currency": "Gold", "trail": ["#FFFFFF", "gold"]}]})", "/templates/0/trail: expected colours"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

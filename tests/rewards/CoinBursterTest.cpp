@@ -14,6 +14,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "rewards/BurstTrail.h"
 #include "rewards/Vault.h"
 #include "support/RunUntil.h"
 
@@ -27,6 +28,7 @@ BlastTemplate Template(CurrencyType type, Vec2 targetPoint, const char* sprite) 
     t.currencyType = type;
     t.targetPoint = targetPoint;
     t.sprite = sprite;
+    t.trailHead = {float(int(type)) / 3, 0.5f, 1, 0.8f};  // a gradient of its own per currency
     return t;
 }
 
@@ -170,12 +172,31 @@ TEST_F(BurstFixture, PicturesComeFromThePoolOnceMade) {
     int hidden = 0;
     for (GameObject* p : burster->bursterPool) hidden += p->activeSelf() ? 0 : 1;
     EXPECT_EQ(hidden, 8);
-    // A reused picture takes the look of its new currency.
+}
+
+TEST_F(BurstFixture, ReusedPicturesTakeTheirNewCurrencysLookAndAFreshTrail) {
+    burster->NewBurst(CurrencyType::Gold, Vec2{540, 960}, 8, 1);
+    scene.Advance(1);
+    std::vector<BurstTrail*> trails;
+    for (const auto& child : layer->children())
+        if (child->activeSelf()) trails.push_back(child->GetComponent<BurstTrail>());
+    ASSERT_EQ(trails.size(), 8u);
+    for (BurstTrail* trail : trails) {
+        ASSERT_NE(trail, nullptr);
+        EXPECT_EQ(trail->count(), BurstTrail::kPoints) << "a second of flight fills the trail";
+        EXPECT_NE(trail->point(0), trail->point(BurstTrail::kPoints - 1)) << "newest first, along the flight";
+        EXPECT_EQ(trail->point(0), trail->gameObject().WorldPosition().xy());
+    }
+    ASSERT_GE(test::RunUntil(scene, [&] { return burster->InFlight().empty(); }, 3), 0);
     burster->NewBurst(CurrencyType::Diamonds, Vec2{540, 960}, 8, 1);
     EXPECT_EQ(burster->PicturesMade(), 8);
+    const BlastTemplate* gems = burster->FindTemplate(CurrencyType::Diamonds);
     for (const auto& child : layer->children())
         if (child->activeSelf()) {
             EXPECT_EQ(child->GetComponent<Image>()->sprite, "gem");
+            EXPECT_EQ(child->GetComponent<BurstTrail>()->count(), 1) << "only the start point";
+            EXPECT_EQ(child->GetComponent<BurstTrail>()->head, gems->trailHead);
+            EXPECT_NE(gems->trailHead, burster->FindTemplate(CurrencyType::Gold)->trailHead);
         }
 }
 
