@@ -14,6 +14,7 @@
 #include "fleet/ShipManager.h"
 #include "platform/engine/Scene.h"
 #include "scene/LateField.h"
+#include "rewards/CoinBurster.h"
 #include "scene/MainScene.h"
 #include "ui/UIScreen.h"
 
@@ -74,6 +75,18 @@ drift::Scene& FieldResearchingWithAchievements() {
     return *scene;
 }
 
+// Rewards raining in: a five-coin gold burst starts every third frame from across the screen, so with
+// two-second flights 40 bursts, 200 pictures, are always in the air (pooled after the first round).
+drift::Scene& FieldWithBursts() {
+    static std::unique_ptr<drift::Scene> scene = MakeLateField(5);
+    return *scene;
+}
+
+void StartBurst(int i) {
+    const float x = float((i * 137) % 1080), y = float((i * 271) % 1920);
+    drift::CoinBurster::Instance()->NewBurst(drift::CurrencyType::Gold, drift::Vec2{x, y}, 5, 1);
+}
+
 void RunFrames(benchmark::State& state, drift::Scene& scene) {
     scene.MakeActive();
     for (auto _ : state) scene.Step(kFrame);
@@ -122,5 +135,30 @@ BENCHMARK(BM_LateFieldFrameResearchingAchievementsOpen)
     ->Iterations(kFramesPerRepetition)
     ->Repetitions(15)
     ->Unit(benchmark::kMillisecond);
+
+void BM_LateFieldFrameBurstsInFlight(benchmark::State& state) {
+    drift::Scene& scene = FieldWithBursts();
+    scene.MakeActive();
+    drift::CoinBurster* burster = drift::CoinBurster::Instance();
+    if (!burster || !burster->parentTransform) {
+        state.SkipWithError("no burster with a picture layer");
+        return;
+    }
+    static int started = 0;
+    if (started == 0) {  // fill the air first
+        for (int f = 0; f < 120; ++f) {
+            if (f % 3 == 0) StartBurst(started++);
+            scene.Step(kFrame);
+        }
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 3 == 0) StartBurst(started++);
+        scene.Step(kFrame);
+    }
+    state.counters["pictures_in_flight"] = burster->PicturesInFlight();
+    state.counters["pictures_made"] = burster->PicturesMade();
+}
+BENCHMARK(BM_LateFieldFrameBurstsInFlight)->Iterations(kFramesPerRepetition)->Repetitions(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

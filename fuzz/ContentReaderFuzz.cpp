@@ -75,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ExpectLoadsOrNames([&] { LuckyBoxCatalogue::FromJson(j, "data/luckyboxes.json"); });
     ExpectLoadsOrNames([&] { GemShopCatalogue::FromJson(j, "data/gemshop.json"); });
     ExpectLoadsOrNames([&] { CheatCodeCatalogue::FromJson(j, "data/codes.json"); });
+    ExpectLoadsOrNames([&] { BurstSettings::ReadAll(j, "data/bursts.json"); });
     ExpectLoadsOrNames([&] {
         ColourHelper colours;
         colours.LoadColours(j, "data/tierColours.json");

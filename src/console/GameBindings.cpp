@@ -9,6 +9,7 @@
 
 #include "console/AdvertBindings.h"
 #include "console/AugmentBindings.h"
+#include "console/BurstBindings.h"
 #include "console/ConsoleError.h"
 #include "console/JsonReply.h"
 #include "console/OperationRegistry.h"
@@ -160,6 +161,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     VIPBindings::Register(operations, snapshots);
     AugmentBindings::Register(operations, snapshots);
     ShopBindings::Register(operations, snapshots);
+    BurstBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

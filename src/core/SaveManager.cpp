@@ -270,6 +270,7 @@ bool SaveManager::Attempt() {
         return false;
     }
     log().Info("Saving!");
+    scene().Statics<SaveManagerStatics>().OnBeforeSave.Raise();
     const bool backupDue = playSinceBackup_ >= kBackupSpacingSeconds;
     std::optional<SaveDictionary> entries = CollectEntries(backupDue);
     if (!entries || !WriteFile(*entries)) return false;

@@ -43,6 +43,9 @@ struct RecoveredSave;
 struct SaveManagerStatics {
     // Seconds the player was away; raised at load and on resume when above two minutes.
     Event<double> OnReturnToGame;
+    // Raised by every save that goes ahead, before any participant writes its tags: what is still on
+    // its way into a participant's state (a reward in flight) is settled here so the file holds it.
+    Event<> OnBeforeSave;
 };
 
 class SaveManager : public Component {

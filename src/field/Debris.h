@@ -29,8 +29,9 @@ public:
     int kind = 0;
 
     void Setup(double gold, double gems, Vec3 position, Vec3 direction);
-    // The player's tap: pays gold (5-7 coins) and gems into the vault (one coin per gem) through
-    // bursts from the piece's screen position, then sparkles and removes the piece. Once only.
+    // The player's tap: gold (5-7 coins) and gems for the vault (one picture per gem) fly as bursts
+    // from the piece's screen position and are paid when they land; then sparkles and removes the
+    // piece. Once only.
     void Claim();
     bool Claimed() const { return claimed_; }
 

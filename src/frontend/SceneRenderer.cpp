@@ -1,6 +1,7 @@
 #include "frontend/SceneRenderer.h"
 
 #include "frontend/AsteroidDrawer.h"
+#include "frontend/BurstTrailDrawer.h"
 #include "frontend/DebrisDrawer.h"
 #include "frontend/FieldDrawers.h"
 #include "frontend/GalaxyDrawer.h"
@@ -33,6 +34,7 @@ SceneRenderer::SceneRenderer() : field_(drawers_), interface_(drawers_) {
     drawers_.Add<GalaxyMap, GalaxyDrawer>();
     // The interface.
     drawers_.Add<Image, ImageDrawer>();
+    drawers_.Add<BurstTrail, BurstTrailDrawer>();
     drawers_.Add<Text, TextDrawer>();
     drawers_.Add<Slider, SliderDrawer>();
     drawers_.Add<Toggle, ToggleDrawer>();

@@ -5,6 +5,7 @@
 #include "platform/services/Services.h"
 #include "scene/AdvertsBuilder.h"
 #include "scene/AugmentsBuilder.h"
+#include "scene/BurstsBuilder.h"
 #include "scene/FieldBuilder.h"
 #include "scene/GalaxyBuilder.h"
 #include "scene/HudBuilder.h"
@@ -53,6 +54,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         AugmentsBuilder::Build(scene, parts);
         HudBuilder::BuildNotification(scene, parts);
         LuckyBoxBuilder::Build(scene, content.luckyBoxes, parts);
+        BurstsBuilder::Build(scene, content, parts);
         AdvertsBuilder::Build(scene, content, parts);
     });
 }

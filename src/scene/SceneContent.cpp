@@ -49,6 +49,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.luckyBoxes = LuckyBoxCatalogue::LoadFile(Join(dataDir, "luckyboxes.json"));
     c.gemShop = GemShopCatalogue::LoadFile(Join(dataDir, "gemshop.json"));
     c.codes = CheatCodeCatalogue::LoadFile(Join(dataDir, "codes.json"));
+    c.bursts = BurstSettings::LoadFile(Join(dataDir, "bursts.json"));
     c.CheckReferences();
     return c;
 }

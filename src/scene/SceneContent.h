@@ -20,6 +20,7 @@
 #include "rewards/LuckyBoxCatalogue.h"
 #include "rewards/CheatCodeCatalogue.h"
 #include "rewards/GemShopCatalogue.h"
+#include "rewards/BurstSettings.h"
 #include "records/AchievementCatalogue.h"
 #include "scene/FieldLayout.h"
 #include "ui/GalaxyTemplate.h"
@@ -49,6 +50,7 @@ struct SceneContent {
     LuckyBoxCatalogue luckyBoxes;
     GemShopCatalogue gemShop;
     CheatCodeCatalogue codes;
+    BurstSettings bursts;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

@@ -10,6 +10,7 @@
 #include "rewards/CoinBurster.h"
 #include "rewards/Vault.h"
 #include "support/GameSounds.h"
+#include "support/RunUntil.h"
 #include "ui/AudioManager.h"
 
 namespace drift {
@@ -31,7 +32,10 @@ protected:
         ledger = managers->AddComponent<CurrencyController>();
         vault = managers->AddComponent<Vault>();
         vault->setup = true;
-        managers->AddComponent<CoinBurster>();
+        scene.Build([&] {
+            burster = managers->AddComponent<CoinBurster>();
+            burster->settings = BurstSettings::LoadFile(std::string(DRIFT_DATA_DIR) + "/bursts.json");
+        });
         audioObject = scene.CreateObject("Audio");
         test::UseGameSounds(*audioObject->AddComponent<AudioManager>());
         effects = managers->AddComponent<EffectManager>();
@@ -46,10 +50,13 @@ protected:
     }
     int Live(const char* key) { return effects->GetEmitter(key)->LiveCount(); }
     int PiecesLeft() { return int(scene.FindAllObjectsOfType<Debris>().size()); }
+    // The claim's bursts land about two seconds later.
+    bool Landed() { return test::RunUntil(scene, [&] { return burster->InFlight().empty(); }, 3) >= 0; }
 
     Scene scene;
     CurrencyController* ledger = nullptr;
     Vault* vault = nullptr;
+    CoinBurster* burster = nullptr;
     EffectManager* effects = nullptr;
     DebrisManager* debrisManager = nullptr;
     GameObject* audioObject = nullptr;
@@ -70,15 +77,34 @@ TEST_F(DebrisFixture, ClaimPaysGoldAndGemsThatThePieceCarries) {
         scene.Step(1 / 60.f);
         d->Claim();
         d->Claim();  // a second tap in the same frame pays nothing more
-        EXPECT_DOUBLE_EQ(ledger->CurrentGold() - gold0, c.gold);
-        EXPECT_EQ(vault->gemsInVault - vault0, int(c.gems));
-        EXPECT_DOUBLE_EQ(ledger->CurrentDiamonds(), 0);  // gems go to the vault, not the wallet
         int sparkles = Live("sparkleBurst") - sparkles0;
         EXPECT_GE(sparkles, 10);
         EXPECT_LE(sparkles, 14);
+        // Gold in 5 to 7 coins, gems one picture each, flying; paid when they land.
+        int goldBursts = 0, gemBursts = 0;
+        for (const CoinBurster::Flight& f : burster->InFlight()) {
+            if (f.type == CurrencyType::Gold) {
+                ++goldBursts;
+                EXPECT_GE(f.pictures, 5);
+                EXPECT_LE(f.pictures, 7);
+                EXPECT_EQ(f.toAdd, c.gold);
+            }
+            if (f.type == CurrencyType::Vault) {
+                ++gemBursts;
+                EXPECT_EQ(f.pictures, int(c.gems));
+                EXPECT_EQ(f.toAdd, c.gems);
+            }
+        }
+        EXPECT_EQ(goldBursts, c.gold > 0 ? 1 : 0);
+        EXPECT_EQ(gemBursts, c.gems > 0 ? 1 : 0);
+        EXPECT_DOUBLE_EQ(ledger->CurrentGold(), gold0);
+        EXPECT_EQ(vault->gemsInVault, vault0);
         scene.Step(1 / 60.f);
         EXPECT_EQ(PiecesLeft(), 0);
-        scene.Advance(0.6);  // past the half second in which a key plays once
+        ASSERT_TRUE(Landed());
+        EXPECT_DOUBLE_EQ(ledger->CurrentGold() - gold0, c.gold);
+        EXPECT_EQ(vault->gemsInVault - vault0, int(c.gems));
+        EXPECT_DOUBLE_EQ(ledger->CurrentDiamonds(), 0);  // gems go to the vault, not the wallet
     }
     auto* audio = scene.services().recordingAudio();
     ASSERT_EQ(audio->plays.size(), 3u);
@@ -92,6 +118,7 @@ TEST_F(DebrisFixture, ClaimSoundGoesThroughTheAudioManager) {
     scene.Step(1 / 60.f);
     d->Claim();
     EXPECT_TRUE(scene.services().recordingAudio()->plays.empty());
+    ASSERT_TRUE(Landed());
     EXPECT_DOUBLE_EQ(ledger->CurrentGold() - goldBefore, 10);
 }
 

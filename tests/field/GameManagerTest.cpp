@@ -18,6 +18,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "rewards/CoinBurster.h"
+#include "support/RunUntil.h"
 #include "ui/GaussianTest.h"
 #include "ui/MultitabWindow.h"
 #include "ui/ShopShortcut.h"
@@ -168,7 +169,9 @@ TEST(GameManagerEconomy, EightHoursOfGoldAtTenPerSecondPays288000) {
 // Hours of gold fly in as a coin burst: the ledger shows no gain label of its own for them.
 TEST(GameManagerEconomy, HoursOfGoldArePaidByTheCoinBurstWithoutALedgerGainLabel) {
     FieldWithRocks f;
-    f.scene.CreateObject("Bursts")->AddComponent<CoinBurster>();
+    CoinBurster* burster = f.scene.CreateObject("Bursts")->AddComponent<CoinBurster>();
+    burster->settings = BurstSettings::LoadFile(std::string(DRIFT_DATA_DIR) + "/bursts.json");
+    f.scene.Step(1 / 60.f);  // the burster's table of templates
     int labelsMade = 0;
     f.ledger->popoffParent = f.scene.CreateObject("GainLabels");
     f.ledger->popoffTemplate = [&labelsMade](Scene& s, GameObject* parent) {
@@ -181,6 +184,8 @@ TEST(GameManagerEconomy, HoursOfGoldArePaidByTheCoinBurstWithoutALedgerGainLabel
     f.Staff(f.Build(0), 20);
     f.SetGold(0);
     f.gm->AddHoursOfGold(8);
+    EXPECT_DOUBLE_EQ(f.Gold(), 0) << "the coins are still flying";
+    ASSERT_GE(test::RunUntil(f.scene, [&] { return burster->InFlight().empty(); }, 3), 0);
     EXPECT_DOUBLE_EQ(f.Gold(), 288000);
     EXPECT_EQ(labelsMade, 0);
 }
