@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "expeditions/EventStory.h"
 #include "platform/content/ContentReader.h"
 
 namespace drift {
@@ -42,6 +43,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.galaxy = GalaxyTemplate::LoadFile(Join(dataDir, "galaxy.json"));
     c.saveNotices = SaveNotices::LoadFile(Join(dataDir, "saves.json"));
     c.achievements = AchievementCatalogue::LoadFile(Join(dataDir, "achievements.json"));
+    c.expeditions = EventStory::LoadFile(Join(dataDir, "expeditions.json"));
     c.CheckReferences();
     return c;
 }
