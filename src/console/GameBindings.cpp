@@ -1,4 +1,5 @@
 #include "console/GameBindings.h"
+#include "console/ExpeditionBindings.h"
 #include "console/ResearchBindings.h"
 #include "console/ShipSelectionBindings.h"
 
@@ -152,6 +153,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RecordsBindings::Register(operations, snapshots);
     ResearchBindings::Register(operations, snapshots);
     ShipSelectionBindings::Register(operations, snapshots);
+    ExpeditionBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

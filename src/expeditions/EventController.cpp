@@ -33,8 +33,14 @@ EventController* EventController::Instance() { return Scene::Active()->Instance<
 
 void EventController::Awake() {
     scene().SetInstance<EventController>(this);
+    // Expeditions draw from a generator of their own, set from a copy of the scene's: a seed still
+    // replays them, and the field's draws stay what they were without expeditions.
+    Random copy = random();
+    Seed(uint64_t(copy.Range(0, 0x7fffffff)) * 0x9E3779B97F4A7C15ull);
     IndexStages();
 }
+
+void EventController::Seed(uint64_t seed) { rng_.Seed(seed); }
 
 void EventController::IndexStages() {
     events.clear();
@@ -47,7 +53,7 @@ void EventController::IndexStages() {
 
 void EventController::Start() {
     if (alertButton) alertButton->SetActive(false);
-    countdownToNext = random().Range(45.0f, 120.0f);
+    countdownToNext = rng_.Range(45.0f, 120.0f);
 }
 
 bool EventController::TutorialCompleted() const {
@@ -62,7 +68,7 @@ void EventController::Update() {
     if (!TutorialCompleted() || !alertButton || alertButton->activeSelf()) return;
     countdownToNext -= time().deltaTime;
     if (countdownToNext > 0) return;
-    countdownToNext = random().Range(45.0f, 150.0f);
+    countdownToNext = rng_.Range(45.0f, 150.0f);
     alertButton->SetActive(true);
     Sounds::Play(scene(), "Radar", 1);
 }
@@ -81,7 +87,7 @@ std::string EventController::GetEntryStage() {
     for (const std::string& id : startStages) {
         const EventStage& stage = events.at(id);
         if (stage.requireShips && !ready) continue;
-        const float v = random().Value() * stage.weight;
+        const float v = rng_.Value() * stage.weight;
         if (v >= best) {
             choice = id;
             best = v;
@@ -100,6 +106,7 @@ void EventController::StartRandomEvent() {
     entry = chosen;
     running_ = true;
     if (closing_) StopRoutine(closing_);
+    closing_ = {};
     if (alertScreen) alertScreen->Open();
     SetupStage(entry);
 }
@@ -114,7 +121,7 @@ std::string EventController::RandomiseSelection(const std::vector<std::string>& 
     for (const std::string& id : ids) {
         auto it = events.find(id);
         if (it == events.end()) continue;
-        const float v = random().Value() * it->second.weight;
+        const float v = rng_.Value() * it->second.weight;
         if (v > best) {
             choice = id;
             best = v;
@@ -191,7 +198,7 @@ void EventController::SetupOptions() {
 
 void EventController::SetupChallenge() {
     const int32_t m = GetMaxDeployable();
-    const float r = random().Range(0.25f, 0.5f);
+    const float r = rng_.Range(0.25f, 0.5f);
     const float v = r * float(m) + float(currentStage->challengeRating - 1) * 0.333f;
     target = int32_t(std::ceil(v));
     shipSelection.fill(-1);
@@ -242,18 +249,23 @@ void EventController::Close() {
     currentID.clear();
     eventRewards.clear();
     salvage = 0;
-    if (shipSelectionScreen && shipSelectionScreen->IsOpen()) shipSelectionScreen->Close();
-    if (alertScreen) {
-        alertScreen->Close();
-        // A screen still animating refuses the close: try again until it takes.
-        if (alertScreen->IsOpen()) closing_ = StartRoutine(CloseWhenReady());
-    }
+    CloseScreen(shipSelectionScreen, pickerClosing_);
+    CloseScreen(alertScreen, closing_);
 }
 
-Routine EventController::CloseWhenReady() {
-    while (alertScreen && alertScreen->IsOpen() && !running_) {
+void EventController::CloseScreen(IScreen* screen, RoutineHandle& retry) {
+    if (retry) StopRoutine(retry);
+    retry = {};
+    if (!screen || !screen->IsOpen()) return;
+    screen->Close();
+    // A screen still animating refuses the close: try again each frame until it takes.
+    if (screen->IsOpen()) retry = StartRoutine(CloseWhenReady(screen));
+}
+
+Routine EventController::CloseWhenReady(IScreen* screen) {
+    while (screen->IsOpen()) {
         co_await NextFrame{};
-        if (!running_) alertScreen->Close();
+        screen->Close();
     }
 }
 
@@ -299,6 +311,8 @@ void EventController::SelectShip(int slot) {
     for (size_t i = 0; i < eventShipSelections.size(); ++i)
         eventShipSelections[i]->Setup(int32_t(i), [this](int32_t ship) { SelectShipForSlot(ship); }, shipSelection);
     if (bodyWriter) bodyWriter->Stop();
+    if (pickerClosing_) StopRoutine(pickerClosing_);
+    pickerClosing_ = {};
     if (shipSelectionScreen) shipSelectionScreen->Open();
 }
 
@@ -315,7 +329,7 @@ void EventController::SelectShipForSlot(int ship) {
     RebuildShipSelection();
     SetupButtonsForDeployment();
     CalculateCurrentProbability();
-    if (shipSelectionScreen && shipSelectionScreen->IsOpen()) shipSelectionScreen->Close();
+    CloseScreen(shipSelectionScreen, pickerClosing_);
 }
 
 void EventController::RebuildShipSelection() {
@@ -355,7 +369,7 @@ std::vector<int32_t> EventController::DeployedDice() const {
 
 bool EventController::AttemptChallenge() {
     int32_t sum = 0;
-    for (int32_t die : DeployedDice()) sum += random().Range(1, die + 1);
+    for (int32_t die : DeployedDice()) sum += rng_.Range(1, die + 1);
     return sum >= target;
 }
 
@@ -397,11 +411,11 @@ std::vector<std::pair<int32_t, int32_t>> EventController::GetLosses() {
     for (int i = 0; i < kSlots; ++i)
         if (shipSelection[size_t(i)] >= 0) candidates.push_back(i);
     if (candidates.empty()) return losses;
-    const float r = random().Range(0.25f, 0.5f);
+    const float r = rng_.Range(0.25f, 0.5f);
     const int k = int(std::ceil(r * float(candidates.size())));
     ShipManager* ships = ShipManager::Instance();
     for (int n = 0; n < k && !candidates.empty(); ++n) {
-        const size_t pick = size_t(random().Range(0, int(candidates.size())));
+        const size_t pick = size_t(rng_.Range(0, int(candidates.size())));
         const int32_t ship = shipSelection[size_t(candidates[pick])];
         candidates.erase(candidates.begin() + std::ptrdiff_t(pick));
         // A copy that has left the stock since it was deployed (placed in an outpost) is not there to
@@ -445,7 +459,7 @@ void EventController::BuildRewards(const std::vector<EventReward>& rewards) {
     activeRewards.clear();
     eventRewards.clear();
     for (const EventReward& reward : rewards) {
-        eventRewards.push_back(EventReward::Offer(reward, random()));
+        eventRewards.push_back(EventReward::Offer(reward, rng_));
         const EventReward& offer = eventRewards.back();
         if (!rewardTemplate || !rewardDisplayParent) continue;
         GameObject* tile = scene().Instantiate(rewardTemplate, rewardDisplayParent);
@@ -494,6 +508,7 @@ std::vector<std::pair<RewardType, int64_t>> EventController::Award() {
                 break;
         }
     }
+    eventRewards.clear();  // paid: a second call pays nothing
     return totals;
 }
 

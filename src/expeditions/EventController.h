@@ -19,6 +19,7 @@
 #include "expeditions/EventReward.h"
 #include "expeditions/EventStage.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 
 namespace drift {
@@ -150,6 +151,9 @@ public:
     void GetGraphics();
     void RebuildLayout();
 
+    // Reseeds the expeditions' own random numbers (alert times, entry draws, targets, rolls, losses).
+    void Seed(uint64_t seed);
+
     std::string TypeName() const override { return "EventController"; }
 
 protected:
@@ -166,10 +170,13 @@ private:
     bool TutorialCompleted() const;
     double GoldForMinutes(double minutes) const;
     Routine WaitRebuild();
-    Routine CloseWhenReady();
+    void CloseScreen(IScreen* screen, RoutineHandle& retry);
+    Routine CloseWhenReady(IScreen* screen);
+    Random rng_;
     bool running_ = false;
     RoutineHandle rebuild_;
     RoutineHandle closing_;
+    RoutineHandle pickerClosing_;
 };
 
 }  // namespace drift

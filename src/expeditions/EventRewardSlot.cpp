@@ -33,7 +33,8 @@ void EventRewardSlot::Setup(RewardType type, int32_t count, Tier quality, Augmen
             break;
         case RewardType::LuckyBoxes: {
             const LuckyBoxManager* boxes = LuckyBoxManager::Instance();
-            ShowIcon(boxes ? boxes->GetSprite(quality) : std::string());
+            const std::string sprite = boxes ? boxes->GetSprite(quality) : std::string();
+            ShowIcon(sprite.empty() ? boxSprite : sprite);
             break;
         }
         case RewardType::Gold: {

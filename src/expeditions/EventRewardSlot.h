@@ -21,7 +21,8 @@ public:
     AugmentDisplay* augment = nullptr;
     std::string gemSprite = "gem";
     std::string goldSprite = "coin";
-    std::string vipSprite = "vip";
+    std::string vipSprite = "star";
+    std::string boxSprite = "box";  // a tier without a box picture of its own
     Image* icon = nullptr;
     Text* countText = nullptr;
 

@@ -4,6 +4,7 @@
 #include "core/SaveManager.h"
 #include "platform/services/Services.h"
 #include "scene/AdvertsBuilder.h"
+#include "scene/ExpeditionsBuilder.h"
 #include "scene/FieldBuilder.h"
 #include "scene/GalaxyBuilder.h"
 #include "scene/HudBuilder.h"
@@ -42,6 +43,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         ScreensBuilder::Build(scene, parts);
         GalaxyBuilder::Build(scene, content, parts);
         PanelsBuilder::Build(scene, parts);
+        ExpeditionsBuilder::Build(scene, content, parts);
         HudBuilder::BuildNotification(scene, parts);
         AdvertsBuilder::Build(scene, content, parts);
     });

@@ -250,7 +250,7 @@ TEST_F(EventControllerTest, ChallengeTargetFollowsTheStrongestFleetAndRating) {
     EXPECT_EQ(events->GetMaxDeployable(), 15);
     int low1 = 99, high1 = 0, low4 = 99, high4 = 0;
     for (uint64_t seed = 0; seed < 300; ++seed) {
-        scene.random().Seed(seed);
+        events->Seed(seed);
         events->SetupStage("r1");
         low1 = std::min(low1, events->target), high1 = std::max(high1, events->target);
         events->SetupStage("r4");
@@ -398,7 +398,7 @@ TEST_F(EventControllerTest, LossCountsFollowTheFleetSize) {
         for (uint64_t seed = 0; seed < 40; ++seed) {
             SCOPED_TRACE(::testing::Message() << deployed << " ships, seed " << seed);
             shipManager->shipTemplates[0].currentCount = shipManager->shipTemplates[0].totalPurchased = 5;
-            scene.random().Seed(seed);
+            events->Seed(seed);
             ToChallenge(std::vector<int>(size_t(deployed), 0));
             events->target = 99;
             events->Deploy();
