@@ -112,6 +112,7 @@ json Snapshot() {
             {"typing", events->bodyWriter && events->bodyWriter->Typing()},
             {"losses", losses},
             {"salvage", events->salvage},
+            {"salvagePaid", events->lastSalvagePaid},
             {"lastOutcome", events->lastOutcome},
             {"rewardsAwarded", awarded},
             {"startStages", events->startStages.size()},

@@ -234,6 +234,7 @@ void EventController::Close() {
                                                {"EventEndState", std::string(EventStageTypeName(currentStage->stageType))}};
     lastOutcome = std::string(EventStageTypeName(currentStage->stageType));
     lastAwarded.clear();
+    lastSalvagePaid = 0;
     if (currentStage->stageType == EventStageType::Win) {
         for (const auto& [type, total] : Award()) {
             const double value = type == RewardType::Gold ? GoldForMinutes(double(total)) : double(total);
@@ -242,7 +243,10 @@ void EventController::Close() {
         }
     }
     if (currentStage->stageType == EventStageType::Lose && salvage > 0)
-        if (CoinBurster* burster = CoinBurster::Instance()) burster->AddGoldWithEffect(salvage);
+        if (CoinBurster* burster = CoinBurster::Instance()) {
+            burster->AddGoldWithEffect(salvage);
+            lastSalvagePaid = salvage;
+        }
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
         analytics->TriggerEvent(AnalyticsEvent::CompleteEvent, std::move(parameters));
     currentStage = nullptr;

@@ -103,6 +103,7 @@ public:
     int32_t shownPercent = -1;  // -1 until a ship choice is made on this challenge
     std::vector<std::pair<int32_t, int32_t>> lastLosses;
     std::vector<std::pair<RewardType, double>> lastAwarded;  // as reported: gold as its amount
+    double lastSalvagePaid = 0;
     std::string lastOutcome;  // the end state of the last closed expedition
     bool Running() const { return running_; }
     bool AlertShown() const;
