@@ -427,6 +427,21 @@ TEST_F(EventControllerTest, AShipThatLeftTheStockSinceItWasDeployedIsNotLostTwic
     EXPECT_EQ(events->salvage, 0);
 }
 
+TEST_F(EventControllerTest, ALossWithoutADeployedShipLosesAndPaysNothing) {
+    Build();
+    events->StartRandomEvent();
+    const double gold = currency->CurrentGold();
+    events->SetupStage("lost");
+    EXPECT_TRUE(events->lastLosses.empty());
+    EXPECT_EQ(events->salvage, 0);
+    EXPECT_EQ(events->salvagedText->text, "0");
+    EXPECT_FALSE(events->shipsLost[0].mainObject->activeSelf());
+    EXPECT_EQ(shipManager->GetTotalShipCount(), 8);
+    events->Close();
+    StepSeconds(5);
+    EXPECT_EQ(currency->CurrentGold(), gold);
+}
+
 TEST_F(EventControllerTest, RetreatLeadsToTheExitAndDeployNeedsAShip) {
     Build();
     ToChallenge({});
