@@ -44,6 +44,33 @@ std::vector<int32_t> ParseDice(const std::string& text) {
     return dice;
 }
 
+// "3:1,0:2": ship index and number lost, as GetLosses answers them.
+std::vector<std::pair<int32_t, int32_t>> ParseLosses(const std::string& text) {
+    std::vector<std::pair<int32_t, int32_t>> losses;
+    size_t start = 0;
+    while (!text.empty()) {
+        const size_t comma = text.find(',', start);
+        const std::string word = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const size_t colon = word.find(':');
+        int ship = -1, lost = -1;
+        size_t usedShip = 0, usedLost = 0;
+        try {
+            if (colon != std::string::npos) {
+                ship = std::stoi(word.substr(0, colon), &usedShip);
+                lost = std::stoi(word.substr(colon + 1), &usedLost);
+            }
+        } catch (const std::exception&) {
+            usedShip = 0;
+        }
+        if (colon == std::string::npos || usedShip != colon || usedLost != word.size() - colon - 1 || ship < 0 || lost < 0)
+            throw ConsoleError("losses \"" + text + "\": \"" + word + "\" is not SHIP:COUNT with two whole numbers from 0 up");
+        losses.emplace_back(ship, lost);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return losses;
+}
+
 std::vector<std::string> ParseIds(const std::string& text) {
     std::vector<std::string> ids;
     size_t start = 0;
@@ -162,7 +189,22 @@ void ExpeditionBindings::Register(OperationRegistry& operations, SnapshotRegistr
     operations.RegisterFunction(
         "EventController.ShownPercent", [](std::string dice, int32_t target) { return DiceOdds::ShownPercent(ParseDice(dice), target); },
         {"dice", "target"});
+    operations.RegisterFunction(
+        "EventController.Calculate",
+        [](std::string dice) { OperationRegistry::InstanceFor<E>("EventController.Calculate").Calculate(ParseDice(dice)); }, {"dice"});
+    operations.RegisterFunction(
+        "EventController.CalculateSalvage",
+        [](std::string losses) {
+            return OperationRegistry::InstanceFor<E>("EventController.CalculateSalvage").CalculateSalvage(ParseLosses(losses));
+        },
+        {"losses"});
+    operations.RegisterFunction(
+        "EventController.BuildLostShips",
+        [](std::string losses) { OperationRegistry::InstanceFor<E>("EventController.BuildLostShips").BuildLostShips(ParseLosses(losses)); },
+        {"losses"});
     operations.RegisterMethod("EventController.EnableGraphics", &E::EnableGraphics, {});
+    operations.RegisterMethod("EventController.DisableGraphics", &E::DisableGraphics, {});
+    operations.RegisterMethod("EventController.GetGraphics", &E::GetGraphics, {});
     operations.RegisterMethod("EventController.RebuildLayout", &E::RebuildLayout, {});
     snapshots.Add("expeditions", &Snapshot);
 }

@@ -33,7 +33,8 @@ TEST_F(ExpeditionBindingsTest, RegistersTheEnginesOperations) {
                            "SelectOption", "Close", "SelectShip", "SelectShipForSlot", "RebuildShipSelection", "Deploy",
                            "Retreat", "GetShipsDeployed", "SetupButtonsForDeployment", "GetMaxDeployable",
                            "AttemptChallenge", "CalculateCurrentProbability", "GetProbability", "ShownPercent",
-                           "EnableGraphics", "RebuildLayout", "Seed"};
+                           "EnableGraphics", "DisableGraphics", "GetGraphics", "RebuildLayout", "Seed", "Calculate",
+                           "CalculateSalvage", "BuildLostShips"};
     for (const char* name : names) EXPECT_TRUE(console->operations().Has(std::string("EventController.") + name)) << name;
 }
 
@@ -44,6 +45,9 @@ TEST_F(ExpeditionBindingsTest, ProbabilityTakesDiceAsAListAndRefusesBadOnes) {
     EXPECT_NE(ErrorOf("call EventController.GetProbability 0 3").find("\"0\" is not a die"), std::string::npos);
     EXPECT_NE(ErrorOf("call EventController.GetProbability 1,1,1,1,1,1 3").find("at most 5 dice"), std::string::npos);
     EXPECT_NE(ErrorOf("call EventController.GetProbability 2,,2 3").find("is not a die"), std::string::npos);
+    EXPECT_EQ(Do("call EventController.CalculateSalvage 9:1")["result"], 0.0);  // past the catalogue: nothing
+    EXPECT_NE(ErrorOf("call EventController.CalculateSalvage 3").find("is not SHIP:COUNT"), std::string::npos);
+    EXPECT_NE(ErrorOf("call EventController.CalculateSalvage 3:-1").find("is not SHIP:COUNT"), std::string::npos);
 }
 
 TEST_F(ExpeditionBindingsTest, TheSectionFollowsAStoryToItsChallenge) {
