@@ -41,7 +41,7 @@ void BuildAlert(Scene& scene, MainSceneParts& parts, EventController* events) {
 }
 
 void BuildOptions(Scene& scene, GameObject* root, EventController* events) {
-    GameObject* section = UiFactory::Node(scene, root, "Options", {0, -330}, {1000, 520});
+    GameObject* section = UiFactory::Node(scene, root, "Options", {0, -280}, {1000, 520});
     for (int i = 0; i < ExpeditionsBuilder::kOptionButtons; ++i) {
         Button* b = UiFactory::MakeButton(scene, section, "Option" + std::to_string(i), {0, 170.0f - 170.0f * float(i)},
                                           {900, 140}, kOptionColour, " ", 44);
@@ -53,7 +53,7 @@ void BuildOptions(Scene& scene, GameObject* root, EventController* events) {
 }
 
 void BuildShips(Scene& scene, GameObject* root, EventController* events) {
-    GameObject* section = UiFactory::Node(scene, root, "Ships", {0, -330}, {1040, 620});
+    GameObject* section = UiFactory::Node(scene, root, "Ships", {0, -280}, {1040, 620});
     UiFactory::Label(scene, section, "Caption", {0, 270}, {1000, 60}, 36, "TAP A SLOT TO CHOOSE A SHIP");
     for (int i = 0; i < EventController::kSlots; ++i) {
         Button* slot = UiFactory::MakeButton(scene, section, "Slot" + std::to_string(i), {-400.0f + 200.0f * float(i), 130},
@@ -76,7 +76,7 @@ void BuildShips(Scene& scene, GameObject* root, EventController* events) {
 }
 
 void BuildRewards(Scene& scene, GameObject* root, EventController* events) {
-    GameObject* section = UiFactory::Node(scene, root, "Rewards", {0, -300}, {1040, 400});
+    GameObject* section = UiFactory::Node(scene, root, "Rewards", {0, -260}, {1040, 400});
     UiFactory::Label(scene, section, "Caption", {0, 160}, {1000, 60}, 40, "REWARDS")->color = kTitleColour;
     GameObject* tiles = UiFactory::Node(scene, section, "Tiles", {0, -20}, {1040, 260});
     LayoutGroup* row = tiles->AddComponent<LayoutGroup>();
@@ -89,7 +89,7 @@ void BuildRewards(Scene& scene, GameObject* root, EventController* events) {
 }
 
 void BuildLosses(Scene& scene, GameObject* root, EventController* events) {
-    GameObject* section = UiFactory::Node(scene, root, "Losses", {0, -300}, {1040, 440});
+    GameObject* section = UiFactory::Node(scene, root, "Losses", {0, -260}, {1040, 440});
     UiFactory::Label(scene, section, "Caption", {0, 180}, {1000, 60}, 40, "SHIPS LOST")->color = {1, 0.45f, 0.4f, 1};
     GameObject* rows = UiFactory::Node(scene, section, "Rows", {0, 40}, {1040, 200});
     LayoutGroup* layout = rows->AddComponent<LayoutGroup>();
@@ -118,12 +118,12 @@ void BuildWindow(Scene& scene, MainSceneParts& parts, EventController* events) {
     screen->canBeForcedClosed = false;
     GameObject* root = &screen->gameObject();
     root->AddComponent<Image>()->color = kBackdrop;
-    GameObject* story = UiFactory::Node(scene, root, "Story", {0, 420}, {1000, 760});
+    GameObject* story = UiFactory::Node(scene, root, "Story", {0, 480}, {1000, 640});
     story->AddComponent<Image>()->color = kPanel;
-    events->titleText = UiFactory::Label(scene, story, "Title", {0, 310}, {960, 90}, 60);
+    events->titleText = UiFactory::Label(scene, story, "Title", {0, 250}, {960, 90}, 60);
     events->titleText->color = kTitleColour;
-    Button* body = UiFactory::MakeButton(scene, story, "Body", {0, -40}, {940, 580}, {0, 0, 0, 0});
-    events->bodyText = UiFactory::Label(scene, &body->gameObject(), "Text", {}, {920, 560}, 42);
+    Button* body = UiFactory::MakeButton(scene, story, "Body", {0, -50}, {940, 480}, {0, 0, 0, 0});
+    events->bodyText = UiFactory::Label(scene, &body->gameObject(), "Text", {}, {920, 460}, 42);
     events->bodyText->alignment = TextAlignment::Left;
     events->bodyWriter = body->gameObject().AddComponent<EventBodyWriter>();
     events->bodyWriter->label = events->bodyText;
