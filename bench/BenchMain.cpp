@@ -19,6 +19,7 @@ const std::vector<drift::BenchTarget> kTargets = {
     {"BM_SaveLateField", "save of that field through SaveManager to the file store", "", 5, "ms"},
     {"BM_LoadLateField", "load of that field from the file into a new scene", "", 10, "ms"},
     {"BM_CurrencyToString", "CurrencyToString of a mixed table, per call", "", 150, "ns"},
+    {"BM_ExpeditionOddsLargest", "chance of victory of the largest challenge (five dice of 18 faces)", "", 50, "us"},
     {"BM_HeadlessFirstState", "drift --headless to the reply of the first state, new game", "", 60, "ms"},
     {"BM_HeadlessFirstState", "peak memory of that run", "peak_MB", 64, "MB"},
 };

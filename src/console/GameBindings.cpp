@@ -1,4 +1,5 @@
 #include "console/GameBindings.h"
+#include "console/ExpeditionBindings.h"
 #include "console/ResearchBindings.h"
 #include "console/ShipSelectionBindings.h"
 #include "console/VIPBindings.h"
@@ -162,6 +163,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     AugmentBindings::Register(operations, snapshots);
     ShopBindings::Register(operations, snapshots);
     BurstBindings::Register(operations, snapshots);
+    ExpeditionBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

@@ -6,6 +6,7 @@
 #include "scene/AdvertsBuilder.h"
 #include "scene/AugmentsBuilder.h"
 #include "scene/BurstsBuilder.h"
+#include "scene/ExpeditionsBuilder.h"
 #include "scene/FieldBuilder.h"
 #include "scene/GalaxyBuilder.h"
 #include "scene/HudBuilder.h"
@@ -52,6 +53,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         GalaxyBuilder::Build(scene, content, parts);
         PanelsBuilder::Build(scene, parts);
         AugmentsBuilder::Build(scene, parts);
+        ExpeditionsBuilder::Build(scene, content, parts);
         HudBuilder::BuildNotification(scene, parts);
         LuckyBoxBuilder::Build(scene, content.luckyBoxes, parts);
         BurstsBuilder::Build(scene, content, parts);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "expeditions/EventStory.h"
 #include "platform/content/ContentReader.h"
 
 namespace drift {
@@ -50,6 +51,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.gemShop = GemShopCatalogue::LoadFile(Join(dataDir, "gemshop.json"));
     c.codes = CheatCodeCatalogue::LoadFile(Join(dataDir, "codes.json"));
     c.bursts = BurstSettings::LoadFile(Join(dataDir, "bursts.json"));
+    c.expeditions = EventStory::LoadFile(Join(dataDir, "expeditions.json"));
     c.CheckReferences();
     return c;
 }

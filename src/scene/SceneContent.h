@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/SaveNotices.h"
+#include "expeditions/EventStage.h"
 #include "field/AsteroidTemplate.h"
 #include "field/DebrisTemplate.h"
 #include "field/EffectDefinition.h"
@@ -51,6 +52,7 @@ struct SceneContent {
     GemShopCatalogue gemShop;
     CheatCodeCatalogue codes;
     BurstSettings bursts;
+    std::vector<EventStage> expeditions;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.
