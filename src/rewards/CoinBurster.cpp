@@ -100,7 +100,10 @@ Vec3 CoinBurster::TargetPosition(const BlastTemplate& t) const {
 
 void CoinBurster::NewBurst(CurrencyType type, Vec2 from, int count, double toAdd) {
     BlastTemplate* t = TemplateFor(type);
-    if (!t) return;
+    if (!t) {
+        PayWithoutFlight(type, toAdd);
+        return;
+    }
     // A target built after the burster's wiring (or rebuilt) is looked up by its path.
     if ((!t->target || t->target->destroyed()) && !t->targetPath.empty()) t->target = scene().Find(t->targetPath);
     if (!Finite(from)) from = DefaultStart();
@@ -126,6 +129,16 @@ void CoinBurster::NewBurst(CurrencyType type, Vec2 from, int count, double toAdd
     }
     Place(burst);
     bursts_.push_back(std::move(burst));
+}
+
+void CoinBurster::PayWithoutFlight(CurrencyType type, double toAdd) {
+    if (!(toAdd > 0)) return;
+    CurrencyController* ledger = CurrencyController::Instance();
+    if (!ledger) {
+        log().Warning("Coin burst without a currency controller: nothing paid");
+        return;
+    }
+    ledger->AddCurrency(toAdd, type, false);
 }
 
 void CoinBurster::NewBurst(CurrencyType type, const GameObject* from, int count, double toAdd) {

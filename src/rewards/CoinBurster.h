@@ -44,7 +44,8 @@ public:
 
     // A burst of count pictures from a screen position (pixels, origin bottom-left) paying toAdd of
     // the currency when it lands; 0, negative or NaN amounts fly and pay nothing. A currency without
-    // a template does nothing and pays nothing. A non-finite origin starts at the default origin.
+    // a template has nothing to fly: its amount is paid at once, so no reward is lost. A non-finite
+    // origin starts at the default origin.
     void NewBurst(CurrencyType type, Vec2 from, int count, double toAdd);
     // The same from an interface object (its position is a screen position).
     void NewBurst(CurrencyType type, const GameObject* from, int count, double toAdd);
@@ -87,6 +88,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void PayWithoutFlight(CurrencyType type, double toAdd);
     struct Picture {
         GameObject* object;
         Vec3 p0, p1, p2, p3;  // start, start handle, end handle, end

@@ -113,6 +113,9 @@ protected:
             m->AddComponent<AnalyticsManager>();
             augments = m->AddComponent<AugmentManager>();
             boxes = m->AddComponent<LuckyBoxManager>();
+            std::vector<LuckyBoxTemplate> kinds;
+            for (int t = 0; t <= 4; ++t) kinds.push_back({Tier(t), "luckybox", {1}, {1, 0, 0, 0, 0}});
+            boxes->SetTemplates(std::move(kinds));
             vip = m->AddComponent<VIPManager>();
             m->AddComponent<CoinBurster>();
             shipManager = m->AddComponent<ShipManager>();
@@ -344,8 +347,11 @@ TEST_F(EventControllerTest, WinPaysEveryRewardKindOnceAtCloseAndReportsIt) {
     EXPECT_DOUBLE_EQ(currency->CurrentGold() - gold, 18000);
     EXPECT_DOUBLE_EQ(currency->CurrentDiamonds() - gems, 15);
     EXPECT_EQ(augments->GetCount(AugmentEffect::MineSpeed, Tier::Rare), 2);
+    // The first box shows at once, the others wait behind it.
+    ASSERT_TRUE(boxes->Showing());
+    EXPECT_EQ(boxes->currentTier, Tier::Uncommon);
     EXPECT_EQ(std::vector<Tier>(boxes->boxQueue.begin(), boxes->boxQueue.end()),
-              (std::vector<Tier>{Tier::Uncommon, Tier::Uncommon, Tier::Uncommon, Tier::Epic}));
+              (std::vector<Tier>{Tier::Uncommon, Tier::Uncommon, Tier::Epic}));
     EXPECT_EQ(vip->GetPoints(), 25);
     EXPECT_FALSE(window_.open);
     const RecordingAnalytics::Event* report = LastEvent("CompleteEvent");

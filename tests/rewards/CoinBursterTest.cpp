@@ -126,12 +126,15 @@ TEST_F(BurstFixture, ZeroNegativeAndNotANumberFlyAndPayNothing) {
     EXPECT_EQ(Gold(), 0);
 }
 
-TEST_F(BurstFixture, CurrencyWithoutATemplateDoesNothing) {
+// Nothing to fly, but the reward is not lost.
+TEST_F(BurstFixture, CurrencyWithoutATemplatePaysAtOnceWithoutPictures) {
     burster->NewBurst(CurrencyType::Toxins, Vec2{540, 960}, 4, 30);
     EXPECT_TRUE(burster->InFlight().empty());
     EXPECT_EQ(burster->PicturesInFlight(), 0);
+    EXPECT_EQ(ledger->totalToxins, 30);
+    burster->NewBurst(CurrencyType::Toxins, Vec2{540, 960}, 4, std::nan(""));
     scene.Advance(3);
-    EXPECT_EQ(ledger->totalToxins, 0);
+    EXPECT_EQ(ledger->totalToxins, 30);
 }
 
 TEST_F(BurstFixture, TwoBurstsOneSecondApartPayTwoSecondsAfterEachStartInOrder) {
