@@ -5,6 +5,7 @@
 
 #include "core/IScreen.h"
 #include "core/NumberFormat.h"
+#include "core/SaveManager.h"
 #include "core/Sounds.h"
 #include "expeditions/EventBodyWriter.h"
 #include "expeditions/EventRewardSlot.h"
@@ -38,6 +39,33 @@ void EventController::Awake() {
     Random copy = random();
     Seed(uint64_t(copy.Range(0, 0x7fffffff)) * 0x9E3779B97F4A7C15ull);
     IndexStages();
+    beforeSave_.Bind(scene().Statics<SaveManagerStatics>().OnBeforeSave, [this] { SettleBeforeSave(); });
+}
+
+void EventController::SettleBeforeSave() {
+    if (!running_ || !currentStage) return;
+    bool paid = false;
+    if (currentStage->stageType == EventStageType::Win && !eventRewards.empty()) {
+        for (const auto& [type, total] : Award()) {
+            bool found = false;
+            for (auto& [t, sum] : settledTotals_)
+                if (t == type) {
+                    sum += total;
+                    found = true;
+                }
+            if (!found) settledTotals_.emplace_back(type, total);
+        }
+        paid = true;
+    }
+    if (currentStage->stageType == EventStageType::Lose && salvage > 0) {
+        if (CoinBurster* burster = CoinBurster::Instance()) burster->AddGoldWithEffect(salvage);
+        settledSalvage_ += salvage;
+        salvage = 0;
+        paid = true;
+    }
+    // The coins just started belong in this save too.
+    if (paid)
+        if (CoinBurster* burster = CoinBurster::Instance()) burster->PayInFlight();
 }
 
 void EventController::Seed(uint64_t seed) { rng_.Seed(seed); }
@@ -236,17 +264,29 @@ void EventController::Close() {
     lastAwarded.clear();
     lastSalvagePaid = 0;
     if (currentStage->stageType == EventStageType::Win) {
+        std::vector<std::pair<RewardType, int64_t>> totals = std::move(settledTotals_);
         for (const auto& [type, total] : Award()) {
+            bool found = false;
+            for (auto& [t, sum] : totals)
+                if (t == type) {
+                    sum += total;
+                    found = true;
+                }
+            if (!found) totals.emplace_back(type, total);
+        }
+        for (const auto& [type, total] : totals) {
             const double value = type == RewardType::Gold ? GoldForMinutes(double(total)) : double(total);
             parameters.push_back({std::string(RewardTypeName(type)) + "Rewarded", value});
             lastAwarded.emplace_back(type, value);
         }
     }
-    if (currentStage->stageType == EventStageType::Lose && salvage > 0)
-        if (CoinBurster* burster = CoinBurster::Instance()) {
-            burster->AddGoldWithEffect(salvage);
-            lastSalvagePaid = salvage;
-        }
+    if (currentStage->stageType == EventStageType::Lose) {
+        if (salvage > 0)
+            if (CoinBurster* burster = CoinBurster::Instance()) burster->AddGoldWithEffect(salvage);
+        lastSalvagePaid = salvage + settledSalvage_;
+    }
+    settledTotals_.clear();
+    settledSalvage_ = 0;
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
         analytics->TriggerEvent(AnalyticsEvent::CompleteEvent, std::move(parameters));
     currentStage = nullptr;

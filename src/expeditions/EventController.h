@@ -19,6 +19,7 @@
 #include "expeditions/EventReward.h"
 #include "expeditions/EventStage.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 
@@ -142,6 +143,10 @@ public:
     // Outcome.
     void BuildRewards(const std::vector<EventReward>& rewards);
     std::vector<std::pair<RewardType, int64_t>> Award();
+    // A save while the end screen waits for its close pays what that screen offers (rewards or
+    // salvage) and the coins it starts, so quitting there loses nothing; the close then pays nothing
+    // more and still reports the expedition.
+    void SettleBeforeSave();
     std::vector<std::pair<int32_t, int32_t>> GetLosses();
     void BuildLostShips(const std::vector<std::pair<int32_t, int32_t>>& losses);
     double CalculateSalvage(const std::vector<std::pair<int32_t, int32_t>>& losses) const;
@@ -175,6 +180,10 @@ private:
     Routine CloseWhenReady(IScreen* screen);
     Random rng_;
     bool running_ = false;
+    // What a save already paid of the end screen on show.
+    std::vector<std::pair<RewardType, int64_t>> settledTotals_;
+    double settledSalvage_ = 0;
+    ScopedSubscription<> beforeSave_;
     RoutineHandle rebuild_;
     RoutineHandle closing_;
     RoutineHandle pickerClosing_;

@@ -22,6 +22,7 @@
 #include "rewards/AugmentDisplay.h"
 #include "rewards/AugmentManager.h"
 #include "rewards/CoinBurster.h"
+#include "core/SaveManager.h"
 #include "rewards/LuckyBoxManager.h"
 #include "rewards/VIPManager.h"
 #include "support/GameSounds.h"
@@ -393,6 +394,46 @@ TEST_F(EventControllerTest, LossDestroysAShareOfTheDeployedShipsFromDifferentSlo
     EXPECT_DOUBLE_EQ(currency->CurrentGold() - gold, salvage);
     EXPECT_EQ(LastEvent("CompleteEvent")->parameters,
               (std::vector<AnalyticsParameter>{{"EventStart", std::string("start")}, {"EventEndState", std::string("Lose")}}));
+}
+
+// Quitting (or pausing) on an end screen: the save pays what the screen offers; its close then pays
+// nothing more and still reports the expedition with everything it gave.
+TEST_F(EventControllerTest, ASaveOnAnEndScreenPaysItsRewardsOrSalvageOnce) {
+    Build();
+    ToChallenge({1, 1, 1, 1, 1});
+    events->target = 5;
+    events->Deploy();
+    ASSERT_EQ(events->currentID, "won");
+    const double gold = currency->CurrentGold(), gems = currency->CurrentDiamonds();
+    scene.Statics<SaveManagerStatics>().OnBeforeSave.Raise();
+    EXPECT_DOUBLE_EQ(currency->CurrentGold() - gold, 18000) << "paid before the save writes";
+    EXPECT_DOUBLE_EQ(currency->CurrentDiamonds() - gems, 15);
+    EXPECT_EQ(vip->GetPoints(), 25);
+    scene.Statics<SaveManagerStatics>().OnBeforeSave.Raise();  // an autosave later pays nothing more
+    FinishTyping();
+    events->Close();
+    StepSeconds(5);
+    EXPECT_DOUBLE_EQ(currency->CurrentGold() - gold, 18000);
+    EXPECT_DOUBLE_EQ(currency->CurrentDiamonds() - gems, 15);
+    EXPECT_EQ(vip->GetPoints(), 25);
+    const RecordingAnalytics::Event* report = LastEvent("CompleteEvent");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->parameters.size(), 7u);
+    EXPECT_EQ(report->parameters[2], (AnalyticsParameter{"GoldRewarded", 18000.0}));
+
+    ToChallenge({1, 1, 1, 0, 0});
+    events->target = 99;
+    const double before = currency->CurrentGold();
+    events->Deploy();
+    ASSERT_EQ(events->currentID, "lost");
+    const double salvage = events->salvage;
+    ASSERT_GT(salvage, 0);
+    scene.Statics<SaveManagerStatics>().OnBeforeSave.Raise();
+    EXPECT_DOUBLE_EQ(currency->CurrentGold() - before, salvage);
+    events->Close();
+    StepSeconds(5);
+    EXPECT_DOUBLE_EQ(currency->CurrentGold() - before, salvage);
+    EXPECT_DOUBLE_EQ(events->lastSalvagePaid, salvage);
 }
 
 TEST_F(EventControllerTest, LossCountsFollowTheFleetSize) {
