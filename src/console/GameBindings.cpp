@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/AdvertBindings.h"
+#include "console/BoostsBindings.h"
 #include "console/ConsoleError.h"
 #include "console/JsonReply.h"
 #include "console/OperationRegistry.h"
@@ -152,6 +153,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     RecordsBindings::Register(operations, snapshots);
     ResearchBindings::Register(operations, snapshots);
     ShipSelectionBindings::Register(operations, snapshots);
+    BoostsBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

@@ -4,6 +4,7 @@
 #include "core/SaveManager.h"
 #include "platform/services/Services.h"
 #include "scene/AdvertsBuilder.h"
+#include "scene/BoostsBuilder.h"
 #include "scene/FieldBuilder.h"
 #include "scene/GalaxyBuilder.h"
 #include "scene/HudBuilder.h"
@@ -43,6 +44,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         GalaxyBuilder::Build(scene, content, parts);
         PanelsBuilder::Build(scene, parts);
         HudBuilder::BuildNotification(scene, parts);
+        BoostsBuilder::Build(scene, content, parts);
         AdvertsBuilder::Build(scene, content, parts);
     });
 }

@@ -42,6 +42,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.galaxy = GalaxyTemplate::LoadFile(Join(dataDir, "galaxy.json"));
     c.saveNotices = SaveNotices::LoadFile(Join(dataDir, "saves.json"));
     c.achievements = AchievementCatalogue::LoadFile(Join(dataDir, "achievements.json"));
+    c.boosts = BoostContent::LoadFile(Join(dataDir, "boosts.json"));
     c.CheckReferences();
     return c;
 }
@@ -83,6 +84,8 @@ void SceneContent::CheckReferences() const {
                        " sensor rings of " + Join(dataDir, "sensors.json"));
     if (!HasEffect(effects, "sparkleBurst"))
         Broken(effectsFile, "/effects", "needs the \"sparkleBurst\" effect of the double-income bonus");
+    if (!HasEffect(effects, "sparkleTrail"))
+        Broken(effectsFile, "/effects", "needs the \"sparkleTrail\" effect of the UFO");
 }
 
 }  // namespace drift

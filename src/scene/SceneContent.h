@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "boosts/BoostContent.h"
 #include "core/SaveNotices.h"
 #include "field/AsteroidTemplate.h"
 #include "field/DebrisTemplate.h"
@@ -35,6 +36,7 @@ struct SceneContent {
     GalaxyTemplate galaxy;
     SaveNotices saveNotices;
     AchievementCatalogue achievements;
+    BoostContent boosts;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.
