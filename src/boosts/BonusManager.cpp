@@ -120,7 +120,7 @@ void BonusManager::HandleAdResult(AdResult result) {
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
         analytics->TriggerEvent(AnalyticsEvent::WatchAd, {{"AdType", std::string(kPlacement)}});
     if (screen && screen->IsOpen()) screen->Close();
-    SetState(BoostState::Running);
+    SetState(BoostState::Running);  // the watch button goes off with it
 }
 
 void BonusManager::SetButton() {

@@ -143,6 +143,7 @@ void BoostManager::HandleAdResult(AdResult result) {
         return;
     }
     offerPending_ = false;
+    if (watchAdButton) watchAdButton->interactable = false;  // the window may still be opening
     if (VIPManager* vip = VIPManager::Instance()) vip->AddVIPPoints(kVIPPoints);
     Sounds::Play(scene(), "Milestone", 1);
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
