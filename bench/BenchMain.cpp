@@ -14,6 +14,7 @@ const std::vector<drift::BenchTarget> kTargets = {
     {"BM_LateFieldFrameUpgradesOpen", "the same frame, upgrades screen open at levels near 5000", "", 0.35, "ms"},
     {"BM_LateFieldFrameResearching", "the same frame, a research running with the research screen open", "", 0.25, "ms"},
     {"BM_LateFieldFrameResearchingAchievementsOpen", "the same frame, a research running with the achievements screen open", "", 0.25, "ms"},
+    {"BM_LateFieldFrameBoosted", "the same frame, a UFO boost and the double-income bonus running, a UFO crossing", "", 0.25, "ms"},
     {"BM_SaveLateField", "save of that field through SaveManager to the file store", "", 5, "ms"},
     {"BM_LoadLateField", "load of that field from the file into a new scene", "", 10, "ms"},
     {"BM_CurrencyToString", "CurrencyToString of a mixed table, per call", "", 150, "ns"},
