@@ -69,7 +69,8 @@ void EventPather::Tap() {
 }
 
 void EventPather::BurstAtUFO() {
-    if (EffectManager* effects = EffectManager::Instance()) effects->EmitAt("sparkleBurst", UfoPosition(), kBurstParticles);
+    if (EffectManager* effects = EffectManager::Instance())
+        effects->EmitAt("sparkleBurst", UfoPosition(), kBurstParticles, BoostRandom::Of(scene()));
 }
 
 Routine EventPather::Travel() {
@@ -92,7 +93,8 @@ Routine EventPather::Travel() {
 Routine EventPather::Trail() {
     for (;;) {
         if (pathing && !paused) {
-            if (EffectManager* effects = EffectManager::Instance()) effects->EmitAt("sparkleTrail", UfoPosition(), 1);
+            if (EffectManager* effects = EffectManager::Instance())
+                effects->EmitAt("sparkleTrail", UfoPosition(), 1, BoostRandom::Of(scene()));
             co_await WaitSeconds{kTrailSeconds};
         } else {
             co_await NextFrame{};

@@ -21,7 +21,7 @@ public:
     static constexpr float kTrailSeconds = 0.1f;
     static constexpr int kBurstParticles = 30;
     // World units around the UFO that a tap on it reaches.
-    static constexpr float kTapRadius = 0.9f;
+    static constexpr float kTapRadius = 1.4f;
 
     // Scene references, created in Awake when not wired: the route's ends (their handles bend it),
     // the bending point and the UFO (a child that is hidden while it does not fly).

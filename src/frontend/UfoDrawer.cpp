@@ -12,7 +12,7 @@ namespace drift {
 
 namespace {
 constexpr float kTau = 6.2831853f;
-constexpr float kRadius = 0.55f;  // world units
+constexpr float kRadius = 0.9f;  // world units
 constexpr Color kHullColour{0.70f, 0.76f, 0.86f, 1};
 constexpr Color kDomeColour{0.55f, 0.95f, 1.0f, 0.85f};
 constexpr Color kLightColour{1.0f, 0.90f, 0.40f, 1};

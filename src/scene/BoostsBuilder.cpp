@@ -79,11 +79,11 @@ void BuildHud(Scene& scene, MainSceneParts& parts, BoostManager* boosts, BonusMa
     Button* button = UiFactory::MakeButton(scene, parts.hud, "BonusButton", {BoostsBuilder::kColumnX, BoostsBuilder::kBonusY},
                                            {100, 100}, kHudColour);
     GameObject* b = &button->gameObject();
-    Image* glow = UiFactory::Picture(scene, b, "Glow", {}, {100, 100}, {1.0f, 0.85f, 0.30f, 0.55f}, "glow");
+    Image* glow = UiFactory::Picture(scene, b, "Glow", {}, {130, 130}, {1.0f, 0.85f, 0.30f, 0.95f}, "glow");
     glow->raycastTarget = false;
     glow->gameObject().SetActive(false);
-    UiFactory::Picture(scene, b, "Icon", {0, 14}, {54, 54}, Color::White(), "coin")->raycastTarget = false;
-    Text* times = UiFactory::Label(scene, b, "Times", {26, 30}, {50, 40}, 30, "x2");
+    UiFactory::Picture(scene, b, "Icon", {-16, 14}, {50, 50}, Color::White(), "coin")->raycastTarget = false;
+    Text* times = UiFactory::Label(scene, b, "Times", {26, 14}, {44, 40}, 30, "x2");
     times->color = kGold;
     Text* timer = UiFactory::Label(scene, b, "Timer", {0, -30}, {100, 36}, 28);
     Text* ready = UiFactory::Label(scene, b, "Ready", {0, -30}, {100, 36}, 26);
