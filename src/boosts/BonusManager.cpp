@@ -34,18 +34,32 @@ std::string WithMinutes(std::string text, double minutes) {
 }
 }  // namespace
 
-BonusManager* BonusManager::Instance() { return Scene::Active()->Instance<BonusManager>(); }
+BonusManager* BonusManager::Instance() {
+    return Scene::Active()->Instance<BonusManager>();
+}
 
-void BonusManager::Awake() { scene().SetInstance<BonusManager>(this); }
+void BonusManager::Awake() {
+    scene().SetInstance<BonusManager>(this);
+}
 
 // Once a second: the running bonus's countdown, and the watch button and "READY" as adverts come and go.
-void BonusManager::OnEnable() { secondTick_.Bind(GameTick::Of(scene()).OnSecondUpdate, [this] { OnSecond(); }); }
-void BonusManager::OnDisable() { secondTick_.Reset(); }
-void BonusManager::OnDestroy() { OnDisable(); }
+void BonusManager::OnEnable() {
+    secondTick_.Bind(GameTick::Of(scene()).OnSecondUpdate, [this] { OnSecond(); });
+}
+void BonusManager::OnDisable() {
+    secondTick_.Reset();
+}
+void BonusManager::OnDestroy() {
+    OnDisable();
+}
 
-DateTime BonusManager::Now() const { return services().trustedClock->Now(); }
+DateTime BonusManager::Now() const {
+    return services().trustedClock->Now();
+}
 
-bool BonusManager::AdReady() const { return AdHub::Ready(); }
+bool BonusManager::AdReady() const {
+    return AdHub::Ready();
+}
 
 void BonusManager::OnSecond() {
     if (state == BoostState::Running) EverySecond();
@@ -137,7 +151,9 @@ void BonusManager::EverySecond() {
     Set(boostTimer, FormatTime(boostEnd.SecondsSince(now)));
 }
 
-std::string BonusManager::FormatTime(double seconds) { return BoostClock::FormatTime(seconds); }
+std::string BonusManager::FormatTime(double seconds) {
+    return BoostClock::FormatTime(seconds);
+}
 
 double BonusManager::SecondsLeft() const {
     if (state != BoostState::Running) return 0;
@@ -146,7 +162,9 @@ double BonusManager::SecondsLeft() const {
 
 // ---- Save ----
 
-void BonusManager::Save(SaveDictionary& saveData) { saveData.Add(kTag, SaveManager::SaveDateTime(boostEnd)); }
+void BonusManager::Save(SaveDictionary& saveData) {
+    saveData.Add(kTag, SaveManager::SaveDateTime(boostEnd));
+}
 
 void BonusManager::Load(SaveDataWrapper loadedData) {
     const DateTime now = Now();
@@ -160,7 +178,8 @@ void BonusManager::Load(SaveDataWrapper loadedData) {
             if (boostEnd == fallback && SaveManager::GetDateTime(text, fallback.AddSeconds(1)) != boostEnd)
                 loadedData.ReportDamage(kTag, "\"" + text + "\" is no date-time; the bonus is not running");
         } catch (const std::exception& e) {
-            loadedData.ReportDamage(kTag, "\"" + text + "\" could not be read (" + e.what() + "); the bonus is not running");
+            loadedData.ReportDamage(
+                kTag, "\"" + text + "\" could not be read (" + e.what() + "); the bonus is not running");
             boostEnd = fallback;
         }
     }

@@ -32,10 +32,10 @@ public:
     static BonusManager* Instance();
 
     // Scene references; any may be missing.
-    Text* boostTimer = nullptr;        // on the bonus's HUD button, shown while it runs
-    Text* readyLabel = nullptr;        // on the HUD button: "READY" while on offer with an advert ready
-    Text* screenTimer = nullptr;       // in the window
-    GameObject* boostIcon = nullptr;   // shown while the bonus runs
+    Text* boostTimer = nullptr;       // on the bonus's HUD button, shown while it runs
+    Text* readyLabel = nullptr;       // on the HUD button: "READY" while on offer with an advert ready
+    Text* screenTimer = nullptr;      // in the window
+    GameObject* boostIcon = nullptr;  // shown while the bonus runs
     Text* displayText = nullptr;
     Button* watchAdButton = nullptr;
     IScreen* screen = nullptr;

@@ -1,13 +1,13 @@
 #include "boosts/BoostManager.h"
 
 #include "boosts/BoostClock.h"
+#include "boosts/BoostRandom.h"
 #include "boosts/EventPather.h"
 #include "core/IScreen.h"
 #include "core/MessageLine.h"
 #include "core/Sounds.h"
 #include "field/GameManager.h"
 #include "platform/engine/GameObject.h"
-#include "boosts/BoostRandom.h"
 #include "platform/engine/Random.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
@@ -20,9 +20,13 @@
 
 namespace drift {
 
-BoostManager* BoostManager::Instance() { return Scene::Active()->Instance<BoostManager>(); }
+BoostManager* BoostManager::Instance() {
+    return Scene::Active()->Instance<BoostManager>();
+}
 
-void BoostManager::Awake() { scene().SetInstance<BoostManager>(this); }
+void BoostManager::Awake() {
+    scene().SetInstance<BoostManager>(this);
+}
 
 void BoostManager::Start() {
     BuildDictionary();
@@ -31,11 +35,14 @@ void BoostManager::Start() {
     StartRoutine(Tick());
 }
 
-DateTime BoostManager::Now() const { return services().trustedClock->Now(); }
+DateTime BoostManager::Now() const {
+    return services().trustedClock->Now();
+}
 
 void BoostManager::BuildDictionary() {
     boostDictionary_.clear();
-    for (size_t i = 0; i < boostTemplates.size(); ++i) boostDictionary_.emplace(boostTemplates[i].boostType, i);
+    for (size_t i = 0; i < boostTemplates.size(); ++i)
+        boostDictionary_.emplace(boostTemplates[i].boostType, i);
 }
 
 const BoostTemplate* BoostManager::TemplateOf(BoostType type) const {
@@ -54,7 +61,9 @@ bool BoostManager::TutorialDone() const {
     return !tutorial || tutorial->TutorialCompleted();
 }
 
-void BoostManager::NewDelay() { nextBoost = Now().AddSeconds(BoostRandom::Of(scene()).Range(minDelay, maxDelay)); }
+void BoostManager::NewDelay() {
+    nextBoost = Now().AddSeconds(BoostRandom::Of(scene()).Range(minDelay, maxDelay));
+}
 
 void BoostManager::SetTimer(const std::string& text) {
     if (boostTimer) boostTimer->SetText(text);
@@ -162,15 +171,19 @@ void BoostManager::CheckBoost() {
     switch (boostState) {
         case BoostState::Waiting:
             if (now < nextBoost) return;
-            if (TutorialDone() && AdHub::Ready()) SetState(BoostState::Available);
-            else NewDelay();
+            if (TutorialDone() && AdHub::Ready())
+                SetState(BoostState::Available);
+            else
+                NewDelay();
             return;
         case BoostState::Available:
             if (!eventPath || !eventPath->pathing) SetState(BoostState::Waiting);
             return;
         case BoostState::Running:
-            if (now > boostEnd) SetState(BoostState::Waiting);
-            else SetTimer(FormatTime(boostEnd.SecondsSince(now)));
+            if (now > boostEnd)
+                SetState(BoostState::Waiting);
+            else
+                SetTimer(FormatTime(boostEnd.SecondsSince(now)));
             return;
     }
 }
@@ -182,7 +195,9 @@ Routine BoostManager::Tick() {
     }
 }
 
-std::string BoostManager::FormatTime(double seconds) { return BoostClock::FormatTime(seconds); }
+std::string BoostManager::FormatTime(double seconds) {
+    return BoostClock::FormatTime(seconds);
+}
 
 double BoostManager::SecondsLeft() const {
     if (boostState != BoostState::Running) return 0;

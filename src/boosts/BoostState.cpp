@@ -4,9 +4,12 @@ namespace drift {
 
 const char* BoostStateName(BoostState state) {
     switch (state) {
-        case BoostState::Waiting: return "Waiting";
-        case BoostState::Available: return "Available";
-        case BoostState::Running: return "Running";
+        case BoostState::Waiting:
+            return "Waiting";
+        case BoostState::Available:
+            return "Available";
+        case BoostState::Running:
+            return "Running";
     }
     return "Waiting";
 }

@@ -13,12 +13,12 @@ class ContentReader;
 class Random;
 
 struct BoostTemplate {
-    std::string name;             // the window's title
-    std::string boostIcon;        // sprite key
+    std::string name;       // the window's title
+    std::string boostIcon;  // sprite key
     Color boostColour = Color::White();
     BoostType boostType = BoostType::Tap;
     std::vector<BoostTier> tiers;  // at least one (content checks it)
-    std::string descriptionText;  // "{0}" the magnitude, "{1}" the seconds
+    std::string descriptionText;   // "{0}" the magnitude, "{1}" the seconds
 
     // The draw favours heavy tiers without being a plain weighted draw: each tier scores a uniform
     // number in [0, 1] times its weight and the strictly best score wins, so a tie keeps the earlier

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "boosts/BoostRandom.h"
 #include "field/BezierPoint.h"
 #include "field/EffectManager.h"
 #include "field/GameManager.h"
 #include "field/Path.h"
 #include "platform/engine/GameObject.h"
-#include "boosts/BoostRandom.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 
@@ -28,14 +28,18 @@ void EventPather::Awake() {
     ufo->SetActive(false);
 }
 
-void EventPather::OnEnable() { StartRoutine(Trail()); }
+void EventPather::OnEnable() {
+    StartRoutine(Trail());
+}
 
 Vec3 EventPather::GetPosFromAngle(float angle, float offset) const {
     const float rad = angle * kDeg2Rad;
     return {std::sin(rad) * offset, std::cos(rad) * offset, constantDepth};
 }
 
-Vec3 EventPather::UfoPosition() const { return ufo ? ufo->WorldPosition() : Vec3{}; }
+Vec3 EventPather::UfoPosition() const {
+    return ufo ? ufo->WorldPosition() : Vec3{};
+}
 
 void EventPather::Setup() {
     GameManager* gm = GameManager::Instance();

@@ -23,10 +23,14 @@ using nlohmann::json;
 
 const char* TypeName(BoostType type) {
     switch (type) {
-        case BoostType::Tap: return "Tap";
-        case BoostType::MineSpeed: return "MineSpeed";
-        case BoostType::CargoSpeed: return "CargoSpeed";
-        case BoostType::Efficiency: return "Efficiency";
+        case BoostType::Tap:
+            return "Tap";
+        case BoostType::MineSpeed:
+            return "MineSpeed";
+        case BoostType::CargoSpeed:
+            return "CargoSpeed";
+        case BoostType::Efficiency:
+            return "Efficiency";
     }
     return "Tap";
 }
@@ -36,14 +40,16 @@ BoostState StateArg(const std::string& call, const std::string& text) {
     if (text == "Waiting" || text == "0") return BoostState::Waiting;
     if (text == "Available" || text == "1") return BoostState::Available;
     if (text == "Running" || text == "2") return BoostState::Running;
-    throw ConsoleError("call " + call + ": argument 1 (state): expected Waiting, Available or Running, got \"" + text + "\"");
+    throw ConsoleError("call " + call +
+                       ": argument 1 (state): expected Waiting, Available or Running, got \"" + text + "\"");
 }
 
 AdResult ResultArg(const std::string& call, const std::string& text) {
     if (text == "Fail" || text == "0") return AdResult::Fail;
     if (text == "Skip" || text == "1") return AdResult::Skip;
     if (text == "Success" || text == "2") return AdResult::Success;
-    throw ConsoleError("call " + call + ": argument 1 (result): expected Fail, Skip or Success, got \"" + text + "\"");
+    throw ConsoleError("call " + call + ": argument 1 (result): expected Fail, Skip or Success, got \"" +
+                       text + "\"");
 }
 
 const BoostTemplate& TemplateAt(const std::string& call, int32_t index) {
@@ -56,23 +62,21 @@ const BoostTemplate& TemplateAt(const std::string& call, int32_t index) {
 
 void RegisterBoostManager(OperationRegistry& ops) {
     using B = BoostManager;
-    ops.RegisterFunction(
-        "BoostManager.SetState",
-        [](std::string state) {
-            const std::string call = "BoostManager.SetState";
-            OperationRegistry::InstanceFor<B>(call).SetState(StateArg(call, state));
-        },
-        {"state"});
+    ops.RegisterFunction("BoostManager.SetState",
+                         [](std::string state) {
+                             const std::string call = "BoostManager.SetState";
+                             OperationRegistry::InstanceFor<B>(call).SetState(StateArg(call, state));
+                         },
+                         {"state"});
     ops.RegisterMethod("BoostManager.SelectBoost", &B::SelectBoost, {});
     ops.RegisterMethod("BoostManager.OpenScreen", &B::OpenScreen, {});
     ops.RegisterMethod("BoostManager.WatchAd", &B::WatchAd, {});
-    ops.RegisterFunction(
-        "BoostManager.HandleAdResult",
-        [](std::string result) {
-            const std::string call = "BoostManager.HandleAdResult";
-            OperationRegistry::InstanceFor<B>(call).HandleAdResult(ResultArg(call, result));
-        },
-        {"result"});
+    ops.RegisterFunction("BoostManager.HandleAdResult",
+                         [](std::string result) {
+                             const std::string call = "BoostManager.HandleAdResult";
+                             OperationRegistry::InstanceFor<B>(call).HandleAdResult(ResultArg(call, result));
+                         },
+                         {"result"});
     ops.RegisterMethod("BoostManager.CheckBoost", &B::CheckBoost, {});
     ops.RegisterFunction("BoostManager.FormatTime", &B::FormatTime, {"seconds"});
     ops.RegisterMethod("BoostManager.SecondsLeft", &B::SecondsLeft, {});
@@ -105,7 +109,8 @@ void RegisterBoostManager(OperationRegistry& ops) {
     ops.RegisterFunction(
         "EventPather.GetPosFromAngle",
         [](float angle, float offset) -> json {
-            const Vec3 p = OperationRegistry::InstanceFor<E>("EventPather.GetPosFromAngle").GetPosFromAngle(angle, offset);
+            const Vec3 p = OperationRegistry::InstanceFor<E>("EventPather.GetPosFromAngle")
+                               .GetPosFromAngle(angle, offset);
             return json::array({JsonReply::Number(p.x), JsonReply::Number(p.y), JsonReply::Number(p.z)});
         },
         {"angle", "offset"});
@@ -113,29 +118,29 @@ void RegisterBoostManager(OperationRegistry& ops) {
 
 void RegisterBonusManager(OperationRegistry& ops) {
     using B = BonusManager;
-    ops.RegisterFunction(
-        "BonusManager.SetState",
-        [](std::string state) {
-            const std::string call = "BonusManager.SetState";
-            OperationRegistry::InstanceFor<B>(call).SetState(StateArg(call, state));
-        },
-        {"state"});
+    ops.RegisterFunction("BonusManager.SetState",
+                         [](std::string state) {
+                             const std::string call = "BonusManager.SetState";
+                             OperationRegistry::InstanceFor<B>(call).SetState(StateArg(call, state));
+                         },
+                         {"state"});
     ops.RegisterMethod("BonusManager.OpenScreen", &B::OpenScreen, {});
     ops.RegisterMethod("BonusManager.WatchAd", &B::WatchAd, {});
-    ops.RegisterFunction(
-        "BonusManager.HandleAdResult",
-        [](std::string result) {
-            const std::string call = "BonusManager.HandleAdResult";
-            OperationRegistry::InstanceFor<B>(call).HandleAdResult(ResultArg(call, result));
-        },
-        {"result"});
+    ops.RegisterFunction("BonusManager.HandleAdResult",
+                         [](std::string result) {
+                             const std::string call = "BonusManager.HandleAdResult";
+                             OperationRegistry::InstanceFor<B>(call).HandleAdResult(ResultArg(call, result));
+                         },
+                         {"result"});
     ops.RegisterMethod("BonusManager.SetButton", &B::SetButton, {});
     ops.RegisterMethod("BonusManager.EverySecond", &B::EverySecond, {});
     ops.RegisterFunction("BonusManager.FormatTime", &B::FormatTime, {"seconds"});
     ops.RegisterMethod("BonusManager.SecondsLeft", &B::SecondsLeft, {});
 }
 
-json Xy(Vec3 p) { return json::array({JsonReply::Number(p.x), JsonReply::Number(p.y)}); }
+json Xy(Vec3 p) {
+    return json::array({JsonReply::Number(p.x), JsonReply::Number(p.y)});
+}
 
 json UfoSection(const BoostManager& boosts) {
     json ufo = {{"state", BoostStateName(boosts.boostState)},

@@ -38,7 +38,8 @@ void UfoDrawer::DrawTyped(const EventPather& route, DrawContext& ctx) const {
     const float bob = r * 0.06f * float(std::sin(ctx.time * 2.3));
     const ImVec2 body{c.x, c.y + bob};
 
-    shapes::RadialDisc(dl, body, r * (1.9f + 0.25f * pulse), ToU32(WithAlpha(kDomeColour, 0.22f + 0.1f * pulse), a),
+    shapes::RadialDisc(dl, body, r * (1.9f + 0.25f * pulse),
+                       ToU32(WithAlpha(kDomeColour, 0.22f + 0.1f * pulse), a),
                        ToU32(WithAlpha(kDomeColour, 0), a));
     // The dome above the hull's rim, then the hull in front of it.
     const ImVec2 domeCentre{body.x, body.y - r * 0.12f};

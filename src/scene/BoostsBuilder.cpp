@@ -22,8 +22,8 @@ constexpr Color kCardColour{0.10f, 0.13f, 0.20f, 0.95f};
 
 Button* WatchButton(Scene& scene, GameObject* parent, Vec2 at) {
     Button* watch = UiFactory::MakeButton(scene, parent, "WatchButton", at, {760, 180}, kAdColour);
-    UiFactory::Picture(scene, &watch->gameObject(), "Icon", {-250, 0}, {90, 90}, Color::White(), "advert")->raycastTarget =
-        false;
+    UiFactory::Picture(scene, &watch->gameObject(), "Icon", {-250, 0}, {90, 90}, Color::White(), "advert")
+        ->raycastTarget = false;
     UiFactory::Label(scene, &watch->gameObject(), "Label", {50, 0}, {520, 90}, 52, "WATCH AD");
     return watch;
 }
@@ -76,8 +76,9 @@ void BuildBonusWindow(Scene& scene, MainSceneParts& parts, BonusManager* bonus) 
 }
 
 void BuildHud(Scene& scene, MainSceneParts& parts, BoostManager* boosts, BonusManager* bonus) {
-    Button* button = UiFactory::MakeButton(scene, parts.hud, "BonusButton", {BoostsBuilder::kColumnX, BoostsBuilder::kBonusY},
-                                           {100, 100}, kHudColour);
+    Button* button =
+        UiFactory::MakeButton(scene, parts.hud, "BonusButton",
+                              {BoostsBuilder::kColumnX, BoostsBuilder::kBonusY}, {100, 100}, kHudColour);
     GameObject* b = &button->gameObject();
     Image* glow = UiFactory::Picture(scene, b, "Glow", {}, {130, 130}, {1.0f, 0.85f, 0.30f, 0.95f}, "glow");
     glow->raycastTarget = false;
@@ -94,7 +95,8 @@ void BuildHud(Scene& scene, MainSceneParts& parts, BoostManager* boosts, BonusMa
     button->AddListener([bonus] { bonus->OpenScreen(); });
 
     // Not a button: it only shows what runs.
-    GameObject* icon = UiFactory::Node(scene, parts.hud, "BoostIcon", {BoostsBuilder::kColumnX, BoostsBuilder::kBoostY}, {100, 100});
+    GameObject* icon = UiFactory::Node(scene, parts.hud, "BoostIcon",
+                                       {BoostsBuilder::kColumnX, BoostsBuilder::kBoostY}, {100, 100});
     icon->AddComponent<Image>()->color = kHudColour;
     icon->GetComponent<Image>()->raycastTarget = false;
     Image* picture = UiFactory::Picture(scene, icon, "Icon", {0, 14}, {60, 60}, Color::White());

@@ -41,10 +41,11 @@ TEST(BonusManager, SavedWithThreeMinutesLeftItResumesWithWhatTheClockLeaves) {
         bool running;
         double left;
     };
-    for (const Case& c : {Case{"straight back", 0, true, 180}, Case{"a minute away", 60, true, 120},
-                          Case{"away past the end", 200, false, 0},
-                          // The trusted clock holds at the saved time: a clock set back takes nothing off or on.
-                          Case{"clock set back an hour", -3600, true, 180}}) {
+    for (const Case& c :
+         {Case{"straight back", 0, true, 180}, Case{"a minute away", 60, true, 120},
+          Case{"away past the end", 200, false, 0},
+          // The trusted clock holds at the saved time: a clock set back takes nothing off or on.
+          Case{"clock set back an hour", -3600, true, 180}}) {
         SCOPED_TRACE(c.name);
         const SaveData file = SavedWithThreeMinutesLeft(true);
         BoostRig rig(&file, kStart.AddSeconds(120 + c.away), true);
@@ -57,7 +58,8 @@ TEST(BonusManager, SavedWithThreeMinutesLeftItResumesWithWhatTheClockLeaves) {
         EXPECT_EQ(rig.scene.Find("Canvas/HUD/BonusButton/Glow")->activeSelf(), c.running);
         // Set at the load, cut to whole seconds.
         if (c.running)
-            EXPECT_EQ(Label(rig, "Canvas/HUD/BonusButton/Timer"), BoostClock::FormatTime(bonus.SecondsLeft()));
+            EXPECT_EQ(Label(rig, "Canvas/HUD/BonusButton/Timer"),
+                      BoostClock::FormatTime(bonus.SecondsLeft()));
         // It runs out on time.
         rig.Run(c.left + 1.1, 0.1f);
         EXPECT_EQ(bonus.state, BoostState::Available);
@@ -97,7 +99,8 @@ TEST(BonusManager, TheWindowReadsTheVipMinutesAndTheAdvertStartsThem) {
     BonusManager& bonus = rig.bonus();
     bonus.OpenScreen();
     rig.Run(0.6);
-    EXPECT_EQ(Label(rig, "Canvas/Screens/BonusWindow/Card/Description"), "Double your income for 12.5 minutes");
+    EXPECT_EQ(Label(rig, "Canvas/Screens/BonusWindow/Card/Description"),
+              "Double your income for 12.5 minutes");
     EXPECT_EQ(Label(rig, "Canvas/Screens/BonusWindow/Card/Timer"), "READY");
     EXPECT_TRUE(bonus.watchAdButton->interactable);
     bonus.WatchAd();

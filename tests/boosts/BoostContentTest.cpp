@@ -36,8 +36,9 @@ TEST(BoostContent, RefusesAFileWithoutBoostsOrWithDelaysTheWrongWayRound) {
     };
     const std::string texts = R"("texts":{"sighted":"S","bonusOffer":"B","ready":"R"})";
     EXPECT_THROW(BoostContent::LoadFile(write(R"({"ufo":{},"boosts":[],)" + texts + "}")), ContentError);
-    EXPECT_THROW(BoostContent::LoadFile(write(R"({"ufo":{"minDelay":300,"maxDelay":200},"boosts":[],)" + texts + "}")),
-                 ContentError);
+    EXPECT_THROW(
+        BoostContent::LoadFile(write(R"({"ufo":{"minDelay":300,"maxDelay":200},"boosts":[],)" + texts + "}")),
+        ContentError);
 }
 
 }  // namespace

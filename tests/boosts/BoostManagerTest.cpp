@@ -5,12 +5,12 @@
 #include "boosts/BoostRig.h"
 #include "core/CurrencyController.h"
 #include "field/Asteroid.h"
-#include "field/Outpost.h"
 #include "field/MiningStation.h"
+#include "field/Outpost.h"
 #include "fleet/ShipManager.h"
-#include "tutorial/TutorialManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Text.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/UIScreen.h"
 
 namespace drift {
@@ -87,13 +87,22 @@ TEST(BoostManager, AnAdvertWatchedAfterTheUfoLeftStillStartsTheDrawnBoost) {
     EXPECT_EQ(rig.vip().GetPoints(), 20);
     EXPECT_EQ(rig.WatchAdEvents("UFOBoost"), 1u);
     const auto& plays = rig.scene.services().recordingAudio()->plays;
-    EXPECT_TRUE(std::any_of(plays.begin(), plays.end(), [](const AudioPlay& p) { return p.key == "Milestone" && p.volume == 1; }));
+    EXPECT_TRUE(std::any_of(plays.begin(), plays.end(),
+                            [](const AudioPlay& p) { return p.key == "Milestone" && p.volume == 1; }));
     FieldMultipliers& m = rig.multipliers();
     switch (drawn) {
-        case BoostType::Tap: EXPECT_EQ(rig.scene.Instance<MiningStation>()->multiplier, magnitude); break;
-        case BoostType::MineSpeed: EXPECT_EQ(m.globalMineSpeedMult, magnitude); break;
-        case BoostType::CargoSpeed: EXPECT_EQ(m.cargoShipSpeedMult, magnitude); break;
-        case BoostType::Efficiency: EXPECT_EQ(m.efficiencyMult, 1 + magnitude / 100); break;
+        case BoostType::Tap:
+            EXPECT_EQ(rig.scene.Instance<MiningStation>()->multiplier, magnitude);
+            break;
+        case BoostType::MineSpeed:
+            EXPECT_EQ(m.globalMineSpeedMult, magnitude);
+            break;
+        case BoostType::CargoSpeed:
+            EXPECT_EQ(m.cargoShipSpeedMult, magnitude);
+            break;
+        case BoostType::Efficiency:
+            EXPECT_EQ(m.efficiencyMult, 1 + magnitude / 100);
+            break;
     }
     rig.Run(0.6);
     EXPECT_FALSE(boosts.screen->IsOpen());

@@ -25,13 +25,16 @@ inline constexpr const char* kSaveFile = "Drift1/saveData.txt";
 class BoostRig {
 public:
     // file: the save to start from (none for a new game); start: the source clock's time.
-    explicit BoostRig(const SaveData* file = nullptr, DateTime start = DateTime::FromParts(2026, 1, 1, 12, 0, 0),
+    explicit BoostRig(const SaveData* file = nullptr,
+                      DateTime start = DateTime::FromParts(2026, 1, 1, 12, 0, 0),
                       bool trustedOverSource = false) {
         std::unique_ptr<Services> services = Services::Headless();
         auto source = std::make_unique<ManualClock>(start);
         clock = source.get();
-        if (trustedOverSource) services->trustedClock = std::make_unique<TrustedClock>(std::move(source));
-        else services->trustedClock = std::move(source);
+        if (trustedOverSource)
+            services->trustedClock = std::make_unique<TrustedClock>(std::move(source));
+        else
+            services->trustedClock = std::move(source);
         scene.SetServices(std::move(services));
         if (file) scene.services().memoryStore()->Files()[kSaveFile] = *file;
         BuildMainScene(scene);
@@ -57,7 +60,9 @@ public:
         }
         return t;
     }
-    bool UntilAdvertReady() { return RunUntil([] { return AdHub::Ready(); }, 10) >= 0; }
+    bool UntilAdvertReady() {
+        return RunUntil([] { return AdHub::Ready(); }, 10) >= 0;
+    }
     // Steps until the UFO flies with a boost on offer.
     bool UntilUfo() {
         return RunUntil([this] { return boosts().boostState == BoostState::Available; }, 400, 0.1f) >= 0;
@@ -78,7 +83,8 @@ public:
     size_t WatchAdEvents(const std::string& placement) {
         size_t n = 0;
         for (const auto& e : sent().events)
-            if (e.name == "WatchAd" && e.parameters == std::vector<AnalyticsParameter>{{"AdType", placement}}) ++n;
+            if (e.name == "WatchAd" && e.parameters == std::vector<AnalyticsParameter>{{"AdType", placement}})
+                ++n;
         return n;
     }
 

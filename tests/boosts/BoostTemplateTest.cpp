@@ -10,7 +10,8 @@ namespace {
 
 BoostTemplate WithWeights(std::vector<float> weights) {
     BoostTemplate t;
-    for (size_t i = 0; i < weights.size(); ++i) t.tiers.push_back({weights[i], 100.0 * double(i + 1), double(i + 2)});
+    for (size_t i = 0; i < weights.size(); ++i)
+        t.tiers.push_back({weights[i], 100.0 * double(i + 1), double(i + 2)});
     return t;
 }
 
@@ -71,7 +72,8 @@ BoostTemplate Parse(const std::string& text) {
 }
 
 TEST(BoostTemplate, ReadsATemplateAndRefusesBadOnesByPath) {
-    const std::string good = R"({"name":"N","boostType":"Efficiency","boostIcon":"star","boostColour":"#FF0000",
+    const std::string good =
+        R"({"name":"N","boostType":"Efficiency","boostIcon":"star","boostColour":"#FF0000",
         "descriptionText":"{0}%","tiers":[{"weight":1,"seconds":60,"magnitude":50}]})";
     const BoostTemplate t = Parse(good);
     EXPECT_EQ(t.boostType, BoostType::Efficiency);
@@ -81,7 +83,8 @@ TEST(BoostTemplate, ReadsATemplateAndRefusesBadOnesByPath) {
     struct Bad {
         std::string from, to, path;
     };
-    for (const Bad& b : {Bad{"\"Efficiency\"", "\"Speed\"", "/boostType"}, Bad{"\"weight\":1", "\"weight\":-1", "/tiers/0/weight"},
+    for (const Bad& b : {Bad{"\"Efficiency\"", "\"Speed\"", "/boostType"},
+                         Bad{"\"weight\":1", "\"weight\":-1", "/tiers/0/weight"},
                          Bad{"\"seconds\":60", "\"seconds\":0", "/tiers/0/seconds"},
                          Bad{"[{\"weight\":1,\"seconds\":60,\"magnitude\":50}]", "[]", "/tiers"},
                          Bad{"\"name\":\"N\"", "\"name\":\"N\",\"colour\":1", "colour"}}) {

@@ -15,8 +15,12 @@ namespace {
 
 using test::BoostRig;
 
-float AngleOf(Vec3 v) { return std::atan2(v.x, v.y) / kDeg2Rad; }  // 0 at +y, clockwise, as GetPosFromAngle
-float Turn(float from, float to) { return std::fmod(std::fmod(to - from, 360.0f) + 360.0f, 360.0f); }
+float AngleOf(Vec3 v) {
+    return std::atan2(v.x, v.y) / kDeg2Rad;
+}  // 0 at +y, clockwise, as GetPosFromAngle
+float Turn(float from, float to) {
+    return std::fmod(std::fmod(to - from, 360.0f) + 360.0f, 360.0f);
+}
 
 TEST(EventPather, TheRouteCrossesTheFieldsEdgeBendingThroughAThirdOfItsRadius) {
     BoostRig rig;
@@ -26,7 +30,8 @@ TEST(EventPather, TheRouteCrossesTheFieldsEdgeBendingThroughAThirdOfItsRadius) {
     const float r = rig.game().FogRadius() + 10;
     for (int i = 0; i < 40; ++i) {
         route.Setup();
-        const Vec3 a = route.pointA->Point() - c, b = route.pointB->Point() - c, k = route.curvePoint->WorldPosition() - c;
+        const Vec3 a = route.pointA->Point() - c, b = route.pointB->Point() - c,
+                   k = route.curvePoint->WorldPosition() - c;
         EXPECT_NEAR(a.xy().Length(), r, 1e-3);
         EXPECT_NEAR(b.xy().Length(), r, 1e-3);
         EXPECT_NEAR(k.xy().Length(), r / 3, 1e-3);
