@@ -1,8 +1,9 @@
 #pragma once
 // The boosts' own uniform source, one per scene: the UFO's delays, routes, draws and particles take
 // their numbers from here, so its coming and going leaves the field's own sequence (rock names,
-// yields, debris) exactly as it was. It is seeded at its first use from a copy of the scene's generator (the
-// scene's own draws are untouched), so a scene seed and a command stream still replay the same UFOs.
+// yields, debris) exactly as it was. It is seeded at its first use from a copy of the scene's
+// generator (the scene's own draws are untouched), so a scene seed and a command stream still replay
+// the same UFOs.
 #include <climits>
 #include <cstdint>
 
