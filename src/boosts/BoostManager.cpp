@@ -128,14 +128,12 @@ void BoostManager::OpenScreen() {
     const BoostTemplate* t = OfferedTemplate();
     if (!t || !offerPending_) return;
     if (screen) screen->Open();
-    {
-        if (windowIcon) {
-            windowIcon->SetSprite(t->boostIcon);
-            windowIcon->color = t->boostColour;
-        }
-        if (windowTitle) windowTitle->SetText(t->name);
-        if (displayText) displayText->SetText(t->FormatDescription(multiplier, secondsToRun));
+    if (windowIcon) {
+        windowIcon->SetSprite(t->boostIcon);
+        windowIcon->color = t->boostColour;
     }
+    if (windowTitle) windowTitle->SetText(t->name);
+    if (displayText) displayText->SetText(t->FormatDescription(multiplier, secondsToRun));
     if (watchAdButton) watchAdButton->interactable = AdHub::Ready();
 }
 
