@@ -1,6 +1,6 @@
 // Frames of the late field (LateField: 150 asteroids, 60 outposts x 12 ships on their trip loops,
 // cargo runs under way), plain, with the upgrades screen open, whose panels refresh once a second, and
-// with a research running and its screen open.
+// with a research running and its screen open, and with the boosts running.
 // One iteration is one 1/60 s frame; each repetition runs 1200 frames (20 s of game time), so the
 // screen's refresh is in every repetition twenty times, amortised over its frames. Each benchmark
 // builds its field once; repetitions carry on with the same field.
@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "boosts/BonusManager.h"
+#include "boosts/BoostManager.h"
+#include "boosts/EventPather.h"
 #include "core/CurrencyController.h"
 #include "fleet/ResearchManager.h"
 #include "records/AchievementController.h"
@@ -87,6 +90,28 @@ void StartBurst(int i) {
     drift::CoinBurster::Instance()->NewBurst(drift::CurrencyType::Gold, drift::Vec2{x, y}, 5, 1);
 }
 
+// A UFO boost (mining speed) and the double-income bonus running, with their HUD countdowns and the
+// bonus's sparkles over every outpost, and a UFO crossing with its trail (slowed so it stays on its
+// route for every repetition). Their ends are on the trusted clock, which frames do not move.
+drift::Scene& FieldBoosted() {
+    static std::unique_ptr<drift::Scene> scene = [] {
+        auto s = MakeLateField(5);
+        drift::BoostManager* boosts = drift::BoostManager::Instance();
+        boosts->boostType = drift::BoostType::MineSpeed;
+        boosts->multiplier = 2;
+        boosts->secondsToRun = 3600;
+        boosts->SetState(drift::BoostState::Running);
+        drift::BonusManager* bonus = drift::BonusManager::Instance();
+        bonus->minutesToRun = 60;
+        bonus->SetState(drift::BoostState::Running);
+        boosts->eventPath->travelSpeed = 0.01f;
+        boosts->eventPath->Setup();
+        s->Advance(1);
+        return s;
+    }();
+    return *scene;
+}
+
 void RunFrames(benchmark::State& state, drift::Scene& scene) {
     scene.MakeActive();
     for (auto _ : state) scene.Step(kFrame);
@@ -160,5 +185,18 @@ void BM_LateFieldFrameBurstsInFlight(benchmark::State& state) {
     state.counters["pictures_made"] = burster->PicturesMade();
 }
 BENCHMARK(BM_LateFieldFrameBurstsInFlight)->Iterations(kFramesPerRepetition)->Repetitions(15)->Unit(benchmark::kMillisecond);
+void BM_LateFieldFrameBoosted(benchmark::State& state) {
+    drift::Scene& scene = FieldBoosted();
+    scene.MakeActive();
+    const drift::BoostManager* boosts = drift::BoostManager::Instance();
+    const drift::BonusManager* bonus = drift::BonusManager::Instance();
+    if (boosts->boostState != drift::BoostState::Running || bonus->state != drift::BoostState::Running ||
+        !boosts->eventPath->pathing) {
+        state.SkipWithError("the boost, the bonus and the UFO are not all running");
+        return;
+    }
+    RunFrames(state, scene);
+}
+BENCHMARK(BM_LateFieldFrameBoosted)->Iterations(kFramesPerRepetition)->Repetitions(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

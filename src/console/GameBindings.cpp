@@ -11,6 +11,7 @@
 #include "console/AdvertBindings.h"
 #include "console/AugmentBindings.h"
 #include "console/BurstBindings.h"
+#include "console/BoostsBindings.h"
 #include "console/ConsoleError.h"
 #include "console/JsonReply.h"
 #include "console/OperationRegistry.h"
@@ -164,6 +165,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     ShopBindings::Register(operations, snapshots);
     BurstBindings::Register(operations, snapshots);
     ExpeditionBindings::Register(operations, snapshots);
+    BoostsBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

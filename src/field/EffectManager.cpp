@@ -34,6 +34,10 @@ void EffectManager::EmitAt(const std::string& key, Vec3 position, int count) {
     if (ParticleEmitter* e = GetEmitter(key)) e->Emit(position, count);
 }
 
+void EffectManager::EmitAt(const std::string& key, Vec3 position, int count, Random& random) {
+    if (ParticleEmitter* e = GetEmitter(key)) e->Emit(position, count, random);
+}
+
 ParticleEmitter* EffectManager::GetEmitter(const std::string& key) const {
     auto it = effectDictionary_.find(key);
     return it == effectDictionary_.end() ? nullptr : it->second;

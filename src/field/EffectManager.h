@@ -12,6 +12,7 @@
 namespace drift {
 
 class ParticleEmitter;
+class Random;
 
 class EffectManager : public Component {
 public:
@@ -23,6 +24,8 @@ public:
 
     // Emits count particles of the key's effect at position; an unknown key does nothing.
     void EmitAt(const std::string& key, Vec3 position, int count);
+    // The same, drawing the particles' directions from random instead of the scene's source.
+    void EmitAt(const std::string& key, Vec3 position, int count, Random& random);
     // The key's emitter, or nullptr.
     ParticleEmitter* GetEmitter(const std::string& key) const;
 

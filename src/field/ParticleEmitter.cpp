@@ -8,9 +8,10 @@
 
 namespace drift {
 
-void ParticleEmitter::Emit(Vec3 position, int count) {
+void ParticleEmitter::Emit(Vec3 position, int count) { Emit(position, count, random()); }
+
+void ParticleEmitter::Emit(Vec3 position, int count, Random& r) {
     gameObject().SetWorldPosition(position);
-    Random& r = random();
     for (int i = 0; i < count && LiveCount() < definition.maxParticles; ++i) {
         float angle = r.Range(0.0f, 360.0f) * kDeg2Rad;
         float speed = r.Range(definition.minSpeed, definition.maxSpeed);

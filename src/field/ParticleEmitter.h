@@ -10,6 +10,8 @@
 
 namespace drift {
 
+class Random;
+
 class ParticleEmitter : public Component {
 public:
     EffectDefinition definition;
@@ -17,6 +19,9 @@ public:
 
     // Moves the emitter to position and launches count particles from there.
     void Emit(Vec3 position, int count);
+    // The same with another uniform source: a feature whose effects must not move the scene's own
+    // sequence (the UFO) brings its own.
+    void Emit(Vec3 position, int count, Random& random);
     int LiveCount() const { return int(particles.size()); }
 
 protected:

@@ -13,6 +13,7 @@
 #include "frontend/SliderDrawer.h"
 #include "frontend/SponsorReelArtDrawer.h"
 #include "frontend/TextDrawer.h"
+#include "frontend/UfoDrawer.h"
 #include "frontend/ToggleDrawer.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/RectTransform.h"
@@ -30,6 +31,7 @@ SceneRenderer::SceneRenderer() : field_(drawers_), interface_(drawers_) {
     drawers_.Add<LaserLine, LaserLineDrawer>();
     drawers_.Add<ScannerSweep, ScannerSweepDrawer>();
     drawers_.Add<Debris, DebrisDrawer>();
+    drawers_.Add<EventPather, UfoDrawer>();
     drawers_.Add<ParticleEmitter, ParticleDrawer>();
     drawers_.Add<GalaxyMap, GalaxyDrawer>();
     // The interface.

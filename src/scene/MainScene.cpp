@@ -7,6 +7,7 @@
 #include "scene/AugmentsBuilder.h"
 #include "scene/BurstsBuilder.h"
 #include "scene/ExpeditionsBuilder.h"
+#include "scene/BoostsBuilder.h"
 #include "scene/FieldBuilder.h"
 #include "scene/GalaxyBuilder.h"
 #include "scene/HudBuilder.h"
@@ -57,6 +58,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         HudBuilder::BuildNotification(scene, parts);
         LuckyBoxBuilder::Build(scene, content.luckyBoxes, parts);
         BurstsBuilder::Build(scene, content, parts);
+        BoostsBuilder::Build(scene, content, parts);
         AdvertsBuilder::Build(scene, content, parts);
     });
 }

@@ -52,6 +52,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.codes = CheatCodeCatalogue::LoadFile(Join(dataDir, "codes.json"));
     c.bursts = BurstSettings::LoadFile(Join(dataDir, "bursts.json"));
     c.expeditions = EventStory::LoadFile(Join(dataDir, "expeditions.json"));
+    c.boosts = BoostContent::LoadFile(Join(dataDir, "boosts.json"));
     c.CheckReferences();
     return c;
 }
@@ -93,6 +94,8 @@ void SceneContent::CheckReferences() const {
                        " sensor rings of " + Join(dataDir, "sensors.json"));
     if (!HasEffect(effects, "sparkleBurst"))
         Broken(effectsFile, "/effects", "needs the \"sparkleBurst\" effect of the double-income bonus");
+    if (!HasEffect(effects, "sparkleTrail"))
+        Broken(effectsFile, "/effects", "needs the \"sparkleTrail\" effect of the UFO");
 }
 
 }  // namespace drift

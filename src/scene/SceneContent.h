@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "boosts/BoostContent.h"
 #include "core/SaveNotices.h"
 #include "expeditions/EventStage.h"
 #include "field/AsteroidTemplate.h"
@@ -53,6 +54,7 @@ struct SceneContent {
     CheatCodeCatalogue codes;
     BurstSettings bursts;
     std::vector<EventStage> expeditions;
+    BoostContent boosts;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

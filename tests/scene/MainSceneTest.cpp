@@ -79,6 +79,8 @@ TEST(MainScene, PlaysTheGameSoundsFromTheDataFolder) {
     Scene scene;
     BuildMainScene(scene);
     scene.Step(1 / 60.f);
+    // The start's own sounds (the double-income bonus's banner) are not what is looked at here.
+    scene.services().recordingAudio()->plays.clear();
     AudioManager::Play("Upgrade", 1);
     AudioManager::Play("NoSuchSound", 1);
     EXPECT_EQ(scene.services().recordingAudio()->Keys(), std::vector<std::string>{"Upgrade"});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "boosts/EventPather.h"
 #include "field/Debris.h"
 #include "field/GameManager.h"
 #include "platform/engine/Camera.h"
@@ -221,6 +222,15 @@ void PointerRouter::TapWorld(Vec2 canvas) {
     Vec3 w = World(canvas);
     Camera* cam = SceneCamera();
     float unitsPerRef = cam ? 2 * std::max(cam->orthographicSize, 0.01f) / ViewMapping::kReference.y : 0.005f;
+    // The flying UFO first: it crosses above the debris.
+    for (EventPather* route : scene_.FindActiveObjectsOfType<EventPather>()) {
+        if (!route->pathing || !route->ufo || (cam && !cam->Sees(*route->ufo))) continue;
+        float reach = std::max(EventPather::kTapRadius, kTapSlop * unitsPerRef);
+        if ((route->UfoPosition() - w).xy().Length() > reach) continue;
+        Scene::ActiveScope active(scene_);
+        route->Tap();
+        return;
+    }
     Debris* best = nullptr;
     float bestD = std::numeric_limits<float>::max();
     for (Debris* d : scene_.FindActiveObjectsOfType<Debris>()) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "boosts/EventPather.h"
 #include "core/CurrencyController.h"
 #include "field/Debris.h"
 #include "field/DebrisManager.h"
@@ -171,6 +172,28 @@ TEST_F(PointerFixture, TapOnDebrisClaimsIt) {
     Press(canvas);
     Release(canvas);
     EXPECT_TRUE(d->Claimed());
+}
+
+// The flying UFO takes the tap before the field; once it has gone a tap there reaches nothing.
+TEST_F(PointerFixture, TapOnTheFlyingUfoOpensItsOfferOnce) {
+    EventPather* route = scene.CreateObject("UFORoute")->AddComponent<EventPather>();
+    int taps = 0;
+    route->onTap = [&] { ++taps; };
+    route->Setup();
+    route->PausePath(true);
+    route->ufo->SetWorldPosition({1, -1, 0});
+    scene.Step(1.0f / 60);
+    const Vec2 canvas = Vec2{540, 960} + Vec2{1, -1} * 160;  // 160 canvas pixels per unit
+    Press(canvas);
+    Release(canvas);
+    EXPECT_EQ(taps, 1);
+    Press(canvas + Vec2{400, 0});
+    Release(canvas + Vec2{400, 0});
+    EXPECT_EQ(taps, 1) << "a tap away from it";
+    route->DisableUFO();
+    Press(canvas);
+    Release(canvas);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(PointerFixture, SliderFollowsThePointer) {
