@@ -57,10 +57,9 @@ void EventController::SettleBeforeSave() {
         }
         paid = true;
     }
-    if (currentStage->stageType == EventStageType::Lose && salvage > 0) {
+    if (currentStage->stageType == EventStageType::Lose && salvage > 0 && !salvageSettled_) {
         if (CoinBurster* burster = CoinBurster::Instance()) burster->AddGoldWithEffect(salvage);
-        settledSalvage_ += salvage;
-        salvage = 0;
+        salvageSettled_ = true;
         paid = true;
     }
     // The coins just started belong in this save too.
@@ -280,13 +279,13 @@ void EventController::Close() {
             lastAwarded.emplace_back(type, value);
         }
     }
-    if (currentStage->stageType == EventStageType::Lose) {
-        if (salvage > 0)
+    if (currentStage->stageType == EventStageType::Lose && salvage > 0) {
+        if (!salvageSettled_)
             if (CoinBurster* burster = CoinBurster::Instance()) burster->AddGoldWithEffect(salvage);
-        lastSalvagePaid = salvage + settledSalvage_;
+        lastSalvagePaid = salvage;
     }
     settledTotals_.clear();
-    settledSalvage_ = 0;
+    salvageSettled_ = false;
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
         analytics->TriggerEvent(AnalyticsEvent::CompleteEvent, std::move(parameters));
     currentStage = nullptr;

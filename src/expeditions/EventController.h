@@ -182,7 +182,7 @@ private:
     bool running_ = false;
     // What a save already paid of the end screen on show.
     std::vector<std::pair<RewardType, int64_t>> settledTotals_;
-    double settledSalvage_ = 0;
+    bool salvageSettled_ = false;
     ScopedSubscription<> beforeSave_;
     RoutineHandle rebuild_;
     RoutineHandle closing_;

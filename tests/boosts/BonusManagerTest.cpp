@@ -128,6 +128,7 @@ TEST(BonusManager, WithoutTheVipCategoryTheBonusLastsZeroMinutes) {
     Scene::ActiveScope active(rig.scene);
     ASSERT_TRUE(rig.UntilAdvertReady());
     BonusManager& bonus = rig.bonus();
+    rig.vip().SetTemplates({});
     bonus.OpenScreen();
     EXPECT_EQ(bonus.minutesToRun, 0);
     EXPECT_EQ(Label(rig, "Canvas/Screens/BonusWindow/Card/Description"), "Double your income for 0 minutes");
