@@ -1,5 +1,7 @@
 #include "boosts/BonusManager.h"
 
+#include <algorithm>
+
 #include "boosts/BoostClock.h"
 #include "core/FieldText.h"
 #include "core/GameTick.h"
@@ -183,6 +185,15 @@ void BonusManager::Load(SaveDataWrapper loadedData) {
             boostEnd = fallback;
         }
     }
+    // No bonus runs longer than the longest the VIP table gives: a later end is a damaged clock text.
+    if (const VIPManager* vip = VIPManager::Instance())
+        if (const VIPCategoryTemplate* t = vip->GetTemplate(VIPCategory::BoostTime); t && !t->values.empty()) {
+            const double longest = *std::max_element(t->values.begin(), t->values.end()) * 60;
+            if (boostEnd.SecondsSince(now) > longest) {
+                loadedData.ReportDamage(kTag, "\"" + text + "\" ends later than the longest bonus; it runs that long");
+                boostEnd = now.AddSeconds(longest);
+            }
+        }
     advertAsked_ = false;
     if (now > boostEnd) {
         SetState(BoostState::Available);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "boosts/BoostClock.h"
 #include "boosts/BoostRig.h"
 #include "core/CurrencyController.h"
@@ -84,6 +86,22 @@ TEST(BonusManager, AnUnreadableEndLoadsTheBonusOnOfferAndLosesNothingElse) {
     BoostRig missing(nullptr, kStart);
     EXPECT_EQ(missing.bonus().state, BoostState::Available);
     EXPECT_NEAR(kStart.SecondsSince(missing.bonus().boostEnd), 3600, 1);
+}
+
+// A saved end weeks ahead (a damaged clock text) runs no longer than the longest bonus there is.
+TEST(BonusManager, AnEndLaterThanTheLongestBonusRunsTheLongestBonus) {
+    SaveData file = SavedWithThreeMinutesLeft(false);
+    file.Set("boostEnd", SaveValue(std::string("2026:1:20:12:0:0")));
+    BoostRig rig(&file, kStart.AddSeconds(120));
+    Scene::ActiveScope active(rig.scene);
+    const VIPCategoryTemplate* table = rig.vip().GetTemplate(VIPCategory::BoostTime);
+    ASSERT_NE(table, nullptr);
+    const double longest = *std::max_element(table->values.begin(), table->values.end()) * 60;
+    ASSERT_GT(longest, 0);
+    EXPECT_EQ(rig.bonus().state, BoostState::Running);
+    EXPECT_NEAR(rig.bonus().SecondsLeft(), longest, 1);
+    EXPECT_TRUE(rig.scene.log().Contains("longest bonus"));
+    EXPECT_EQ(CurrencyController::Instance()->CurrentGold(), 4321) << "the rest of the save loads";
 }
 
 TEST(BonusManager, TheWindowReadsTheVipMinutesAndTheAdvertStartsThem) {
