@@ -111,6 +111,7 @@ void RegisterVault(OperationRegistry& ops) {
     ops.RegisterFunction("Vault.FormatMMSS", &V::FormatMMSS, {"seconds"});
     // A console aid to fill the vault the player's way: a debris piece with these yields is made at
     // the field's centre and caught as a tap catches it (gold to the player, gems into the vault).
+    // Both fly first: the result is the vault's count before they land.
     ops.RegisterFunction(
         "Vault.CatchDebris",
         [](double gold, double gems) -> json {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "field/GameManager.h"
 #include "panels/AugmentSelectionMenu.h"
 #include "panels/AugmentSlot.h"
 #include "panels/OutpostMenu.h"
@@ -15,6 +14,7 @@
 #include "rewards/AugmentCatalogue.h"
 #include "rewards/AugmentDisplay.h"
 #include "rewards/AugmentManager.h"
+#include "rewards/EpicUpgradeController.h"
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/UiFactory.h"
@@ -89,7 +89,10 @@ AugmentSelectionMenu* AugmentsBuilder::Build(Scene& scene, MainSceneParts& parts
     UiFactory::Label(scene, root, "Hint", {0, -650}, {1000, 60}, 30, "FOUR OF A TIER CRAFT ONE OF THE NEXT")->color = kCaption;
 
     Button* more = UiFactory::MakeButton(scene, root, "MoreButton", {0, -780}, {560, 130}, kMoreColour, "MORE GEMS", 48);
-    if (GameManager* gm = parts.gameManager) more->AddListener([gm] { gm->OpenOnShop(); });
+    // Straight to the gem shop, over the window: the game manager's shop request is refused while a
+    // window is open.
+    if (EpicUpgradeController* shop = parts.gemShop) more->AddListener([shop] { shop->OpenShop(); });
+    else more->gameObject().SetActive(false);
     menu->moreButton = more;
     Button* none = UiFactory::MakeButton(scene, root, "NoneButton", {0, -780}, {560, 130}, kNoneColour, "EMPTY SLOT", 48);
     none->AddListener([menu] { menu->EquipNone(); });

@@ -14,6 +14,8 @@
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/UiFactory.h"
+#include "ui/ShopShortcut.h"
+#include "ui/UIManager.h"
 #include "ui/UIScreen.h"
 
 namespace drift {
@@ -98,6 +100,9 @@ void GemShopBuilder::BuildShopScreen(Scene& scene, MainSceneParts& parts) {
 
     shop->shopScreen = screen;
     shop->content = view;
+    // The HUD's SHOP button reaches the shop through the game manager; the shortcut sits on the
+    // stack's object, which stays active.
+    if (parts.ui) parts.ui->gameObject().AddComponent<ShopShortcut>()->shopScreen = screen;
     root->SetActive(false);
 }
 

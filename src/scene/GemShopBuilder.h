@@ -1,7 +1,8 @@
 #pragma once
 // The gem shop's part of the main scene: its screen with a row per offer under their section
 // headings, the confirmation popup, the redeem-code popup (reached from the shop screen) with its
-// error popup, and the HUD button under the gem counter that opens the shop.
+// error popup, the HUD button under the gem counter that opens the shop, and the shortcut that opens
+// it for the bottom bar's SHOP button (GameManager::OpenOnShop).
 namespace drift {
 
 class GameObject;

@@ -19,8 +19,6 @@
 #include "scene/UiFactory.h"
 #include "ui/BasicCameraController.h"
 #include "ui/GaussianTest.h"
-#include "ui/MultitabWindow.h"
-#include "ui/ShopShortcut.h"
 #include "ui/UIManager.h"
 #include "ui/UIScreen.h"
 
@@ -29,7 +27,6 @@ namespace drift {
 namespace {
 constexpr Color kCloseColour{0.70f, 0.20f, 0.20f, 1};
 constexpr Color kCycleColour{0.25f, 0.30f, 0.42f, 1};
-constexpr Color kTabColour{0.20f, 0.34f, 0.55f, 1};
 constexpr float kTop = HudBuilder::kHeight / 2;
 
 // A full-canvas screen with its backdrop, title and close button; closed until opened.
@@ -64,7 +61,6 @@ void ScreensBuilder::Build(Scene& scene, MainSceneParts& parts) {
 
     parts.screens = UiFactory::Fill(scene, parts.canvas, "Screens");
     BuildUpgradesScreen(scene, parts);
-    BuildShopScreen(scene, parts);
     BuildAchievementsScreen(scene, parts);
     BuildResearchScreen(scene, parts);
     BuildHurryScreen(scene, parts);
@@ -168,31 +164,6 @@ void ScreensBuilder::BuildAchievementsScreen(Scene& scene, MainSceneParts& parts
         achievements->slotTemplate = AchievementSlotPrefab::Recipe();
         achievements->parent = list;
         achievements->achievementScreen = screen;
-    }
-    root->SetActive(false);
-}
-
-void ScreensBuilder::BuildShopScreen(Scene& scene, MainSceneParts& parts) {
-    UIScreen* screen = MakeScreen(scene, parts.screens, "ShopScreen", "SHOP");
-    GameObject* root = &screen->gameObject();
-    GameObject* tabsRoot = UiFactory::Node(scene, root, "Tabs", {0, -60}, {HudBuilder::kWidth, 1700});
-    MultitabWindow* window = tabsRoot->AddComponent<MultitabWindow>();
-    const char* names[] = {"GemsTab", "GoldTab"};
-    const char* captions[] = {"GEMS", "GOLD"};
-    for (int i = 0; i < 2; ++i) {
-        Button* button = UiFactory::MakeButton(scene, tabsRoot, std::string(names[i]) + "Button",
-                                               {-270.0f + 540.0f * float(i), 780}, {520, 110}, kTabColour, captions[i], 44);
-        GameObject* page = UiFactory::Node(scene, tabsRoot, names[i], {0, -70}, {HudBuilder::kWidth, 1560});
-        window->tabs.push_back(Tab{button, page});
-        button->AddListener([window, i] { window->SelectTab(i); });
-    }
-    for (size_t i = 0; i < window->tabs.size(); ++i) window->tabs[i].SetTabSelected(i == 0);  // quietly
-    // On the stack's object, which stays active: the HUD's shop button reaches it through the game
-    // manager.
-    if (parts.ui) {
-        ShopShortcut* shortcut = parts.ui->gameObject().AddComponent<ShopShortcut>();
-        shortcut->shopScreen = screen;
-        shortcut->shopWindow = window;
     }
     root->SetActive(false);
 }

@@ -4,8 +4,6 @@
 //   Canvas/Screens/UpgradesScreen   title, CloseButton, FormatButton ("x1"), CountButton ("1"),
 //                                   SelectNone, and Scroll/UpgradeList with one ShipUpgrade panel per
 //                                   ship type (made by the ship catalogue when it loads)
-//   Canvas/Screens/ShopScreen       title, CloseButton and a tabbed window Tabs (GemsTab, GoldTab)
-//                                   whose pages the shop fills in later
 //   Canvas/Screens/AchievementsScreen  title, CloseButton and Scroll/AchievementList with one row per
 //                                   achievement (made by the achievement controller at creation)
 //   Canvas/Screens/ResearchScreen   title, CloseButton, Current (CurrentTitle, CurrentDesc, Countdown,
@@ -28,7 +26,6 @@ public:
 
 private:
     static void BuildUpgradesScreen(Scene& scene, MainSceneParts& parts);
-    static void BuildShopScreen(Scene& scene, MainSceneParts& parts);
     static void BuildAchievementsScreen(Scene& scene, MainSceneParts& parts);
     static void BuildDeveloperWindow(Scene& scene, MainSceneParts& parts);
     static void BuildResearchScreen(Scene& scene, MainSceneParts& parts);

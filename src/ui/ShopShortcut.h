@@ -1,7 +1,8 @@
 #pragma once
 // The HUD's way into the shop: when the game manager is asked (GameManager::OpenOnShop, raised as
-// GameManagerStatics::OnOpenShop) it opens the shop on its second tab, only in the close system view,
-// after the tutorial and with no menu open. Listens from its creation.
+// GameManagerStatics::OnOpenShop) it opens the shop screen (the main scene's gem shop), only in the
+// close system view, after the tutorial and with no menu open; a shop with tabs opens on its second.
+// Listens from its creation.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -14,7 +15,7 @@ class UIScreen;
 
 class ShopShortcut : public Component {
 public:
-    // Scene data; without a screen nothing opens.
+    // Scene data; without a screen nothing opens. The window is optional.
     UIScreen* shopScreen = nullptr;
     MultitabWindow* shopWindow = nullptr;
 

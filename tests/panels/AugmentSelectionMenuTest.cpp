@@ -7,6 +7,7 @@
 #include "platform/widgets/Text.h"
 #include "rewards/AugmentManager.h"
 #include "scene/PlayerDriver.h"
+#include "ui/UIScreen.h"
 
 namespace drift {
 namespace {
@@ -115,6 +116,20 @@ TEST(AugmentWindowScene, BrowsingCraftsAndMergesButFitsNothing) {
     EXPECT_EQ(f.stock->GetCount(AugmentEffect::Capacity, Tier::Common), 0);
     EXPECT_EQ(f.TextOf(kWindow + "/Lists/Capacity/Tiles/Tier0/Count"), "0");
     EXPECT_FALSE(f.ButtonOf(kWindow + "/CraftAllButton")->IsInteractable());
+}
+
+// MORE GEMS, shown while browsing, opens the gem shop over the window.
+TEST(AugmentWindowScene, MoreGemsOpensTheGemShop) {
+    WindowFixture f;
+    f.p.Press(kOutpostPanel + "/CloseButton");
+    f.p.scene.Advance(0.6);
+    ASSERT_TRUE(f.p.Press("Canvas/HUD/AugmentsButton"));
+    f.p.scene.Advance(0.6);
+    ASSERT_TRUE(f.window->IsOpen());
+    UIScreen* gemShop = f.p.Find("Canvas/Screens/GemShopScreen")->GetComponent<UIScreen>();
+    ASSERT_FALSE(gemShop->IsOpen());
+    ASSERT_TRUE(f.p.Press(kWindow + "/MoreButton"));
+    EXPECT_TRUE(gemShop->IsOpen());
 }
 
 }  // namespace

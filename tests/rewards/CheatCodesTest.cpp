@@ -18,6 +18,7 @@
 #include "rewards/CoinBurster.h"
 #include "rewards/LuckyBoxManager.h"
 #include "scene/SceneContent.h"
+#include "support/Bursts.h"
 
 namespace drift {
 namespace {
@@ -65,7 +66,7 @@ struct CheatCodesFixture : ::testing::Test {
             GameObject* m = scene.CreateObject("Managers");
             ledger = m->AddComponent<CurrencyController>();
             ledger->wasLoaded = true;
-            m->AddComponent<CoinBurster>();
+            test::WithShippedBursts(m->AddComponent<CoinBurster>());
             boxes = m->AddComponent<LuckyBoxManager>();
             std::vector<LuckyBoxTemplate> kinds;
             for (int t = 0; t <= 4; ++t) kinds.push_back({Tier(t), "luckybox", {1}, {1, 0, 0, 0, 0}});
@@ -94,7 +95,10 @@ struct CheatCodesFixture : ::testing::Test {
     CheatCodes::CodeError Enter(const std::string& text) {
         codes->OpenCheatMenu();
         input->SetText(text);
-        return codes->Submit();
+        const CheatCodes::CodeError error = codes->Submit();
+        // Gold and gems fly to their counters and are paid when they land.
+        EXPECT_GE(test::UntilBurstsLand(scene), 0) << text;
+        return error;
     }
 };
 
@@ -185,6 +189,7 @@ TEST_F(CheatCodesFixture, AReusableCodeRunsEveryTimeAndIsNeverRecorded) {
     input->SetText("ONCE");
     EXPECT_TRUE(submit->interactable);
     EXPECT_TRUE(submit->Click());
+    ASSERT_GE(test::UntilBurstsLand(scene), 0);
     EXPECT_EQ(Gems(), 14);
     EXPECT_FALSE(submit->Click()) << "cleared after a redeem";
     EXPECT_EQ(codes->usedCodes, std::vector<std::string>{"ONCE"});

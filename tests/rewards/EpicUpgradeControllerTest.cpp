@@ -17,6 +17,7 @@
 #include "rewards/GemShopCatalogue.h"
 #include "rewards/LuckyBoxManager.h"
 #include "scene/SceneContent.h"
+#include "support/Bursts.h"
 
 namespace drift {
 namespace {
@@ -93,7 +94,7 @@ struct GemShopFixture : ::testing::Test {
             GameObject* m = scene.CreateObject("Managers");
             ledger = m->AddComponent<CurrencyController>();
             ledger->wasLoaded = true;
-            m->AddComponent<CoinBurster>();
+            test::WithShippedBursts(m->AddComponent<CoinBurster>());
             m->AddComponent<AnalyticsManager>();
             boxes = m->AddComponent<LuckyBoxManager>();
             std::vector<LuckyBoxTemplate> kinds;
@@ -154,6 +155,7 @@ TEST_F(GemShopFixture, EveryShippedOfferChargesItsPriceAndGrantsItsReward) {
         shop->Select(c.id);
         EXPECT_TRUE(buy->interactable);
         ASSERT_TRUE(buy->Click());
+        ASSERT_GE(test::UntilBurstsLand(scene), 0) << "the gold flies to its counter and pays on landing";
         EXPECT_EQ(Gems(), 0) << "exactly the price leaves 0 gems";
         EXPECT_DOUBLE_EQ(GoldHeld() - gold, c.gold);
         if (c.boxTier < 0) EXPECT_EQ(Granted().size(), granted);

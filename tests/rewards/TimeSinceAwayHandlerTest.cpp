@@ -21,6 +21,7 @@
 #include "rewards/CoinBurster.h"
 #include "rewards/GenericAdManager.h"
 #include "rewards/VIPManager.h"
+#include "support/Bursts.h"
 
 namespace drift {
 namespace {
@@ -51,7 +52,7 @@ struct OfflineRig {
             m->AddComponent<AnalyticsManager>();
             vip = scene.CreateObject("VIP")->AddComponent<VIPManager>();
             vip->categoryTemplates = {VIPCategoryTemplate{VIPCategory::OfflineEarnings, {20}, {50, 100}, 0, "OFFLINE"}};
-            scene.CreateObject("CoinBurster")->AddComponent<CoinBurster>();
+            test::WithShippedBursts(scene.CreateObject("CoinBurster")->AddComponent<CoinBurster>());
             GenericAdManager* adapter = scene.CreateObject("GenericAdManager")->AddComponent<GenericAdManager>();
             scene.CreateObject("AdHub")->AddComponent<AdHub>()->mainNetworkAd = adapter;
             GameObject* dialog = scene.CreateObject("Dialog");
@@ -201,6 +202,7 @@ TEST(OfflineEarningsDouble, AnAdvertWatchedToItsEndDoublesThePayoutAndGivesVIPPo
     EXPECT_FALSE(rig.scene.services().scriptedAdverts()->AdvertOnScreen());
     const double before = rig.Gold();
     rig.handler->Collect();
+    ASSERT_GE(test::UntilBurstsLand(rig.scene), 0) << "a doubled payout flies to the gold counter";
     EXPECT_DOUBLE_EQ(rig.Gold() - before, 2000);
 }
 

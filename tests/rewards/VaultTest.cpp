@@ -10,6 +10,7 @@
 #include "platform/widgets/Text.h"
 #include "rewards/CoinBurster.h"
 #include "rewards/VIPManager.h"
+#include "support/Bursts.h"
 
 namespace drift {
 namespace {
@@ -38,7 +39,7 @@ struct VaultRig {
             GameObject* m = scene.CreateObject("Managers");
             ledger = m->AddComponent<CurrencyController>();
             m->AddComponent<AnalyticsManager>();
-            m->AddComponent<CoinBurster>();
+            test::WithShippedBursts(m->AddComponent<CoinBurster>());
             m->AddComponent<VIPManager>()->categoryTemplates = std::move(vip);
             GenericAdManager* adapter = scene.CreateObject("GenericAdManager")->AddComponent<GenericAdManager>();
             scene.CreateObject("AdHub")->AddComponent<AdHub>()->mainNetworkAd = adapter;
@@ -64,6 +65,16 @@ struct VaultRig {
             trusted().Advance(1.0 / 60);
             scene.Step(1.0f / 60);
         }
+    }
+    // Claimed gems fly to the gem counter; steps as Seconds does until they have landed. The game
+    // seconds it took, or -1.
+    double UntilBurstsLand() {
+        CoinBurster* burster = scene.Instance<CoinBurster>();
+        for (int i = 0; i < 600; ++i) {
+            if (burster->InFlight().empty()) return i / 60.0;
+            Seconds(1.0 / 60);
+        }
+        return -1;
     }
     bool UntilAdvertReady() {
         for (int i = 0; i < 600 && !AdHub::Ready(); ++i) Seconds(1.0 / 60);
@@ -122,6 +133,7 @@ TEST_P(VaultClaimAll, PaysTheMultipliedGemsOnceAndReportsTheClaimedCount) {
     EXPECT_TRUE(rig.vault->claimAll->interactable);
     rig.vault->ClaimGems();
     rig.vault->ClaimGems();  // a second tap finds the vault empty
+    ASSERT_GE(rig.UntilBurstsLand(), 0);
     EXPECT_EQ(rig.Gems(), c.paid);
     EXPECT_EQ(rig.vault->gemsInVault, 0);
     EXPECT_EQ(rig.vault->vaultGems->text, "0");
@@ -167,7 +179,6 @@ TEST(Vault, ClaimTenPaysTenThenRestsFifteenMinutesOnTheTrustedClock) {
     rig.scene.services().scriptedAdverts()->Play(Viewer::WatchToEnd);
     rig.Seconds(0.1);
     EXPECT_EQ(rig.vault->gemsInVault, 22);
-    EXPECT_EQ(rig.Gems(), 10);
     EXPECT_EQ(rig.Events("WatchAd"), 1);
     EXPECT_EQ(rig.vault->claimTenCount->text, "15:00");
     EXPECT_FALSE(rig.vault->claimTen->interactable);
@@ -177,8 +188,12 @@ TEST(Vault, ClaimTenPaysTenThenRestsFifteenMinutesOnTheTrustedClock) {
     rig.vault->ClaimTen();
     rig.vault->HandleAdResult(AdResult::Success);
     EXPECT_EQ(rig.vault->gemsInVault, 22);
+    // The ten gems land on the counter, once.
+    const double landing = rig.UntilBurstsLand();
+    ASSERT_GE(landing, 0);
+    EXPECT_EQ(rig.Gems(), 10);
     // The boundary: one second before the end it still rests, at the end it is offered again.
-    rig.Seconds(15 * 60 - 1.1 - 1);
+    rig.Seconds(15 * 60 - 1.1 - 1 - landing);
     EXPECT_TRUE(rig.vault->ClaimTenResting());
     EXPECT_FALSE(rig.vault->claimTen->interactable);
     rig.Seconds(3);  // the end, and the once-a-second routine's next turn
@@ -236,6 +251,7 @@ TEST(Vault, ClaimTenBelowTenGemsIsNotOfferedAndPaysOnlyWhatIsThere) {
     EXPECT_EQ(rig.scene.services().scriptedAdverts()->counts().shows, 0);
     rig.vault->HandleAdResult(AdResult::Success);  // a result that arrives anyway
     EXPECT_EQ(rig.vault->gemsInVault, 0);
+    ASSERT_GE(rig.UntilBurstsLand(), 0);
     EXPECT_EQ(rig.Gems(), 9);
 }
 

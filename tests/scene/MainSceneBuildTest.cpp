@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/CurrencyController.h"
 #include "fleet/ShipManager.h"
 #include "fleet/ShipUpgrade.h"
 #include "panels/ScanResults.h"
 #include "platform/content/ContentReader.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "rewards/EpicUpgradeController.h"
 #include "scene/PlayerDriver.h"
 #include "support/TempDir.h"
-#include "ui/MultitabWindow.h"
 #include "ui/UIScreen.h"
 
 namespace drift::test {
@@ -30,7 +31,7 @@ TEST(MainSceneBuild, EveryWidgetAndManagerSitsAtItsPath) {
           "Canvas/HUD/PerMinuteLabel", "Canvas/HUD/UpgradesButton", "Canvas/HUD/ShopButton", "Canvas/HUD/TargetPicture",
           "Canvas/Overlay", "Canvas/Screens/UpgradesScreen/FormatButton/Label", "Canvas/Screens/UpgradesScreen/CountButton",
           "Canvas/Screens/UpgradesScreen/SelectNone", "Canvas/Screens/UpgradesScreen/CloseButton",
-          "Canvas/Screens/ShopScreen/Tabs/GoldTab", "Canvas/Screens/DeveloperWindow", "Canvas/Notification/Text"})
+          "Canvas/Screens/GemShopScreen/Scroll/OfferList", "Canvas/Screens/DeveloperWindow", "Canvas/Notification/Text"})
         EXPECT_NE(p.scene.Find(path), nullptr) << path;
 
     // The field of a new game: each rock and its scan panel by index, the panel over its rock.
@@ -71,7 +72,7 @@ TEST(MainSceneBuild, HudFitsTheReferenceCanvas) {
     }
 }
 
-TEST(MainSceneBuild, HudButtonsOpenTheUpgradesScreenAndTheShopOnItsSecondTab) {
+TEST(MainSceneBuild, HudButtonsOpenTheUpgradesScreenAndTheGemShop) {
     PlayerDriver p;
     UIScreen* upgrades = p.Find("Canvas/Screens/UpgradesScreen")->GetComponent<UIScreen>();
     EXPECT_FALSE(upgrades->IsOpen());
@@ -84,10 +85,33 @@ TEST(MainSceneBuild, HudButtonsOpenTheUpgradesScreenAndTheShopOnItsSecondTab) {
     p.scene.Advance(0.5);
     EXPECT_FALSE(upgrades->IsOpen());
 
+    // With a menu open the game manager's shop request is refused.
+    p.Press("Canvas/HUD/UpgradesButton");
+    p.scene.Advance(0.5);
+    UIScreen* gemShop = p.Find("Canvas/Screens/GemShopScreen")->GetComponent<UIScreen>();
+    p.game().OpenOnShop();
+    EXPECT_FALSE(gemShop->IsOpen());
+    p.Press("Canvas/Screens/UpgradesScreen/CloseButton");
+    p.scene.Advance(0.5);
+    ASSERT_FALSE(upgrades->IsOpen());
+
+    // SHOP opens the gem shop, a row per shipped offer with its name and price.
     p.Press("Canvas/HUD/ShopButton");
-    EXPECT_TRUE(p.Find("Canvas/Screens/ShopScreen")->GetComponent<UIScreen>()->IsOpen());
-    EXPECT_TRUE(p.Find("Canvas/Screens/ShopScreen/Tabs/GoldTab")->activeSelf());
-    EXPECT_FALSE(p.Find("Canvas/Screens/ShopScreen/Tabs/GemsTab")->activeSelf());
+    EXPECT_TRUE(gemShop->IsOpen());
+    EXPECT_EQ(p.scene.Find("Canvas/Screens/ShopScreen"), nullptr) << "no second, empty shop";
+    const EpicUpgradeController* shop = p.scene.Instance<EpicUpgradeController>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_GE(shop->epicUpgrades.size(), 6u);
+    for (const EpicUpgrade& offer : shop->epicUpgrades) {
+        const std::string row = "Canvas/Screens/GemShopScreen/Scroll/OfferList/" + offer.id;
+        ASSERT_NE(p.scene.Find(row), nullptr) << row;
+        EXPECT_EQ(p.Find(row + "/Name")->GetComponent<Text>()->text, offer.name);
+        EXPECT_EQ(p.Find(row + "/Price")->GetComponent<Text>()->text, CurrencyController::FormatToString(offer.gemCost));
+    }
+    p.scene.Advance(0.5);
+    p.Press("Canvas/Screens/GemShopScreen/Scroll/OfferList/" + shop->epicUpgrades[0].id);
+    EXPECT_EQ(shop->selectedID, shop->epicUpgrades[0].id);
+    EXPECT_TRUE(p.Find("Canvas/Screens/GemShopPopup")->GetComponent<UIScreen>()->IsOpen());
 }
 
 TEST(MainSceneBuild, BrokenContentNamesTheFileAndBuildsNothing) {

@@ -14,6 +14,7 @@
 #include "rewards/DailyReward.h"
 #include "rewards/Vault.h"
 #include "scene/MainScene.h"
+#include "support/Bursts.h"
 
 namespace drift {
 namespace {
@@ -28,12 +29,15 @@ TEST(RewardsCalendarScene, DebrisGemsFillTheVaultAndClaimAllPaysThem) {
     EXPECT_TRUE(vault->setup);
     const double gems = ledger->GetCurrency(CurrencyType::Diamonds);
     for (int i = 0; i < 3; ++i) scene.Instance<DebrisManager>()->CreateDebris(2, 11, {}, 0)->Claim();
+    ASSERT_GE(test::UntilBurstsLand(scene), 0) << "the gems fly to the vault";
     EXPECT_EQ(vault->gemsInVault, 33);
     EXPECT_EQ(ledger->GetCurrency(CurrencyType::Diamonds), gems);  // the gems wait in the vault
     EXPECT_EQ(scene.Find("Canvas/HUD/VaultButton/Count")->GetComponent<Text>()->text, "33");
     ASSERT_TRUE(scene.Find("Canvas/HUD/VaultButton")->GetComponent<Button>()->Click());
     scene.Step(1 / 60.f);
     ASSERT_TRUE(scene.Find("Canvas/Screens/VaultScreen/ClaimAllButton")->GetComponent<Button>()->Click());
+    EXPECT_EQ(vault->gemsInVault, 0);
+    ASSERT_GE(test::UntilBurstsLand(scene), 0) << "the gems fly to the gem counter";
     EXPECT_EQ(ledger->GetCurrency(CurrencyType::Diamonds), gems + 33);
     EXPECT_EQ(vault->gemsInVault, 0);
 }
@@ -67,6 +71,7 @@ TEST(RewardsCalendarScene, TheCalendarsDaysPayThroughTheSceneAndSurviveARestart)
     ASSERT_EQ(again->currentDay, 1);
     const double gems = CurrencyController::Instance()->GetCurrency(CurrencyType::Diamonds);
     ASSERT_TRUE(again->Claim(1));
+    ASSERT_GE(test::UntilBurstsLand(next), 0) << "day 2's gems fly to the gem counter";
     EXPECT_EQ(CurrencyController::Instance()->GetCurrency(CurrencyType::Diamonds), gems + 10);
 }
 
