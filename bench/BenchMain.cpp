@@ -16,7 +16,7 @@ const std::vector<drift::BenchTarget> kTargets = {
     {"BM_LateFieldFrameResearchingAchievementsOpen", "the same frame, a research running with the achievements screen open", "", 0.25, "ms"},
     {"BM_LateFieldFrameAugmentsFitted", "the same frame, every open augment slot fitted, the augment window open", "", 0.25, "ms"},
     {"BM_LateFieldFrameBurstsInFlight", "the same frame with 200 burst pictures in flight (a 5-coin burst every third frame)", "", 0.3, "ms"},
-    {"BM_LateFieldFrameBoosted", "the same frame, a UFO boost and the double-income bonus running, a UFO crossing", "", 0.25, "ms"},
+    {"BM_LateFieldFrameBoosted", "the same frame, a UFO boost and the double-income bonus running over fitted augments, a UFO crossing", "", 0.25, "ms"},
     {"BM_SaveLateField", "save of that field through SaveManager to the file store", "", 5, "ms"},
     {"BM_LoadLateField", "load of that field from the file into a new scene", "", 10, "ms"},
     {"BM_CurrencyToString", "CurrencyToString of a mixed table, per call", "", 150, "ns"},

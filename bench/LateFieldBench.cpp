@@ -16,6 +16,9 @@
 #include "records/AchievementController.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/Scene.h"
+#include "rewards/AugmentManager.h"
+#include "field/Outpost.h"
+#include "field/GameManager.h"
 #include "scene/LateField.h"
 #include "rewards/CoinBurster.h"
 #include "scene/MainScene.h"
@@ -90,12 +93,23 @@ void StartBurst(int i) {
     drift::CoinBurster::Instance()->NewBurst(drift::CurrencyType::Gold, drift::Vec2{x, y}, 5, 1);
 }
 
-// A UFO boost (mining speed) and the double-income bonus running, with their HUD countdowns and the
+// A UFO boost (mining speed) and the double-income bonus running over fitted augments, with their HUD countdowns and the
 // bonus's sparkles over every outpost, and a UFO crossing with its trail (slowed so it stays on its
 // route for every repetition). Their ends are on the trusted clock, which frames do not move.
 drift::Scene& FieldBoosted() {
     static std::unique_ptr<drift::Scene> scene = [] {
         auto s = MakeLateField(5);
+        // Every open augment slot fitted too (a mix of the four effects, legendary).
+        drift::GameManager* gm = drift::GameManager::Instance();
+        drift::AugmentManager* stock = drift::AugmentManager::Instance();
+        for (int o = 0; o < gm->GetOutpostCount(); ++o) {
+            drift::Outpost* outpost = gm->GetOutpost(o);
+            for (int slot = 0; slot < outpost->AugmentsAvailable(); ++slot) {
+                const auto effect = static_cast<drift::AugmentEffect>((o + slot) % drift::kAugmentEffectCount);
+                stock->AddAugment(effect, drift::Tier::Legendary);
+                stock->EquipAugment(outpost, effect, drift::Tier::Legendary, slot);
+            }
+        }
         drift::BoostManager* boosts = drift::BoostManager::Instance();
         boosts->boostType = drift::BoostType::MineSpeed;
         boosts->multiplier = 2;
