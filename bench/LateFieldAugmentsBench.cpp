@@ -5,11 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "field/GameManager.h"
-#include "field/Outpost.h"
 #include "panels/AugmentSelectionMenu.h"
 #include "platform/engine/Scene.h"
-#include "rewards/AugmentManager.h"
 #include "scene/LateField.h"
 #include "scene/MainScene.h"
 
@@ -30,17 +27,7 @@ FittedField& FieldWithAugments() {
         drift::BuildMainScene(*f.scene);
         f.scene->Step(0);
         drift::LateField::Populate(*f.scene);
-        drift::GameManager* gm = drift::GameManager::Instance();
-        drift::AugmentManager* stock = drift::AugmentManager::Instance();
-        for (int o = 0; o < gm->GetOutpostCount(); ++o) {
-            drift::Outpost* outpost = gm->GetOutpost(o);
-            for (int slot = 0; slot < outpost->AugmentsAvailable(); ++slot) {
-                const auto effect = static_cast<drift::AugmentEffect>((o + slot) % drift::kAugmentEffectCount);
-                stock->AddAugment(effect, drift::Tier::Legendary);
-                stock->EquipAugment(outpost, effect, drift::Tier::Legendary, slot);
-                if (outpost->GetAugment(slot)) ++f.fitted;
-            }
-        }
+        f.fitted = drift::LateField::FitEveryAugmentSlot(*f.scene);
         drift::AugmentSelectionMenu::Instance()->Open();
         f.scene->Advance(1);  // the window's opening
         return f;

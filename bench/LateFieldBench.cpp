@@ -16,9 +16,6 @@
 #include "records/AchievementController.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/Scene.h"
-#include "rewards/AugmentManager.h"
-#include "field/Outpost.h"
-#include "field/GameManager.h"
 #include "scene/LateField.h"
 #include "rewards/CoinBurster.h"
 #include "scene/MainScene.h"
@@ -99,17 +96,7 @@ void StartBurst(int i) {
 drift::Scene& FieldBoosted() {
     static std::unique_ptr<drift::Scene> scene = [] {
         auto s = MakeLateField(5);
-        // Every open augment slot fitted too (a mix of the four effects, legendary).
-        drift::GameManager* gm = drift::GameManager::Instance();
-        drift::AugmentManager* stock = drift::AugmentManager::Instance();
-        for (int o = 0; o < gm->GetOutpostCount(); ++o) {
-            drift::Outpost* outpost = gm->GetOutpost(o);
-            for (int slot = 0; slot < outpost->AugmentsAvailable(); ++slot) {
-                const auto effect = static_cast<drift::AugmentEffect>((o + slot) % drift::kAugmentEffectCount);
-                stock->AddAugment(effect, drift::Tier::Legendary);
-                stock->EquipAugment(outpost, effect, drift::Tier::Legendary, slot);
-            }
-        }
+        drift::LateField::FitEveryAugmentSlot(*s);  // every open augment slot fitted too
         drift::BoostManager* boosts = drift::BoostManager::Instance();
         boosts->boostType = drift::BoostType::MineSpeed;
         boosts->multiplier = 2;

@@ -5,6 +5,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutGroup.h"
+#include "platform/widgets/PrefabParts.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 
@@ -19,14 +20,6 @@ GameObject* Node(Scene& scene, GameObject* parent, const char* name, Vec2 centre
     return RectTransform::CreateChild(scene, parent, name, centre, size);
 }
 
-Text* Label(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size, float fontSize,
-            TextAlignment alignment = TextAlignment::Left) {
-    Text* t = Node(scene, parent, name, centre, size)->AddComponent<Text>();
-    t->fontSize = fontSize;
-    t->alignment = alignment;
-    t->raycastTarget = false;
-    return t;
-}
 }  // namespace
 
 GameObject* ResearchSlotPrefab::Build(Scene& scene, GameObject* parent) {
@@ -39,17 +32,23 @@ GameObject* ResearchSlotPrefab::Build(Scene& scene, GameObject* parent) {
     s->displayImage->preserveAspect = true;
     s->displayImage->raycastTarget = false;
     const float textX = -w / 2 + 200 + 250;
-    s->researchTitle = Label(scene, root, "Title", {textX, 60}, {500, 60}, 44);
-    s->researchDescription = Label(scene, root, "Description", {textX, -5}, {500, 60}, 32);
-    s->levelText = Label(scene, root, "LevelText", {textX, -65}, {500, 44}, 30);
+    s->researchTitle =
+        PrefabParts::Label(scene, root, "Title", {textX, 60}, {500, 60}, 44, TextAlignment::Left);
+    s->researchDescription =
+        PrefabParts::Label(scene, root, "Description", {textX, -5}, {500, 60}, 32, TextAlignment::Left);
+    s->levelText =
+        PrefabParts::Label(scene, root, "LevelText", {textX, -65}, {500, 44}, 30, TextAlignment::Left);
 
-    s->researchButton = Node(scene, root, "ResearchButton", {w / 2 - 150, 0}, {260, 170})->AddComponent<Button>();
+    s->researchButton =
+        Node(scene, root, "ResearchButton", {w / 2 - 150, 0}, {260, 170})->AddComponent<Button>();
     Image* background = s->researchButton->gameObject().AddComponent<Image>();
     background->color = kButtonColour;
     s->researchButton->targetGraphic = background;
     GameObject* button = &s->researchButton->gameObject();
-    s->costText = Label(scene, button, "CostText", {0, 30}, {240, 60}, 44, TextAlignment::Center);
-    s->timeText = Label(scene, button, "TimeText", {0, -35}, {240, 50}, 34, TextAlignment::Center);
+    s->costText =
+        PrefabParts::Label(scene, button, "CostText", {0, 30}, {240, 60}, 44, TextAlignment::Center);
+    s->timeText =
+        PrefabParts::Label(scene, button, "TimeText", {0, -35}, {240, 50}, 34, TextAlignment::Center);
     s->timeText->color = kTimeColour;
     s->researchButton->AddListener([s] { s->Research(); });
     return root;

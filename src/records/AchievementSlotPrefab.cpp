@@ -4,6 +4,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutGroup.h"
+#include "platform/widgets/PrefabParts.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "records/AchievementSlot.h"
@@ -21,25 +22,6 @@ GameObject* Node(Scene& scene, GameObject* parent, const char* name, Vec2 centre
     return RectTransform::CreateChild(scene, parent, name, centre, size);
 }
 
-Text* Label(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size, float fontSize,
-            TextAlignment alignment, const char* text = "") {
-    Text* t = Node(scene, parent, name, centre, size)->AddComponent<Text>();
-    t->fontSize = fontSize;
-    t->alignment = alignment;
-    t->raycastTarget = false;
-    t->SetText(text);
-    return t;
-}
-
-Image* Picture(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size, Color colour,
-               const char* sprite) {
-    Image* image = Node(scene, parent, name, centre, size)->AddComponent<Image>();
-    image->color = colour;
-    image->sprite = sprite;
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
 }  // namespace
 
 GameObject* AchievementSlotPrefab::Build(Scene& scene, GameObject* parent) {
@@ -49,15 +31,18 @@ GameObject* AchievementSlotPrefab::Build(Scene& scene, GameObject* parent) {
     AchievementSlot* slot = root->AddComponent<AchievementSlot>();
 
     const float textX = -w / 2 + 30 + 340;
-    slot->description = Label(scene, root, "Description", {textX, 50}, {680, 70}, 40, TextAlignment::Left);
-    slot->current = Label(scene, root, "Current", {textX, -10}, {680, 50}, 36, TextAlignment::Left);
+    slot->description =
+        PrefabParts::Label(scene, root, "Description", {textX, 50}, {680, 70}, 40, TextAlignment::Left);
+    slot->current =
+        PrefabParts::Label(scene, root, "Current", {textX, -10}, {680, 50}, 36, TextAlignment::Left);
     slot->current->color = Color{0.75f, 0.80f, 0.90f, 1};
 
     GameObject* stars = Node(scene, root, "Stars", {textX, -70}, {680, 56});
     for (int i = 0; i < kStars; ++i) {
         const std::string name = "Star" + std::to_string(i);
-        Image* place = Picture(scene, stars, name.c_str(), {-340 + 28 + 64.0f * float(i), 0}, {56, 56}, kStarPlace, "star");
-        Image* lit = Picture(scene, &place->gameObject(), "Lit", {}, {56, 56}, kStarLit, "star");
+        Image* place = PrefabParts::Picture(scene, stars, name.c_str(), {-340 + 28 + 64.0f * float(i), 0},
+                                            {56, 56}, kStarPlace, "star");
+        Image* lit = PrefabParts::Picture(scene, &place->gameObject(), "Lit", {}, {56, 56}, kStarLit, "star");
         slot->starFrames.push_back(&place->gameObject());
         slot->stars.push_back(&lit->gameObject());
     }
@@ -68,10 +53,11 @@ GameObject* AchievementSlotPrefab::Build(Scene& scene, GameObject* parent) {
     background->color = kClaimColour;
     slot->claimButton = button->AddComponent<Button>();
     slot->claimButton->targetGraphic = background;
-    Label(scene, button, "Label", {0, 40}, {240, 50}, 36, TextAlignment::Center, "CLAIM");
-    slot->reward = Label(scene, button, "Reward", {-25, -30}, {170, 60}, 44, TextAlignment::Center);
+    PrefabParts::Label(scene, button, "Label", {0, 40}, {240, 50}, 36, TextAlignment::Center, "CLAIM");
+    slot->reward =
+        PrefabParts::Label(scene, button, "Reward", {-25, -30}, {170, 60}, 44, TextAlignment::Center);
     slot->activeColor = kRewardColour;
-    Picture(scene, button, "GemIcon", {80, -30}, {50, 50}, kRewardColour, "gem");
+    PrefabParts::Picture(scene, button, "GemIcon", {80, -30}, {50, 50}, kRewardColour, "gem");
     slot->claimButton->AddListener([slot] { slot->Claim(); });
     return root;
 }

@@ -4,6 +4,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutGroup.h"
+#include "platform/widgets/PrefabParts.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "rewards/DailyRewardTile.h"
@@ -21,15 +22,6 @@ GameObject* Node(Scene& scene, GameObject* parent, const char* name, Vec2 centre
     return RectTransform::CreateChild(scene, parent, name, centre, size);
 }
 
-Image* Picture(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size, Color colour,
-               const char* sprite) {
-    Image* image = Node(scene, parent, name, centre, size)->AddComponent<Image>();
-    image->color = colour;
-    image->sprite = sprite;
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
 }  // namespace
 
 GameObject* DailyRewardTilePrefab::Build(Scene& scene, GameObject* parent) {
@@ -41,20 +33,22 @@ GameObject* DailyRewardTilePrefab::Build(Scene& scene, GameObject* parent) {
     button->targetGraphic = background;
     DailyRewardTile* tile = root->AddComponent<DailyRewardTile>();
 
-    Image* outline = Picture(scene, root, "Outline", {}, {w, h}, kOutline, "");
+    Image* outline = PrefabParts::Picture(scene, root, "Outline", {}, {w, h}, kOutline, "");
     outline->preserveAspect = false;
-    Picture(scene, &outline->gameObject(), "Inner", {}, {w - 12, h - 12}, kTileColour, "")->preserveAspect = false;
+    PrefabParts::Picture(scene, &outline->gameObject(), "Inner", {}, {w - 12, h - 12}, kTileColour, "")
+        ->preserveAspect = false;
     tile->outline = &outline->gameObject();
-    tile->glow = &Picture(scene, root, "Glow", {0, 30}, {200, 200}, kGlow, "glow")->gameObject();
-    tile->icon = Picture(scene, root, "Icon", {0, 30}, {140, 140}, Color::White(), "");
+    tile->glow = &PrefabParts::Picture(scene, root, "Glow", {0, 30}, {200, 200}, kGlow, "glow")->gameObject();
+    tile->icon = PrefabParts::Picture(scene, root, "Icon", {0, 30}, {140, 140}, Color::White(), "");
     Text* title = Node(scene, root, "Title", {0, -100}, {w - 16, 80})->AddComponent<Text>();
     title->fontSize = 30;
     title->raycastTarget = false;
     tile->titleText = title;
-    Image* grey = Picture(scene, root, "Grey", {}, {w, h}, kGrey, "");
+    Image* grey = PrefabParts::Picture(scene, root, "Grey", {}, {w, h}, kGrey, "");
     grey->preserveAspect = false;
     tile->grey = &grey->gameObject();
-    tile->checkmark = &Picture(scene, root, "Check", {70, 100}, {80, 80}, kCheck, "check")->gameObject();
+    tile->checkmark =
+        &PrefabParts::Picture(scene, root, "Check", {70, 100}, {80, 80}, kCheck, "check")->gameObject();
     button->AddListener([tile] { tile->Select(); });
     return root;
 }

@@ -4,6 +4,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutGroup.h"
+#include "platform/widgets/PrefabParts.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "rewards/VIPSlot.h"
@@ -20,15 +21,6 @@ GameObject* Node(Scene& scene, GameObject* parent, const char* name, Vec2 centre
     return RectTransform::CreateChild(scene, parent, name, centre, size);
 }
 
-Text* Label(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size, float fontSize,
-            TextAlignment alignment, const char* text = "") {
-    Text* t = Node(scene, parent, name, centre, size)->AddComponent<Text>();
-    t->fontSize = fontSize;
-    t->alignment = alignment;
-    t->raycastTarget = false;
-    t->SetText(text);
-    return t;
-}
 }  // namespace
 
 GameObject* VIPSlotPrefab::Build(Scene& scene, GameObject* parent) {
@@ -37,10 +29,12 @@ GameObject* VIPSlotPrefab::Build(Scene& scene, GameObject* parent) {
     root->AddComponent<Image>()->color = kRowColour;
     VIPSlot* slot = root->AddComponent<VIPSlot>();
     const float textX = -w / 2 + 30 + 345;
-    slot->nameText = Label(scene, root, "Name", {textX, 65}, {690, 60}, 44, TextAlignment::Left);
+    slot->nameText = PrefabParts::Label(scene, root, "Name", {textX, 65}, {690, 60}, 44, TextAlignment::Left);
     slot->nameText->color = kVipGold;
-    slot->description = Label(scene, root, "Description", {textX, 0}, {690, 60}, 32, TextAlignment::Left);
-    slot->nextLevel = Label(scene, root, "NextLevel", {textX, -60}, {690, 50}, 30, TextAlignment::Left);
+    slot->description =
+        PrefabParts::Label(scene, root, "Description", {textX, 0}, {690, 60}, 32, TextAlignment::Left);
+    slot->nextLevel =
+        PrefabParts::Label(scene, root, "NextLevel", {textX, -60}, {690, 50}, 30, TextAlignment::Left);
     slot->nextLevel->color = kDim;
 
     GameObject* button = Node(scene, root, "PurchaseButton", {w / 2 - 150, 0}, {260, 170});
@@ -48,8 +42,8 @@ GameObject* VIPSlotPrefab::Build(Scene& scene, GameObject* parent) {
     background->color = kBuyColour;
     slot->purchaseButton = button->AddComponent<Button>();
     slot->purchaseButton->targetGraphic = background;
-    Label(scene, button, "Label", {0, 40}, {240, 50}, 34, TextAlignment::Center, "UPGRADE");
-    slot->cost = Label(scene, button, "Cost", {0, -30}, {240, 60}, 44, TextAlignment::Center);
+    PrefabParts::Label(scene, button, "Label", {0, 40}, {240, 50}, 34, TextAlignment::Center, "UPGRADE");
+    slot->cost = PrefabParts::Label(scene, button, "Cost", {0, -30}, {240, 60}, 44, TextAlignment::Center);
     slot->purchaseButton->AddListener([slot] { slot->Purchase(); });
     return root;
 }

@@ -10,6 +10,7 @@
 #include "field/MiningShip.h"
 #include "field/Outpost.h"
 #include "fleet/ShipManager.h"
+#include "rewards/AugmentManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace drift {
@@ -130,6 +131,24 @@ int LateField::CargoRunsUnderWay(Scene& scene) {
     int out = 0;
     for (Outpost* outpost : Need<GameManager>("GameManager").outposts) out += outpost->Delivering();
     return out;
+}
+
+int LateField::FitEveryAugmentSlot(Scene& scene) {
+    Scene::ActiveScope active(scene);
+    GameManager* gm = GameManager::Instance();
+    AugmentManager* stock = AugmentManager::Instance();
+    if (!gm || !stock) return 0;
+    int fitted = 0;
+    for (int o = 0; o < gm->GetOutpostCount(); ++o) {
+        Outpost* outpost = gm->GetOutpost(o);
+        for (int slot = 0; slot < outpost->AugmentsAvailable(); ++slot) {
+            const auto effect = static_cast<AugmentEffect>((o + slot) % kAugmentEffectCount);
+            stock->AddAugment(effect, Tier::Legendary);
+            stock->EquipAugment(outpost, effect, Tier::Legendary, slot);
+            if (outpost->GetAugment(slot)) ++fitted;
+        }
+    }
+    return fitted;
 }
 
 }  // namespace drift

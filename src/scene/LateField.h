@@ -32,6 +32,9 @@ public:
 
     // Mining ships of every outpost that are on their trip loop.
     static int RunningShips(Scene& scene);
+    // Fits a legendary augment (the four effects in turn) into every open augment slot of every
+    // outpost, through the stock as a player would; answers how many were fitted.
+    static int FitEveryAugmentSlot(Scene& scene);
     // Outposts whose cargo ship is carrying a load to the station now.
     static int CargoRunsUnderWay(Scene& scene);
 
