@@ -168,6 +168,9 @@ void TutorialManager::LoadAtStage(int stage) {
         DisableNewTutorial();
         return;
     }
+    // Asked to start at a stage, the tutorial runs again even after it was over: a finished tutorial
+    // at a stage of the list would hide the interface and ignore every trigger.
+    tutorialCompleted = false;
     SetCurrentStage(s);
     const TutorialStage::Callbacks callbacks = allStages[size_t(s)].onLoadEvent;
     for (const auto& callback : callbacks)

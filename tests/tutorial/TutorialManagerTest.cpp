@@ -119,9 +119,16 @@ TEST(TutorialManager, StagesAdvanceByTheirOwnTriggerAndByCountsReachingTheTarget
     EXPECT_TRUE(t.TutorialCompleted());
     TutorialManager::OnTrigger("build");  // finished: ignored
     t.TriggerCurrentStage();
+    t.NextStage();
     SaveDictionary saved;
     t.Save(saved);
     EXPECT_EQ(std::get<int32_t>(*saved.Find("tutorialStage")), 100);
+
+    // Started again at a stage (a scene callback or the console), it runs: its trigger counts again.
+    t.LoadAtStage(1);
+    EXPECT_FALSE(t.TutorialCompleted());
+    TutorialManager::OnIncrementStage("earnGold", 600);
+    EXPECT_EQ(t.currentStage, 2);
 }
 
 // One raise completes one stage, even when the next stage waits for the same trigger; a trigger
