@@ -38,7 +38,11 @@ public:
     static std::unique_ptr<HeadlessConsole> MakeConsole(const std::filesystem::path& dataDir, uint64_t seed,
                                                         DateTime clockStart, std::ostream* log,
                                                         const std::string& contentDir = "",
-                                                        std::optional<DateTime> localStart = std::nullopt);
+                                                        std::optional<DateTime> localStart = std::nullopt,
+                                                        bool newGameTutorial = false);
+    // Console scripts (scenarios, screenshot scripts) start a new game past the tutorial unless a
+    // line "#tutorial" comes before their first command.
+    static bool ScriptAsksForTutorial(const std::string& path);
     // The factory of the console: the main scene over the given services.
     static std::unique_ptr<Scene> BuildScene(std::unique_ptr<Services> services, uint64_t seed);
 

@@ -29,6 +29,7 @@ std::unique_ptr<Services> ProgramServices::Make(const std::filesystem::path& dat
     auto s = Services::Headless();
     s->folderLock = std::move(lock);
     s->settings.attributionApiKey = GameIdentity::kAttributionApiKey;
+    s->settings.newGameTutorial = true;  // a player's new game teaches the game
     s->saveStore = std::make_unique<FileSaveStore>(dataDir, GameIdentity::SaveFormat());
     auto prefs = std::make_unique<FilePrefs>(dataDir / "prefs.json", GameIdentity::PrefsFormat());
     if (!prefs->loadError().empty())

@@ -16,6 +16,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "records/StatTracker.h"
+#include "tutorial/TutorialManager.h"
 
 namespace drift {
 
@@ -125,11 +126,13 @@ void ResearchManager::StartResearch(int index) {
     researchEnd = Now().AddSeconds(GetTime(index));
     currentlyResearching = index;
     ShowRunning();
+    TutorialManager::OnTrigger("research");
 }
 
 void ResearchManager::OpenResearchScreen() {
     RefreshSlots();
     if (researchScreen) researchScreen->Open();
+    TutorialManager::OnTrigger("openResearch");
 }
 
 void ResearchManager::OpenScreen() {

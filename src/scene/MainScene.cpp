@@ -19,6 +19,7 @@
 #include "scene/RewardsCalendarBuilder.h"
 #include "scene/SceneContent.h"
 #include "scene/ScreensBuilder.h"
+#include "scene/TutorialBuilder.h"
 #include "scene/VIPBuilder.h"
 
 namespace drift {
@@ -60,6 +61,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         BurstsBuilder::Build(scene, content, parts);
         BoostsBuilder::Build(scene, content, parts);
         AdvertsBuilder::Build(scene, content, parts);
+        TutorialBuilder::Build(scene, content.tutorial);  // last: it marks what the others built
     });
 }
 

@@ -43,7 +43,7 @@ void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainScene
     Manager<StatTracker>(scene, "StatTracker")->ids = content.achievements.statistics;
     parts.achievements = Manager<AchievementController>(scene, "AchievementController");
     parts.achievements->achievements = content.achievements.achievements;
-    Manager<TutorialManager>(scene, "TutorialManager");
+    Manager<TutorialManager>(scene, "TutorialManager")->allStages = content.tutorial.stages;
     Manager<AnalyticsManager>(scene, "AnalyticsManager");
     // The augment stock before the lucky boxes: the boxes' load adds to the stock the augment load sets.
     AugmentManager* augments = Manager<AugmentManager>(scene, "AugmentManager");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boosts/BoostContent.h"
+#include "tutorial/TutorialContent.h"
 #include "core/SaveNotices.h"
 #include "expeditions/EventStage.h"
 #include "field/AsteroidTemplate.h"
@@ -55,6 +56,7 @@ struct SceneContent {
     BurstSettings bursts;
     std::vector<EventStage> expeditions;
     BoostContent boosts;
+    TutorialContent tutorial;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

@@ -56,7 +56,8 @@ std::vector<std::string> Scenarios() {
 json Replay(const std::string& script) {
     test::TempDir dir;
     auto console = HeadlessProgram::MakeConsole(dir.path(), HeadlessProgram::kScenarioSeed,
-                                                HeadlessProgram::ScenarioClockStart(), nullptr);
+                                                HeadlessProgram::ScenarioClockStart(), nullptr, "", std::nullopt,
+                                                HeadlessProgram::ScriptAsksForTutorial(script));
     std::ifstream in(script);
     json replies = json::array();
     for (std::string line; !console->hasQuit() && std::getline(in, line);)

@@ -69,7 +69,8 @@ int RunScreenshot(const CommandLine& options) {
         const fs::path dataDir = scratch ? scratch->path() : fs::path(options.dataDir);
         std::ostringstream log;
         auto console = HeadlessProgram::MakeConsole(dataDir, options.seed.value_or(HeadlessProgram::kScenarioSeed),
-                                                    HeadlessProgram::ScenarioClockStart(), &log, options.contentDir);
+                                                    HeadlessProgram::ScenarioClockStart(), &log, options.contentDir,
+                                                    std::nullopt, HeadlessProgram::ScriptAsksForTutorial(options.script));
         std::string line;
         for (int n = 1; script.is_open() && std::getline(script, line); ++n)
             if (!RunLine(*console, line, n, options.script)) {

@@ -27,6 +27,9 @@ struct Settings {
     // The rewarded-video network's ids.
     std::string advertAppId = "drift-adverts";
     std::string rewardedAdUnitId = "drift-rewarded";
+    // A new game (no save file) starts with the tutorial; false starts it finished. The headless fakes
+    // turn it off, so test scenes start with the whole interface unless a test asks for the tutorial.
+    bool newGameTutorial = true;
 };
 
 struct Services {
