@@ -2,6 +2,7 @@
 #include "console/ExpeditionBindings.h"
 #include "console/ResearchBindings.h"
 #include "console/ShipSelectionBindings.h"
+#include "console/TutorialViewBindings.h"
 #include "console/VIPBindings.h"
 #include "console/ShopBindings.h"
 
@@ -166,6 +167,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     BurstBindings::Register(operations, snapshots);
     ExpeditionBindings::Register(operations, snapshots);
     BoostsBindings::Register(operations, snapshots);
+    TutorialViewBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

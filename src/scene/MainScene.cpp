@@ -19,6 +19,7 @@
 #include "scene/RewardsCalendarBuilder.h"
 #include "scene/SceneContent.h"
 #include "scene/ScreensBuilder.h"
+#include "scene/TutorialViewBuilder.h"
 #include "scene/VIPBuilder.h"
 
 namespace drift {
@@ -59,6 +60,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         LuckyBoxBuilder::Build(scene, content.luckyBoxes, parts);
         BurstsBuilder::Build(scene, content, parts);
         BoostsBuilder::Build(scene, content, parts);
+        TutorialViewBuilder::Build(scene, parts);
         AdvertsBuilder::Build(scene, content, parts);
     });
 }
