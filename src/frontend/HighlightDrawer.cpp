@@ -42,10 +42,11 @@ void Ring(ImDrawList* dl, ImVec2 c, float r0, float r1, ImU32 inner, ImU32 outer
 
 void HighlightDrawer::DrawTyped(const UIFogTest& fog, DrawContext& ctx) const {
     if (!fog.Drawn()) return;
+
     const Vec2 screen = fog.ScreenSize();
     const Vec2 pixel = fog.HighlightPixel();
-    // The canvas has its origin at its centre; the highlight counts from the bottom left.
-    const ImVec2 c = ctx.map.Apply(Vec2{pixel.x - screen.x / 2, pixel.y - screen.y / 2});
+    // Both count canvas pixels from the bottom left.
+    const ImVec2 c = ctx.map.Apply(pixel);
     const float r = std::max(0.0f, fog.DrawnRadius(ctx.time)) * screen.y * ctx.PixelScale();
     const float feather = std::max(6.0f, r * 0.18f);
     // Far enough to cover the output from any hole, the window wider than the canvas included.

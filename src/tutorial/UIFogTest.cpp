@@ -25,10 +25,18 @@ void UIFogTest::Awake() {
     if (hook.requests > 0) ShowCustomHighlight(hook.target, hook.radius, hook.mode);
 }
 
-Vec2 UIFogTest::ScreenSize() const {
+Vec2 UIFogTest::ScreenSize() const { return kCanvas; }
+
+Vec2 UIFogTest::TargetPixel() const {
+    const Vec3 world = currentTarget->WorldPosition();
+    // Interface positions are canvas pixels from the bottom left already.
+    if (mode == HighlightType::Screen) return world.xy();
     const Camera* camera = scene().StoredInstance<Camera>();
-    if (camera && !camera->destroyed() && camera->viewport.x > 0 && camera->viewport.y > 0) return camera->viewport;
-    return {1080, 1920};
+    if (!camera || camera->destroyed() || camera->viewport.y <= 0) return ICameraView::WorldToScreen(scene(), world);
+    // The camera's viewport (the window's pixels on the desktop) spans the canvas height, centre on centre.
+    const Vec2 p = camera->WorldToScreen(world);
+    const float k = kCanvas.y / camera->viewport.y;
+    return {(p.x - camera->viewport.x / 2) * k + kCanvas.x / 2, (p.y - camera->viewport.y / 2) * k + kCanvas.y / 2};
 }
 
 void UIFogTest::AddHighlight(const Highlight& h) {
@@ -79,10 +87,7 @@ void UIFogTest::Hide() { radius = kNoHighlight; }
 void UIFogTest::UpdatePoint() {
     if (!currentTarget) return;
     const Vec2 screen = ScreenSize();
-    const Vec3 world = currentTarget->WorldPosition();
-    // Interface positions are canvas pixels from the canvas centre.
-    const Vec2 p = mode == HighlightType::World ? ICameraView::WorldToScreen(scene(), world)
-                                                : Vec2{world.x + screen.x / 2, world.y + screen.y / 2};
+    const Vec2 p = TargetPixel();
     aspectRatio = screen.x / screen.y;
     const float m = (1 - aspectRatio) / 2;
     highlightPoint = {mathf::Lerp(m, 1 - m, p.x / screen.x), p.y / screen.y, 0};

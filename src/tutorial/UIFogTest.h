@@ -16,6 +16,8 @@ namespace drift {
 class UIFogTest : public Component {
 public:
     static constexpr float kNoHighlight = 1.5f;
+    // The screen the point and radii refer to: the canvas's reference pixels, whatever the window.
+    static constexpr Vec2 kCanvas{1080, 1920};
 
     static UIFogTest* Instance();
 
@@ -36,7 +38,6 @@ public:
     // by 0.005 around currentRadius).
     bool Drawn() const { return currentRadius < kNoHighlight; }
     float DrawnRadius(double seconds) const;
-    // The screen (canvas pixels from the bottom left) the point and radii refer to.
     Vec2 ScreenSize() const;
     // highlightPoint back in screen pixels.
     Vec2 HighlightPixel() const;
@@ -53,6 +54,8 @@ protected:
 private:
     void SetTarget(GameObject* target);
     void UpdatePoint();
+    // The target in canvas pixels from the bottom left.
+    Vec2 TargetPixel() const;
     std::unordered_map<std::string, size_t> highlightDictionary_;
 };
 
