@@ -96,6 +96,8 @@ void UIFogTest::UpdatePoint() {
 void UIFogTest::Update() {
     if (currentTarget && currentRadius < kNoHighlight) UpdatePoint();
     currentRadius = mathf::Lerp(currentRadius, radius, time().deltaTime * focusSpeed);
+    // The ease never quite arrives; without the snap a hidden highlight would stay drawn for good.
+    if (std::fabs(currentRadius - radius) < kArrived) currentRadius = radius;
 }
 
 float UIFogTest::DrawnRadius(double seconds) const { return currentRadius + float(std::sin(seconds * 5)) * 0.005f; }

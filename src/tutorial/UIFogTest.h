@@ -18,6 +18,7 @@ public:
     static constexpr float kNoHighlight = 1.5f;
     // The screen the point and radii refer to: the canvas's reference pixels, whatever the window.
     static constexpr Vec2 kCanvas{1080, 1920};
+    static constexpr float kArrived = 0.001f;  // the hole has reached its radius
 
     static UIFogTest* Instance();
 
