@@ -58,9 +58,10 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         ExpeditionsBuilder::Build(scene, content, parts);
         HudBuilder::BuildNotification(scene, parts);
         LuckyBoxBuilder::Build(scene, content.luckyBoxes, parts);
+        // Over the screens and the HUD; only the bursts fly over it.
+        TutorialViewBuilder::Build(scene, parts);
         BurstsBuilder::Build(scene, content, parts);
         BoostsBuilder::Build(scene, content, parts);
-        TutorialViewBuilder::Build(scene, parts);
         AdvertsBuilder::Build(scene, content, parts);
     });
 }
