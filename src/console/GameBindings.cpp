@@ -3,6 +3,7 @@
 #include "console/ResearchBindings.h"
 #include "console/ShipSelectionBindings.h"
 #include "console/TutorialBindings.h"
+#include "console/TutorialViewBindings.h"
 #include "console/VIPBindings.h"
 #include "console/ShopBindings.h"
 
@@ -168,6 +169,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     ExpeditionBindings::Register(operations, snapshots);
     BoostsBindings::Register(operations, snapshots);
     TutorialBindings::Register(operations, snapshots);
+    TutorialViewBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

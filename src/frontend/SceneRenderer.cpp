@@ -5,6 +5,7 @@
 #include "frontend/DebrisDrawer.h"
 #include "frontend/FieldDrawers.h"
 #include "frontend/GalaxyDrawer.h"
+#include "frontend/HighlightDrawer.h"
 #include "frontend/ImageDrawer.h"
 #include "frontend/InputFieldDrawer.h"
 #include "frontend/ParticleDrawer.h"
@@ -43,6 +44,7 @@ SceneRenderer::SceneRenderer() : field_(drawers_), interface_(drawers_) {
     drawers_.Add<InputField, InputFieldDrawer>();
     drawers_.Add<ScrollView, ScrollViewDrawer>();
     drawers_.Add<SponsorReelArt, SponsorReelArtDrawer>();
+    drawers_.Add<UIFogTest, HighlightDrawer>();
 }
 
 void SceneRenderer::DrawField(const Scene& scene, DrawContext ctx) {

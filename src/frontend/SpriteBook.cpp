@@ -57,6 +57,21 @@ void Disc(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
     dl->AddCircleFilled(c, s * 0.5f, T({1, 1, 1, 1}, tint), shapes::Segments(s * 0.5f));
 }
 
+// The tutorial's pilot: a helmeted head with a glowing visor and a headset, shoulders below.
+void Pilot(ImDrawList* dl, ImVec2 c, float s, Color tint, double t) {
+    dl->AddCircleFilled({c.x, c.y + s * 0.52f}, s * 0.4f, T({0.28f, 0.36f, 0.55f, 1}, tint), 32);
+    dl->AddCircleFilled({c.x, c.y - s * 0.06f}, s * 0.33f, T({0.86f, 0.89f, 0.95f, 1}, tint), 32);
+    dl->AddCircle({c.x, c.y - s * 0.06f}, s * 0.33f, T({0.55f, 0.62f, 0.75f, 1}, tint), 32, std::max(1.0f, s * 0.03f));
+    dl->AddRectFilled({c.x - s * 0.24f, c.y - s * 0.16f}, {c.x + s * 0.24f, c.y + s * 0.06f},
+                      T({0.20f, 0.75f, 0.95f, 1}, tint), s * 0.1f);
+    dl->AddRectFilled({c.x - s * 0.18f, c.y - s * 0.13f}, {c.x + s * 0.02f, c.y - s * 0.07f}, T({1, 1, 1, 0.55f}, tint),
+                      s * 0.03f);
+    const float blink = std::fmod(float(t), 4.0f) < 0.15f ? 0.3f : 1.0f;
+    dl->AddCircleFilled({c.x + s * 0.35f, c.y - s * 0.06f}, s * 0.07f, T({1.0f, 0.72f, 0.25f, blink}, tint), 12);
+    dl->AddLine({c.x + s * 0.35f, c.y - s * 0.06f}, {c.x + s * 0.2f, c.y + s * 0.2f}, T({0.55f, 0.62f, 0.75f, 1}, tint),
+                std::max(1.0f, s * 0.03f));
+}
+
 void Ring(ImDrawList* dl, ImVec2 c, float s, Color tint, double) {
     dl->AddCircle(c, s * 0.45f, T({1, 1, 1, 1}, tint), shapes::Segments(s * 0.5f), std::max(1.5f, s * 0.08f));
 }
@@ -318,6 +333,7 @@ SpriteBook::SpriteBook() {
     add({"gem", "gems", "diamond", "diamonds"}, Gem);
     add({"circle", "disc"}, Disc);
     add({"ring"}, Ring);
+    add({"pilot"}, Pilot);
     add({"glow"}, Glow);
     add({"star"}, Star);
     add({"galaxy"}, Galaxy);

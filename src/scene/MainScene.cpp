@@ -20,6 +20,7 @@
 #include "scene/SceneContent.h"
 #include "scene/ScreensBuilder.h"
 #include "scene/TutorialBuilder.h"
+#include "scene/TutorialViewBuilder.h"
 #include "scene/VIPBuilder.h"
 
 namespace drift {
@@ -58,6 +59,8 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         ExpeditionsBuilder::Build(scene, content, parts);
         HudBuilder::BuildNotification(scene, parts);
         LuckyBoxBuilder::Build(scene, content.luckyBoxes, parts);
+        // Over the screens and the HUD; only the bursts fly over it.
+        TutorialViewBuilder::Build(scene, parts);
         BurstsBuilder::Build(scene, content, parts);
         BoostsBuilder::Build(scene, content, parts);
         AdvertsBuilder::Build(scene, content, parts);
