@@ -5,13 +5,28 @@
 // estimated gold per second it adds): a ship (bought, unlocked or from stock) in a free, upgraded or
 // newly built outpost slot, a better ship in place of a weaker one, or some levels of a ship type.
 // Records where the gold came from (taps or cargo) and when the milestones fell, so balance tests
-// can hold the pacing in ranges.
+// can hold the pacing in ranges. Reward habits (RewardHabits, each off unless asked for) add what an
+// engaged player does besides: adverts for every UFO boost and the double-income bonus, VIP levels,
+// and augments crafted from gems and fitted where they pay most.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "boosts/BonusManager.h"
+#include "boosts/BoostManager.h"
+#include "boosts/EventPather.h"
+#include "core/Tier.h"
+#include "field/Debris.h"
+#include "platform/services/ScriptedAdNetwork.h"
+#include "rewards/AdHub.h"
+#include "rewards/AugmentManager.h"
+#include "rewards/VIPManager.h"
+#include "rewards/Vault.h"
 
 #include "field/Asteroid.h"
 #include "field/GameManager.h"
@@ -25,6 +40,57 @@
 #include "scene/PlayerDriver.h"
 
 namespace drift::test {
+
+// What the player does with the rewards, each habit on its own switch.
+//   boosts    taps every UFO and watches its advert to the end; keeps the double-income bonus running
+//             (its advert watched whenever the bonus is on offer and an advert is ready)
+//   vip       spends VIP points, a level at a time, on the cheaper next level of BONUS TIME and DEBRIS
+//             GOLD (bonus time on a tie), and taps every piece of debris (the debris level pays only
+//             through claimed pieces); points come only from adverts, so without boosts it has none
+//   augments  claims achievement and vault gems, crafts common augments at 25 gems, merges with CRAFT
+//             ALL, and fits the best augments in stock into the outposts with the most gold a second
+struct RewardHabits {
+    bool boosts = false;
+    bool vip = false;
+    bool augments = false;
+
+    bool Any() const { return boosts || vip || augments; }
+    // "none", or habit names joined by commas ("boosts,vip,augments"); nullopt for anything else.
+    static std::optional<RewardHabits> Parse(std::string_view list) {
+        RewardHabits h;
+        if (list == "none") return h;
+        while (!list.empty()) {
+            const size_t comma = list.find(',');
+            const std::string_view name = list.substr(0, comma);
+            if (name == "boosts") h.boosts = true;
+            else if (name == "vip") h.vip = true;
+            else if (name == "augments") h.augments = true;
+            else return std::nullopt;
+            if (comma == std::string_view::npos) break;
+            list.remove_prefix(comma + 1);
+            if (list.empty()) return std::nullopt;  // a trailing comma
+        }
+        return h;
+    }
+    std::string Name() const {
+        std::string s;
+        for (auto [on, name] : {std::pair{boosts, "boosts"}, {vip, "vip"}, {augments, "augments"}})
+            if (on) s += (s.empty() ? "" : ",") + std::string(name);
+        return s.empty() ? "none" : s;
+    }
+};
+
+// How often each habit paid off.
+struct RewardCounts {
+    int ufoBoosts = 0;      // UFO boosts run
+    int bonuses = 0;        // double-income bonuses run
+    int vipLevels = 0;      // VIP levels bought
+    int debris = 0;         // debris pieces claimed
+    int achievementGems = 0;  // achievement tiers claimed
+    int vaultClaims = 0;
+    int crafted = 0;        // augments crafted (commons and merges)
+    int fitted = 0;         // augments fitted into outposts
+};
 
 struct BalanceRun {
     // Seconds from the start of play; -1 when it did not happen.
@@ -106,6 +172,9 @@ public:
     void StopSpendingAfterFirstShip() { stopAfterFirstShip_ = true; }
     // Also keeps a research running (the cheapest affordable item).
     void AlsoResearch() { research_ = true; }
+    // Also uses the rewards as the habits say.
+    void AlsoUseRewards(RewardHabits habits) { habits_ = habits; }
+    const RewardCounts& Rewards() const { return rewards_; }
 
     const BalanceRun& Run() const { return run_; }
     void PrintPurchases() const {
@@ -228,6 +297,7 @@ private:
         }
         if (run_.firstScan < 0 && gm.GetScannedAsteroid()) run_.firstScan = Played();
         AimStation();
+        UseRewards();
         if (!spending_ || (stopAfterFirstShip_ && run_.firstShip >= 0)) return;
         if (research_) Research();
         // Spend while the best buy is affordable; otherwise save for it, building its outpost or
@@ -462,6 +532,203 @@ private:
         return what;
     }
 
+    // ---- Reward habits (through the widgets and operations a player reaches) ----
+
+    void UseRewards() {
+        if (!habits_.Any()) return;
+        CountRunningBoosts();
+        if (habits_.boosts) WatchAdverts();
+        if (habits_.vip) {
+            BuyVIPLevels();
+            ClaimDebris();
+        }
+        if (habits_.augments && Played() >= nextAugmentCheck_) {
+            nextAugmentCheck_ = Played() + 5;
+            UseAugments();
+        }
+    }
+
+    void CountRunningBoosts() {
+        const BoostManager* ufo = BoostManager::Instance();
+        const BonusManager* bonus = BonusManager::Instance();
+        const bool ufoRunning = ufo && ufo->boostState == BoostState::Running;
+        const bool bonusRunning = bonus && bonus->state == BoostState::Running;
+        if (ufoRunning && !ufoRunning_) ++rewards_.ufoBoosts;
+        if (bonusRunning && !bonusRunning_) ++rewards_.bonuses;
+        ufoRunning_ = ufoRunning;
+        bonusRunning_ = bonusRunning;
+    }
+
+    bool Open(const std::string& path) {
+        GameObject* g = p_.scene.Find(path);
+        return g && g->activeInHierarchy();
+    }
+    // Presses the button at path when it takes presses; whether it did.
+    bool PressIfReady(const std::string& path) {
+        GameObject* g = p_.scene.Find(path);
+        Button* b = g ? g->GetComponent<Button>() : nullptr;
+        return b && b->IsInteractable() && b->Click();
+    }
+
+    // One step a decision, as a player's taps come one after another: the advert on screen is
+    // watched to its end; a flying UFO is tapped, then its window's watch button; the bonus on offer
+    // is opened from its HUD button, then watched.
+    void WatchAdverts() {
+        ScriptedAdNetwork* network = p_.scene.services().scriptedAdverts();
+        if (!network) return;
+        if (network->AdvertOnScreen()) {
+            network->Play(ScriptedAdNetwork::Viewer::WatchToEnd);
+            return;
+        }
+        BoostManager* ufo = BoostManager::Instance();
+        if (ufo && ufo->boostState == BoostState::Available && ufo->OfferPending() && ufo->eventPath && ufo->eventPath->pathing) {
+            if (!Open("Canvas/Screens/BoostWindow"))
+                ufo->eventPath->Tap();
+            else
+                PressIfReady("Canvas/Screens/BoostWindow/WatchButton");
+            return;
+        }
+        BonusManager* bonus = BonusManager::Instance();
+        if (!bonus || bonus->state != BoostState::Available || !AdHub::Ready()) return;
+        if (!Open("Canvas/Screens/BonusWindow"))
+            PressIfReady("Canvas/HUD/BonusButton");
+        else
+            PressIfReady("Canvas/Screens/BonusWindow/WatchButton");
+    }
+
+    void BuyVIPLevels() {
+        VIPManager* vip = VIPManager::Instance();
+        if (!vip) return;
+        for (int guard = 0; guard < 20; ++guard) {
+            const VIPCategoryTemplate* time = vip->GetTemplate(VIPCategory::BoostTime);
+            const VIPCategoryTemplate* debris = vip->GetTemplate(VIPCategory::Debris);
+            auto cost = [](const VIPCategoryTemplate* t) { return t && !t->MaxLevel() ? t->GetCost() : 1e300; };
+            const VIPCategory pick = cost(debris) < cost(time) ? VIPCategory::Debris : VIPCategory::BoostTime;
+            if (!vip->Purchase(pick)) return;
+            ++rewards_.vipLevels;
+        }
+    }
+
+    void ClaimDebris() {
+        for (Debris* d : p_.scene.FindActiveObjectsOfType<Debris>()) {
+            if (d->Claimed() || !d->isActiveAndEnabled()) continue;
+            d->Claim();
+            ++rewards_.debris;
+        }
+    }
+
+    static double Gems() { return CurrencyController::Instance()->GetCurrency(CurrencyType::Diamonds); }
+
+    void UseAugments() {
+        if (AchievementController* a = AchievementController::Instance())
+            for (const Achievement& ach : a->achievements)
+                while (a->Claim(ach.id)) ++rewards_.achievementGems;
+        if (Vault* vault = Vault::Instance(); vault && vault->ClaimAllReady()) {
+            vault->ClaimGems();
+            ++rewards_.vaultClaims;
+        }
+        AugmentManager* augments = AugmentManager::Instance();
+        if (!augments) return;
+        // A common for the best open slot while the gems last; merges once four of a tier wait.
+        // (With every open slot filled, the common waits in stock for a merge, of the effect that
+        // would pay more in the weakest slot of the richest outpost.)
+        for (int guard = 0; guard < 40 && Gems() >= 25; ++guard) {
+            const auto empty = BestSlot(Tier::Common);
+            const auto trial = empty ? empty : BestSlot(Tier::Legendary);
+            const AugmentEffect effect = trial ? BetterEffect(*trial) : AugmentEffect::Efficiency;
+            if (!augments->CraftAugment(effect, Tier::Common)) break;
+            ++rewards_.crafted;
+            if (empty) Fit(*empty, effect, Tier::Common);
+        }
+        if (augments->GetAnyCraftable()) rewards_.crafted += augments->CraftAll();
+        // The best of the stock into the best place for it.
+        for (int t = int(Tier::Legendary); t > int(Tier::Common); --t)
+            for (AugmentEffect effect : {AugmentEffect::MineSpeed, AugmentEffect::Efficiency})
+                for (int guard = 0; guard < 10 && augments->GetCount(effect, Tier(t)) > 0; ++guard) {
+                    const auto target = BestSlot(Tier(t));
+                    if (!target) break;
+                    Fit(*target, effect, Tier(t));
+                }
+        Refit();
+    }
+
+    // New rings bring richer rocks: an augment in an outpost that a richer one has outgrown (half its
+    // gold a second or less) moves there, into an empty slot or in place of a lower tier (NONE on
+    // the old slot, then fitted from the stock).
+    void Refit() {
+        AugmentManager* augments = AugmentManager::Instance();
+        GameManager& gm = p_.game();
+        for (int i = 0; i < gm.GetOutpostCount(); ++i) {
+            Outpost* from = gm.GetOutpost(i);
+            for (int slot = 0; slot < Outpost::kAugmentSlots; ++slot) {
+                const Augment* fitted = from->GetAugment(slot);
+                if (!fitted) continue;
+                const Augment moving = *fitted;
+                const auto target = BestSlot(moving.augmentTier);
+                if (!target || target->outpost == from ||
+                    target->outpost->GetTotalGoldPerSecond() < 2 * from->GetTotalGoldPerSecond())
+                    continue;
+                augments->RemoveAugment(from, slot);
+                Fit(*target, moving.augmentEffect, moving.augmentTier);
+            }
+        }
+    }
+
+    struct AugmentSlot {
+        Outpost* outpost = nullptr;
+        int slot = 0;
+    };
+    // An open augment slot of the richest outpost that has one empty or holding a lower tier than
+    // `tier` (the lowest such slot first); none when every open slot holds `tier` or better.
+    std::optional<AugmentSlot> BestSlot(Tier tier) {
+        GameManager& gm = p_.game();
+        std::optional<AugmentSlot> best;
+        double bestGps = -1;
+        for (int i = 0; i < gm.GetOutpostCount(); ++i) {
+            Outpost* o = gm.GetOutpost(i);
+            const double gps = o->GetTotalGoldPerSecond();
+            if (gps <= bestGps) continue;
+            int pick = -1;
+            for (int slot = 0; slot < o->AugmentsAvailable(); ++slot) {
+                const Augment* fitted = o->GetAugment(slot);
+                if (!fitted) {
+                    pick = slot;
+                    break;
+                }
+                if (int(fitted->augmentTier) < int(tier) &&
+                    (pick < 0 || int(fitted->augmentTier) < int(o->GetAugment(pick)->augmentTier)))
+                    pick = slot;
+            }
+            if (pick < 0) continue;
+            best = AugmentSlot{o, pick};
+            bestGps = gps;
+        }
+        return best;
+    }
+    // MINING SPEED or EFFICIENCY, whichever raises the outpost's gold a second more as a common in the
+    // slot (a what-if on the outpost, put back at once: a cargo run that cannot keep up gains
+    // nothing from faster mining).
+    AugmentEffect BetterEffect(AugmentSlot at) {
+        Outpost* o = at.outpost;
+        const std::optional<Augment> was = o->GetAugment(at.slot) ? std::optional<Augment>(*o->GetAugment(at.slot)) : std::nullopt;
+        auto with = [&](AugmentEffect effect) {
+            o->SetAugment(at.slot, Augment(effect, Tier::Common));
+            return o->GetTotalGoldPerSecond();
+        };
+        const double speed = with(AugmentEffect::MineSpeed), efficiency = with(AugmentEffect::Efficiency);
+        if (was)
+            o->SetAugment(at.slot, *was);
+        else
+            o->RemoveAugment(at.slot);
+        return speed > efficiency ? AugmentEffect::MineSpeed : AugmentEffect::Efficiency;
+    }
+    void Fit(AugmentSlot at, AugmentEffect effect, Tier tier) {
+        AugmentManager* augments = AugmentManager::Instance();
+        const int before = augments->GetCount(effect, tier);
+        augments->EquipAugment(at.outpost, effect, tier, at.slot);
+        if (augments->GetCount(effect, tier) < before) ++rewards_.fitted;
+    }
+
     PlayerDriver p_;
     double rate_;
     double start_ = 0;
@@ -473,6 +740,10 @@ private:
     bool stopAfterFirstShip_ = false;
     int rocks_ = -1;  // the field's rocks at the last decision
     BalanceRun run_;
+    RewardHabits habits_;
+    RewardCounts rewards_;
+    bool ufoRunning_ = false, bonusRunning_ = false;
+    double nextAugmentCheck_ = 0;
 };
 
 }  // namespace drift::test

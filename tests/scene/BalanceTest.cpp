@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,16 @@ std::vector<std::string> ReadmePacing() {
     return lines;
 }
 
+// Gold a second the plain two-hour run earned over the 10 minutes before 60 and 120 minutes, kept by
+// the first long test that plays it in this process, so the reward comparison need not play it again.
+struct PlainIncome {
+    double at60 = 0, at120 = 0;
+};
+std::optional<PlainIncome>& PlainRunIncome() {
+    static std::optional<PlainIncome> income;
+    return income;
+}
+
 // Two hours of the researching player (a long test: ./test --full runs it). Each DEEP SENSORS level
 // opens a ring, and the levels come often enough that a new ring is never more than 25 minutes away,
 // the last after 100 minutes; gold a second grows in every half hour and ten times over from 30
@@ -177,9 +188,43 @@ TEST(LongBalance, NewRingsAndGrowingIncomeThroughTwoHours) {
     for (int i = 1; i < 4; ++i) EXPECT_GT(at[i], at[i - 1]) << "no growth from minute " << 30 * i << " to " << 30 * (i + 1);
     EXPECT_GE(at[3], 10 * at[0]);
 
+    PlainRunIncome() = PlainIncome{run.EarnedOver(60, 10), run.EarnedOver(120, 10)};
+
     std::vector<std::string> measured = run.Rows();
     measured.push_back(run.RingLine());
     EXPECT_EQ(ReadmePacing(), measured) << "the README's Pacing table is not this run: run tools/balance and copy its table";
+    if (HasFailure()) run.Player().PrintPurchases();
+}
+
+// The same player also using every reward (boosts, VIP, augments) earns clearly more at one hour and
+// at two than without: the UFO boosts and the double-income bonus alone double cargo income most of
+// the time. Each habit worked: the boosts ran, VIP levels were bought, augments were fitted. (Each
+// habit alone against the plain run: tools/balance --rewards, the README's table.)
+TEST(LongBalance, RewardHabitsRaiseIncomeAtOneAndTwoHours) {
+    if (!PlainRunIncome()) {
+        PacingRun plain(1);
+        plain.PlayTo(120);
+        PlainRunIncome() = PlainIncome{plain.EarnedOver(60, 10), plain.EarnedOver(120, 10)};
+    }
+    const PlainIncome plain = *PlainRunIncome();
+    RewardHabits all;
+    all.boosts = all.vip = all.augments = true;
+    PacingRun run(1, all);
+    run.PlayTo(120);
+    const RewardCounts& c = run.Player().Rewards();
+    const double at60 = run.EarnedOver(60, 10), at120 = run.EarnedOver(120, 10);
+    std::printf("gold/s over minutes 51-60, 111-120: plain %.0f, %.0f; every reward %.0f, %.0f\n", plain.at60, plain.at120, at60, at120);
+    std::printf("UFO boosts %d, bonuses %d, VIP levels %d, debris %d, achievement tiers %d, augments crafted %d, fitted %d\n",
+                c.ufoBoosts, c.bonuses, c.vipLevels, c.debris, c.achievementGems, c.crafted, c.fitted);
+    // A UFO every four to six minutes; the bonus runs 30 minutes or more a watch.
+    EXPECT_GE(c.ufoBoosts, 15);
+    EXPECT_GE(c.bonuses, 3);
+    EXPECT_GE(c.vipLevels, 4);
+    EXPECT_GT(c.debris, 0);
+    EXPECT_GE(c.achievementGems, 5);
+    EXPECT_GE(c.fitted, 5);
+    EXPECT_GT(at60, 1.5 * plain.at60);
+    EXPECT_GT(at120, 1.5 * plain.at120);
     if (HasFailure()) run.Player().PrintPurchases();
 }
 

@@ -18,7 +18,11 @@ public:
         "| min | gold/s earned | outposts' income g/s | outposts | rocks (unscanned) | research levels: holds, engines, "
         "sensors, laser cycling, focused laser | achievements claimable |\n|---:|---:|---:|---:|---:|---|---:|";
 
-    explicit PacingRun(uint64_t seed) : player_(seed, kTapsPerSecond) { player_.AlsoResearch(); }
+    // Without habits this is the README table's run; with them, the same player also using rewards.
+    explicit PacingRun(uint64_t seed, RewardHabits habits = {}) : player_(seed, kTapsPerSecond) {
+        player_.AlsoResearch();
+        player_.AlsoUseRewards(habits);
+    }
 
     // Plays on to `minutes` of play; `onRow` sees each table row as it is made.
     template <class F>
@@ -41,6 +45,13 @@ public:
     // at its end.
     double EarnedAt(int minute) const { return Minute(earned_, minute); }
     double IncomeAt(int minute) const { return Minute(income_, minute); }
+    // Gold a second earned over the `minutes` before `minute` (one minute swings with the cargo runs
+    // that land in it and with a boost running or not).
+    double EarnedOver(int minute, int minutes) const {
+        double sum = 0;
+        for (int m = minute - minutes + 1; m <= minute; ++m) sum += EarnedAt(m);
+        return minutes > 0 ? sum / minutes : 0;
+    }
     int Minutes() const { return int(earned_.size()); }
     const std::vector<std::string>& Rows() const { return rows_; }
     // "New rings open at 13.1, 31.4, ... minutes of play."
