@@ -3,6 +3,7 @@
 #include "console/ResearchBindings.h"
 #include "console/ShipSelectionBindings.h"
 #include "console/VIPBindings.h"
+#include "console/NotificationBindings.h"
 #include "console/ShopBindings.h"
 
 #include <cmath>
@@ -166,6 +167,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     BurstBindings::Register(operations, snapshots);
     ExpeditionBindings::Register(operations, snapshots);
     BoostsBindings::Register(operations, snapshots);
+    NotificationBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

@@ -14,6 +14,7 @@
 #include "scene/LuckyBoxBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/ManagersBuilder.h"
+#include "scene/NotificationsBuilder.h"
 #include "scene/OfflineEarningsBuilder.h"
 #include "scene/PanelsBuilder.h"
 #include "scene/RewardsCalendarBuilder.h"
@@ -56,6 +57,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         AugmentsBuilder::Build(scene, parts);
         ExpeditionsBuilder::Build(scene, content, parts);
         HudBuilder::BuildNotification(scene, parts);
+        NotificationsBuilder::Build(scene, content, parts);
         LuckyBoxBuilder::Build(scene, content.luckyBoxes, parts);
         BurstsBuilder::Build(scene, content, parts);
         BoostsBuilder::Build(scene, content, parts);

@@ -53,6 +53,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.bursts = BurstSettings::LoadFile(Join(dataDir, "bursts.json"));
     c.expeditions = EventStory::LoadFile(Join(dataDir, "expeditions.json"));
     c.boosts = BoostContent::LoadFile(Join(dataDir, "boosts.json"));
+    c.reminders = Notification::LoadFile(Join(dataDir, "notifications.json"));
     c.CheckReferences();
     return c;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boosts/BoostContent.h"
+#include "core/Notification.h"
 #include "core/SaveNotices.h"
 #include "expeditions/EventStage.h"
 #include "field/AsteroidTemplate.h"
@@ -55,6 +56,7 @@ struct SceneContent {
     BurstSettings bursts;
     std::vector<EventStage> expeditions;
     BoostContent boosts;
+    std::vector<Notification> reminders;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.
