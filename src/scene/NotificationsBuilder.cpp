@@ -19,6 +19,8 @@ constexpr Color kHighlight{1.0f, 0.85f, 0.30f, 1};
 
 void NotificationsBuilder::Build(Scene& scene, const SceneContent& content, MainSceneParts& parts) {
     GameObject* root = scene.CreateObject("NotificationController");
+    // Hears a pause before the save frame, whose "Saving!" stays the pause's last log line.
+    root->SetAsFirstSibling();
     root->AddComponent<NotificationController>()->notifications = content.reminders;
 
     GameObject* button = parts.hud ? parts.hud->Find("UpgradesButton") : nullptr;
