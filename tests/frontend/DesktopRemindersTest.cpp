@@ -40,9 +40,12 @@ TEST(DesktopReminders, ComesUpWithOrWithoutADaemonAndKeepsItsQueue) {
     reminders.CancelAll();
     EXPECT_TRUE(reminders.Pending().empty());
 
-    // Due at once: taken off the queue (shown when a daemon is there).
-    reminders.Schedule({3, "Now & <b>then</b>", "a <tag> & more", 0});
-    EXPECT_TRUE(WaitFor([&] { return reminders.Pending().empty(); }, std::chrono::seconds(10)));
+    // Due at once: taken off the queue at its time (not tried where a daemon would show it on the
+    // desktop of whoever runs the tests).
+    if (reminders.Permission() == ReminderPermission::Disabled) {
+        reminders.Schedule({3, "Now & <b>then</b>", "a <tag> & more", 0});
+        EXPECT_TRUE(WaitFor([&] { return reminders.Pending().empty(); }, std::chrono::seconds(10)));
+    }
     reminders.Schedule({4, "Dropped", "at the close", 3600});
 }
 
