@@ -5,6 +5,7 @@
 #include "console/TutorialBindings.h"
 #include "console/TutorialViewBindings.h"
 #include "console/VIPBindings.h"
+#include "console/NotificationBindings.h"
 #include "console/ShopBindings.h"
 
 #include <cmath>
@@ -170,6 +171,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     BoostsBindings::Register(operations, snapshots);
     TutorialBindings::Register(operations, snapshots);
     TutorialViewBindings::Register(operations, snapshots);
+    NotificationBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

@@ -14,6 +14,7 @@
 #include "scene/LuckyBoxBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/ManagersBuilder.h"
+#include "scene/NotificationsBuilder.h"
 #include "scene/OfflineEarningsBuilder.h"
 #include "scene/PanelsBuilder.h"
 #include "scene/RewardsCalendarBuilder.h"
@@ -58,6 +59,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         AugmentsBuilder::Build(scene, parts);
         ExpeditionsBuilder::Build(scene, content, parts);
         HudBuilder::BuildNotification(scene, parts);
+        NotificationsBuilder::Build(scene, content, parts);
         LuckyBoxBuilder::Build(scene, content.luckyBoxes, parts);
         // Over the screens and the HUD; only the bursts fly over it.
         TutorialViewBuilder::Build(scene, parts);

@@ -54,6 +54,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.expeditions = EventStory::LoadFile(Join(dataDir, "expeditions.json"));
     c.boosts = BoostContent::LoadFile(Join(dataDir, "boosts.json"));
     c.tutorial = TutorialContent::LoadFile(Join(dataDir, "tutorial.json"));
+    c.reminders = Notification::LoadFile(Join(dataDir, "notifications.json"));
     c.CheckReferences();
     return c;
 }

@@ -7,6 +7,7 @@
 
 #include "boosts/BoostContent.h"
 #include "tutorial/TutorialContent.h"
+#include "core/Notification.h"
 #include "core/SaveNotices.h"
 #include "expeditions/EventStage.h"
 #include "field/AsteroidTemplate.h"
@@ -57,6 +58,7 @@ struct SceneContent {
     std::vector<EventStage> expeditions;
     BoostContent boosts;
     TutorialContent tutorial;
+    std::vector<Notification> reminders;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

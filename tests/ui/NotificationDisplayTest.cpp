@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <limits>
+
+#include "core/CurrencyController.h"
 #include "core/PlayerNotice.h"
+#include "field/GameManager.h"
 #include "core/SaveManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/Services.h"
@@ -99,6 +104,33 @@ TEST(NotificationDisplay, TheMainScenesMessageLineTellsOfARestoredSave) {
     EXPECT_EQ(NotificationDisplay::Instance()->lastText(), expected);
     EXPECT_EQ(scene.Find("Canvas/Notification/Text")->GetComponent<Text>()->text, expected);
     EXPECT_EQ(SaveManager::Instance()->loadedFrom(), "Drift1/saveData.txt.bak");
+}
+
+// Every text the game's features raise reaches the main scene's message line word for word.
+TEST(NotificationDisplay, TheGamesFeaturesSpeakThroughTheMainScenesLine) {
+    struct Case {
+        const char* text;
+        std::function<void()> raise;
+    };
+    const Case cases[] = {
+        {"DEV MODE ENABLED", [] { GameManager::Instance()->SetDevMode(true); }},
+        {"SORRY ABOUT THAT!\nHOPEFULLY THIS SHOULD FIX IT", [] {
+             CurrencyController::Instance()->totalGold = std::numeric_limits<double>::quiet_NaN();
+             GameManager::Instance()->FixMoney();
+         }},
+        {"SOMETHING CAUSED YOUR GOLD TO INCREASE TO NaN,\n PLEASE REPORT THIS TO THE DEVELOPERS",
+         [] { CurrencyController::Instance()->AddCurrency(std::numeric_limits<double>::infinity(), CurrencyType::Gold, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Scene scene;
+        BuildMainScene(scene);
+        scene.Step(kFrame);
+        c.raise();
+        EXPECT_EQ(NotificationDisplay::Instance()->lastText(), c.text);
+        EXPECT_EQ(scene.Find("Canvas/Notification/Text")->GetComponent<Text>()->text, c.text);
+        EXPECT_EQ(NotificationDisplay::Instance()->timeRemaining, NotificationDisplay::kMessageSeconds);
+    }
 }
 
 }  // namespace

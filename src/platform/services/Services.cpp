@@ -17,6 +17,7 @@ std::unique_ptr<Services> Services::Headless() {
     s->reachability = std::make_unique<FixedReachability>();
     s->device = std::make_unique<FixedDeviceIdentity>();
     s->settings.newGameTutorial = false;
+    s->reminders = std::make_unique<RecordingReminders>();
     return s;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/services/DataFolderLock.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Reachability.h"
+#include "platform/services/Reminders.h"
 #include "platform/services/RewardedVideo.h"
 #include "platform/services/SaveStore.h"
 #include "platform/services/ScriptedAdNetwork.h"
@@ -48,6 +49,7 @@ struct Services {
     std::unique_ptr<IVideoSource> video;
     std::unique_ptr<IReachability> reachability;
     std::unique_ptr<IDeviceIdentity> device;
+    std::unique_ptr<IReminderService> reminders;
     Settings settings;
 
     static std::unique_ptr<Services> Headless();
@@ -63,6 +65,7 @@ struct Services {
     RecordingAnalytics* recordingAnalytics() const { return dynamic_cast<RecordingAnalytics*>(analytics.get()); }
     ScriptedVideoSource* scriptedVideo() const { return dynamic_cast<ScriptedVideoSource*>(video.get()); }
     FixedReachability* fixedReachability() const { return dynamic_cast<FixedReachability*>(reachability.get()); }
+    RecordingReminders* recordingReminders() const { return dynamic_cast<RecordingReminders*>(reminders.get()); }
 };
 
 }  // namespace drift
