@@ -12,6 +12,7 @@
 #include "console/AugmentBindings.h"
 #include "console/BurstBindings.h"
 #include "console/BoostsBindings.h"
+#include "console/OptionsBindings.h"
 #include "console/ConsoleError.h"
 #include "console/JsonReply.h"
 #include "console/OperationRegistry.h"
@@ -166,6 +167,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     BurstBindings::Register(operations, snapshots);
     ExpeditionBindings::Register(operations, snapshots);
     BoostsBindings::Register(operations, snapshots);
+    OptionsBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

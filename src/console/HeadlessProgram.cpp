@@ -58,13 +58,15 @@ std::unique_ptr<Scene> HeadlessProgram::BuildScene(std::unique_ptr<Services> ser
 std::unique_ptr<HeadlessConsole> HeadlessProgram::MakeConsole(const fs::path& dataDir, uint64_t seed,
                                                               DateTime clockStart, std::ostream* log,
                                                               const std::string& contentDir,
-                                                              std::optional<DateTime> localStart) {
+                                                              std::optional<DateTime> localStart,
+                                                              const std::function<std::unique_ptr<IWebForm>()>& webForm) {
     std::string warning;
     auto local = std::make_unique<ManualClock>(localStart.value_or(clockStart));
     if (localStart) local->utcOffsetSeconds = std::round(localStart->SecondsSince(clockStart));
     auto services =
         ProgramServices::Make(dataDir, std::make_unique<ManualClock>(clockStart), std::move(local), warning);
     services->settings.contentDir = contentDir;
+    if (webForm) services->webForm = webForm();
     if (log)
         *log << "[info] Drift console: data folder " << dataDir.string() << ", seed " << seed
              << (contentDir.empty() ? "" : ", content " + contentDir) << '\n';
@@ -92,7 +94,7 @@ int HeadlessProgram::RunConsole(const CommandLine& options, std::istream& in, st
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     // Both clocks of the machine at start: the trusted one in UTC, the calendar local.
     const DateTime utc = SystemClock(ClockZone::Utc).Now();
-    auto console = MakeConsole(dataDir, seed, utc, &err, options.contentDir, SystemClock(ClockZone::Local).Now());
+    auto console = MakeConsole(dataDir, seed, utc, &err, options.contentDir, SystemClock(ClockZone::Local).Now(), options.webForm);
     console->SetInterrupt(std::move(stop));
     return console->Run(options.script.empty() ? in : script, out);
 }
@@ -107,7 +109,8 @@ int HeadlessProgram::RunScenario(const CommandLine& options, std::ostream& out, 
     if (options.dataDir.empty()) fresh = std::make_unique<TemporaryFolder>();
     const fs::path dataDir = fresh ? fresh->path() : fs::path(options.dataDir);
     auto console =
-        MakeConsole(dataDir, options.seed.value_or(kScenarioSeed), ScenarioClockStart(), &err, options.contentDir);
+        MakeConsole(dataDir, options.seed.value_or(kScenarioSeed), ScenarioClockStart(), &err, options.contentDir,
+                    std::nullopt, options.webForm);
     if (stop) console->SetInterrupt(std::move(stop));
     ScenarioResult result = ScenarioRunner::Run(script, options.scenario, *console, &out);
     out << std::flush;

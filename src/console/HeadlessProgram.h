@@ -38,7 +38,8 @@ public:
     static std::unique_ptr<HeadlessConsole> MakeConsole(const std::filesystem::path& dataDir, uint64_t seed,
                                                         DateTime clockStart, std::ostream* log,
                                                         const std::string& contentDir = "",
-                                                        std::optional<DateTime> localStart = std::nullopt);
+                                                        std::optional<DateTime> localStart = std::nullopt,
+                                                        const std::function<std::unique_ptr<IWebForm>()>& webForm = {});
     // The factory of the console: the main scene over the given services.
     static std::unique_ptr<Scene> BuildScene(std::unique_ptr<Services> services, uint64_t seed);
 

@@ -15,6 +15,7 @@
 #include "scene/MainSceneParts.h"
 #include "scene/ManagersBuilder.h"
 #include "scene/OfflineEarningsBuilder.h"
+#include "scene/OptionsBuilder.h"
 #include "scene/PanelsBuilder.h"
 #include "scene/RewardsCalendarBuilder.h"
 #include "scene/SceneContent.h"
@@ -60,6 +61,8 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         BurstsBuilder::Build(scene, content, parts);
         BoostsBuilder::Build(scene, content, parts);
         AdvertsBuilder::Build(scene, content, parts);
+        OptionsBuilder::Build(scene, content, parts);
+        OptionsBuilder::BuildSplash(scene, content);
     });
 }
 

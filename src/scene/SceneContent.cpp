@@ -53,6 +53,8 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.bursts = BurstSettings::LoadFile(Join(dataDir, "bursts.json"));
     c.expeditions = EventStory::LoadFile(Join(dataDir, "expeditions.json"));
     c.boosts = BoostContent::LoadFile(Join(dataDir, "boosts.json"));
+    c.settings = ShellSettings::LoadFile(Join(dataDir, "settings.json"));
+    c.options = OptionsTexts::LoadFile(Join(dataDir, "options.json"));
     c.CheckReferences();
     return c;
 }

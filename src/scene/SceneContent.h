@@ -26,6 +26,8 @@
 #include "records/AchievementCatalogue.h"
 #include "scene/FieldLayout.h"
 #include "ui/GalaxyTemplate.h"
+#include "ui/OptionsTexts.h"
+#include "ui/ShellSettings.h"
 #include "ui/SoundCatalogue.h"
 
 namespace drift {
@@ -55,6 +57,8 @@ struct SceneContent {
     BurstSettings bursts;
     std::vector<EventStage> expeditions;
     BoostContent boosts;
+    ShellSettings settings;
+    OptionsTexts options;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "console/ProgramServices.h"
+#include "frontend/CurlWebForm.h"
 #include "frontend/SceneSetup.h"
 #include "frontend/SdlAppBridge.h"
 #include "frontend/SdlAudioOut.h"
@@ -31,6 +32,7 @@ GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uin
     services->adverts = std::make_unique<LocalReelNetwork>();
     services->video = std::make_unique<NoVideoSource>();
     services->reachability = std::make_unique<InterfaceReachability>();
+    services->webForm = std::make_unique<CurlWebForm>();
     if (withSound) {
         auto audio = std::make_unique<SdlAudioOut>();
         if (!audio->open()) scene.log().Warning("No sound: " + audio->lastError());

@@ -16,6 +16,7 @@ std::unique_ptr<Services> Services::Headless() {
     s->video = std::make_unique<ScriptedVideoSource>();
     s->reachability = std::make_unique<FixedReachability>();
     s->device = std::make_unique<FixedDeviceIdentity>();
+    s->webForm = std::make_unique<RecordingWebForm>();
     return s;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/services/SaveStore.h"
 #include "platform/services/ScriptedAdNetwork.h"
 #include "platform/services/Video.h"
+#include "platform/services/WebForm.h"
 
 namespace drift {
 
@@ -45,6 +46,7 @@ struct Services {
     std::unique_ptr<IVideoSource> video;
     std::unique_ptr<IReachability> reachability;
     std::unique_ptr<IDeviceIdentity> device;
+    std::unique_ptr<IWebForm> webForm;
     Settings settings;
 
     static std::unique_ptr<Services> Headless();
@@ -60,6 +62,7 @@ struct Services {
     RecordingAnalytics* recordingAnalytics() const { return dynamic_cast<RecordingAnalytics*>(analytics.get()); }
     ScriptedVideoSource* scriptedVideo() const { return dynamic_cast<ScriptedVideoSource*>(video.get()); }
     FixedReachability* fixedReachability() const { return dynamic_cast<FixedReachability*>(reachability.get()); }
+    RecordingWebForm* recordingWebForm() const { return dynamic_cast<RecordingWebForm*>(webForm.get()); }
 };
 
 }  // namespace drift
