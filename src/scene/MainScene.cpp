@@ -60,9 +60,10 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         LuckyBoxBuilder::Build(scene, content.luckyBoxes, parts);
         BurstsBuilder::Build(scene, content, parts);
         BoostsBuilder::Build(scene, content, parts);
-        AdvertsBuilder::Build(scene, content, parts);
         OptionsBuilder::Build(scene, content, parts);
+        // Over the game, under the adverts' canvas (the last root).
         OptionsBuilder::BuildSplash(scene, content);
+        AdvertsBuilder::Build(scene, content, parts);
     });
 }
 

@@ -146,7 +146,7 @@ Routine FeedbackMenu::Post() {
                                            {commentSlot, comment}};
     ++postsStarted;
     std::shared_ptr<IWebFormRequest> request = services().webForm->Post(formAddress, fields, kTimeoutSeconds);
-    co_await WaitUntil{[request] { return request->Done(); }};
+    while (!request->Done()) co_await NextFrame{};
     const WebFormResult result = request->Result();
     if (!result.ok) log().Error("Feedback was not delivered: " + result.error);
     else log().Info("Feedback delivered");
