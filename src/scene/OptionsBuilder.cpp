@@ -48,15 +48,15 @@ Button* SwitchRow(Scene& scene, GameObject* root, const std::string& name, float
     label->alignment = TextAlignment::Left;
     label->raycastTarget = false;
     Button* button = UiFactory::MakeButton(scene, row, "Switch", {330, 0}, {220, 100}, {0, 0, 0, 0});
-    Button* onPill = UiFactory::MakeButton(scene, &button->gameObject(), "On", {}, {220, 100}, kOnColour, "ON", 46);
-    Button* offPill = UiFactory::MakeButton(scene, &button->gameObject(), "Off", {}, {220, 100}, kOffColour, "OFF", 46);
     // The pills only show the state; the switch behind them takes the tap.
-    for (Button* pill : {onPill, offPill}) {
-        pill->interactable = false;
-        pill->gameObject().GetComponent<Image>()->raycastTarget = false;
-    }
-    on = &onPill->gameObject();
-    off = &offPill->gameObject();
+    const auto pill = [&](const char* pillName, Color colour, const char* text) {
+        Image* back = UiFactory::Picture(scene, &button->gameObject(), pillName, {}, {220, 100}, colour, "panel");
+        back->raycastTarget = false;
+        UiFactory::Label(scene, &back->gameObject(), "Label", {}, {220, 90}, 46, text)->raycastTarget = false;
+        return &back->gameObject();
+    };
+    on = pill("On", kOnColour, "ON");
+    off = pill("Off", kOffColour, "OFF");
     off->SetActive(false);
     return button;
 }
@@ -75,23 +75,24 @@ void BuildOptionsScreen(Scene& scene, const SceneContent& content, MainScenePart
     options->chatLink = content.settings.chatLink;
     options->messengerLink = content.settings.messengerLink;
 
-    Button* sound = SwitchRow(scene, node, "Sound", kTop - 300, "SOUND", "sound", options->soundOn, options->soundOff);
-    Button* music = SwitchRow(scene, node, "Music", kTop - 470, "MUSIC", "music", options->musicOn, options->musicOff);
-    Button* reminders = SwitchRow(scene, node, "Reminders", kTop - 640, "REMINDERS", "info", options->notificationsOn,
+    Button* sound = SwitchRow(scene, node, "Sound", 380, "SOUND", "sound", options->soundOn, options->soundOff);
+    Button* music = SwitchRow(scene, node, "Music", 210, "MUSIC", "music", options->musicOn, options->musicOff);
+    Button* reminders = SwitchRow(scene, node, "Reminders", 40, "REMINDERS", "info", options->notificationsOn,
                                   options->notificationsOff);
     sound->AddListener([options] { options->ToggleSound(); });
     music->AddListener([options] { options->ToggleMusic(); });
     reminders->AddListener([options] { options->ToggleNotifications(); });
 
-    Button* rate = LinkButton(scene, node, "FeedbackButton", kTop - 860, "RATE DRIFT", kFeedbackColour, true);
+    Button* rate = LinkButton(scene, node, "FeedbackButton", -180, "RATE DRIFT", kFeedbackColour, true);
     rate->AddListener([feedback] { feedback->OpenMainForm(); });
     feedback->formButton = &rate->gameObject();
 
     const bool chat = !content.settings.chatLink.empty(), messenger = !content.settings.messengerLink.empty();
-    LinkButton(scene, node, "ChatButton", kTop - 1020, "PLAYERS' CHAT", kLinkColour, chat)
+    LinkButton(scene, node, "ChatButton", -340, "PLAYERS' CHAT", kLinkColour, chat)
         ->AddListener([options] { options->OpenDiscord(); });
-    LinkButton(scene, node, "MessengerButton", kTop - 1180, "MESSENGER", kLinkColour, messenger)
+    LinkButton(scene, node, "MessengerButton", -500, "MESSENGER", kLinkColour, messenger)
         ->AddListener([options] { options->OpenMessenger(); });
+    // Rows below the message line's place (y 480..640), which draws over screens.
     Text* note = UiFactory::Label(scene, node, "Note", {0, -kTop + 140}, {960, 120}, 34,
                                   "Sound, music and reminders are kept on this device.");
     note->color = kMuted;
@@ -111,8 +112,8 @@ void BuildOptionsScreen(Scene& scene, const SceneContent& content, MainScenePart
 void BuildFeedbackForm(Scene& scene, MainSceneParts& parts, FeedbackMenu* feedback) {
     UIScreen* form = Popup(scene, parts.screens, "FeedbackScreen", "FEEDBACK");
     GameObject* root = &form->gameObject();
-    Text* status = UiFactory::Label(scene, root, "Status", {0, kTop - 330}, {960, 200}, 44);
-    GameObject* starsRow = UiFactory::Node(scene, root, "Stars", {0, kTop - 560}, {900, 170});
+    Text* status = UiFactory::Label(scene, root, "Status", {0, 740}, {960, 180}, 44);  // above the message line's place
+    GameObject* starsRow = UiFactory::Node(scene, root, "Stars", {0, 380}, {900, 170});
     ToggleGroup* group = starsRow->AddComponent<ToggleGroup>();
     group->allowSwitchOff = true;
     for (int i = 0; i < 5; ++i) {
@@ -129,7 +130,7 @@ void BuildFeedbackForm(Scene& scene, MainSceneParts& parts, FeedbackMenu* feedba
         feedback->stars.push_back(star);
     }
 
-    GameObject* commentNode = UiFactory::Node(scene, root, "Comment", {0, kTop - 800}, {960, 200});
+    GameObject* commentNode = UiFactory::Node(scene, root, "Comment", {0, 160}, {960, 200});
     commentNode->AddComponent<Image>()->color = {0.16f, 0.20f, 0.30f, 1};
     InputField* comment = commentNode->AddComponent<InputField>();
     comment->characterLimit = 500;
@@ -140,13 +141,13 @@ void BuildFeedbackForm(Scene& scene, MainSceneParts& parts, FeedbackMenu* feedba
     comment->placeholder->raycastTarget = false;
     comment->onValueChanged.Subscribe([feedback](const std::string& text) { feedback->OnCommentChanged(text); });
 
-    GameObject* reward = UiFactory::Node(scene, root, "Reward", {0, kTop - 1000}, {600, 100});
+    GameObject* reward = UiFactory::Node(scene, root, "Reward", {0, -30}, {600, 100});
     Text* gems = UiFactory::Label(scene, reward, "Amount", {-30, 0}, {240, 90}, 60, "+0");
     gems->color = kGem;
     gems->alignment = TextAlignment::Right;
     UiFactory::Picture(scene, reward, "GemIcon", {140, 0}, {70, 70}, kGem, "gem")->raycastTarget = false;
 
-    Button* send = UiFactory::MakeButton(scene, root, "SendButton", {0, kTop - 1180}, {560, 150}, kSendColour, "SEND", 56);
+    Button* send = UiFactory::MakeButton(scene, root, "SendButton", {0, -220}, {560, 150}, kSendColour, "SEND", 56);
     send->interactable = false;
     send->AddListener([feedback] { feedback->Submit(); });
 
@@ -227,12 +228,18 @@ void OptionsBuilder::BuildSplash(Scene& scene, const SceneContent& content) {
     // A picture, not a button: taps fall through to the game, which starts under it.
     backdrop->raycastTarget = false;
     Image* ring = UiFactory::Picture(scene, root, "Ring", {0, 260}, {520, 520}, {0.55f, 0.90f, 1.0f, 0.35f}, "ring");
-    Image* rock = UiFactory::Picture(scene, root, "Rock", {0, 260}, {300, 300}, {0.80f, 0.78f, 0.74f, 1}, "circle");
+    // The field's own pictures: its first rock with the first ship type beside it.
+    const std::string rockSprite = content.asteroids.empty() ? "circle" : content.asteroids.front().spriteKey;
+    Image* rock = UiFactory::Picture(scene, root, "Rock", {0, 260}, {300, 300}, Color::White(), rockSprite);
+    rock->preserveAspect = true;
+    const std::string shipSprite = content.ships.ships.empty() ? "rocket" : content.ships.ships.front().uiSprite;
+    Image* ship = UiFactory::Picture(scene, root, "Ship", {210, 430}, {120, 120}, Color::White(), shipSprite);
+    ship->preserveAspect = true;
     Text* title = UiFactory::Label(scene, root, "Title", {0, -120}, {900, 180}, 150, "DRIFT");
     title->color = {1.0f, 0.85f, 0.30f, 1};
     Text* message = UiFactory::Label(scene, root, "Message", {0, -420}, {940, 260}, 46);
     message->color = {0.85f, 0.88f, 0.95f, 1};
-    for (Graphic* g : std::initializer_list<Graphic*>{backdrop, ring, rock, title, message}) {
+    for (Graphic* g : std::initializer_list<Graphic*>{backdrop, ring, rock, ship, title, message}) {
         g->raycastTarget = false;
         splash->splashGraphics.push_back(g);
     }
