@@ -77,6 +77,13 @@ void OptionsBindings::Register(OperationRegistry& operations, SnapshotRegistry& 
 
     operations.RegisterMethod("FeedbackMenu.Check", &F::Check, {});
     operations.RegisterMethod("FeedbackMenu.OnSelectRating", &F::OnSelectRating, {});
+    operations.RegisterMethod("FeedbackMenu.Invited", &F::Invited, {});
+    operations.RegisterMethod("FeedbackMenu.RatingIndex", &F::RatingIndex, {});
+    operations.RegisterMethod("FeedbackMenu.RatingText", &F::RatingText, {});
+    operations.RegisterMethod("FeedbackMenu.Comment", &F::Comment, {});
+    operations.RegisterMethod("FeedbackMenu.HasDoneFeedback", &F::HasDoneFeedback, {});
+    operations.RegisterFunction(
+        "FeedbackMenu.CharacterCount", [](std::string text) { return int32_t(F::CharacterCount(text)); }, {"text"});
     operations.RegisterMethod("FeedbackMenu.Submit", &F::Submit, {});
     operations.RegisterMethod("FeedbackMenu.OpenMainForm", &F::OpenMainForm, {});
     operations.RegisterMethod("FeedbackMenu.CloseWholeThing", &F::CloseWholeThing, {});
@@ -113,6 +120,8 @@ void OptionsBindings::Register(OperationRegistry& operations, SnapshotRegistry& 
     operations.RegisterFunction("FormEncoding.EncodeComponent", &FormEncoding::EncodeComponent, {"text"});
 
     operations.RegisterMethod("SplashScreen.ForceClose", &S::ForceClose, {});
+    operations.RegisterMethod("SplashScreen.Showing", &S::Showing, {});
+    operations.RegisterFunction("SplashScreen.Lines", &S::Lines, {"tip"});
 
     snapshots.Add("options", []() -> json {
         Scene& scene = *Scene::Active();

@@ -46,6 +46,8 @@ std::unique_ptr<Services> ProgramServices::Make(const std::filesystem::path& dat
     }
     s->prefs = std::move(prefs);
     s->analytics = std::make_unique<JsonLinesAnalytics>(dataDir / "analytics.jsonl");
+    // The programs put the front-end's poster in where the build has one.
+    s->webForm = std::make_unique<UnavailableWebForm>();
     s->trustedClock = std::move(trusted);
     s->localClock = std::move(local);
     return s;

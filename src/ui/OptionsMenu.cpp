@@ -1,5 +1,7 @@
 #include "ui/OptionsMenu.h"
 
+#include <exception>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/Services.h"
@@ -53,7 +55,11 @@ void OptionsMenu::ToggleMusic() {
 void OptionsMenu::ToggleNotifications() {
     IPrefs& prefs = *scene().services().prefs;
     prefs.SetInt(kNotificationsPref, prefs.GetInt(kNotificationsPref, 2) <= 0 ? 1 : 0);
-    prefs.Save();
+    try {
+        prefs.Save();
+    } catch (const std::exception& e) {
+        log().Warning(std::string("The reminders setting was not written: ") + e.what());
+    }
     ShowSwitches();
     AudioManager::Play("Click", 1);
 }

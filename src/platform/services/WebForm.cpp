@@ -21,6 +21,12 @@ void PendingWebFormRequest::Finish(WebFormResult result) {
     done_ = true;
 }
 
+std::shared_ptr<IWebFormRequest> UnavailableWebForm::Post(const std::string&, const std::vector<WebFormField>&, float) {
+    auto request = std::make_shared<PendingWebFormRequest>();
+    request->Finish({false, 0, "this build of the game cannot send web forms"});
+    return request;
+}
+
 std::shared_ptr<IWebFormRequest> RecordingWebForm::Post(const std::string& address, const std::vector<WebFormField>& fields,
                                                         float timeoutSeconds) {
     posts.push_back({address, fields, FormEncoding::Encode(fields), timeoutSeconds});

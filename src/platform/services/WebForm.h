@@ -50,6 +50,12 @@ private:
     WebFormResult result_;
 };
 
+// A program built without a poster: every post fails at once, saying so (never a pretended success).
+class UnavailableWebForm : public IWebForm {
+public:
+    std::shared_ptr<IWebFormRequest> Post(const std::string&, const std::vector<WebFormField>&, float) override;
+};
+
 // Headless: keeps every post; each is answered with `answer` at once, or held until Answer when
 // `hold` is set.
 class RecordingWebForm : public IWebForm {
