@@ -20,6 +20,7 @@
 
 #ifdef DRIFT_HAS_FRONTEND
 #include "app/desktop/DesktopPrograms.h"
+#include "frontend/CurlWebForm.h"
 #endif
 
 namespace {
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     InstallStopHandlers();
+#ifdef DRIFT_HAS_FRONTEND
+    options.webForm = [] { return std::make_unique<drift::CurlWebForm>(); };
+#endif
     using Mode = drift::CommandLine::Mode;
     try {
         options.contentDir =

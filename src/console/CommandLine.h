@@ -10,11 +10,15 @@
 //   drift --import FILE [--data-dir DIR]                and back
 // Every mode also takes --content-dir DIR (the game's data/*.json).
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace drift {
+
+class IWebForm;
 
 struct CommandLine {
     enum class Mode { Game, Headless, Scenario, ListScenarios, Screenshot, FrameStats, Export, Import };
@@ -36,6 +40,9 @@ struct CommandLine {
     int width = 540, height = 960;
     std::string exportFile;  // write the save and the preferences into this file
     std::string importFile;  // replace them with this file's
+    // Not an option: main sets it where the build has a web form poster (libcurl, the front-end's);
+    // without it feedback goes to the headless recorder.
+    std::function<std::unique_ptr<IWebForm>()> webForm;
 
     Mode mode() const;
 

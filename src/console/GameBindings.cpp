@@ -15,6 +15,7 @@
 #include "console/AugmentBindings.h"
 #include "console/BurstBindings.h"
 #include "console/BoostsBindings.h"
+#include "console/OptionsBindings.h"
 #include "console/ConsoleError.h"
 #include "console/JsonReply.h"
 #include "console/OperationRegistry.h"
@@ -172,6 +173,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     TutorialBindings::Register(operations, snapshots);
     TutorialViewBindings::Register(operations, snapshots);
     NotificationBindings::Register(operations, snapshots);
+    OptionsBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

@@ -59,7 +59,8 @@ std::unique_ptr<HeadlessConsole> HeadlessProgram::MakeConsole(const fs::path& da
                                                               DateTime clockStart, std::ostream* log,
                                                               const std::string& contentDir,
                                                               std::optional<DateTime> localStart,
-                                                              bool newGameTutorial) {
+                                                              bool newGameTutorial,
+                                                              const std::function<std::unique_ptr<IWebForm>()>& webForm) {
     std::string warning;
     auto local = std::make_unique<ManualClock>(localStart.value_or(clockStart));
     if (localStart) local->utcOffsetSeconds = std::round(localStart->SecondsSince(clockStart));
@@ -67,6 +68,7 @@ std::unique_ptr<HeadlessConsole> HeadlessProgram::MakeConsole(const fs::path& da
         ProgramServices::Make(dataDir, std::make_unique<ManualClock>(clockStart), std::move(local), warning);
     services->settings.contentDir = contentDir;
     services->settings.newGameTutorial = newGameTutorial;
+    if (webForm) services->webForm = webForm();
     if (log)
         *log << "[info] Drift console: data folder " << dataDir.string() << ", seed " << seed
              << (contentDir.empty() ? "" : ", content " + contentDir) << '\n';
@@ -94,8 +96,8 @@ int HeadlessProgram::RunConsole(const CommandLine& options, std::istream& in, st
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     // Both clocks of the machine at start: the trusted one in UTC, the calendar local.
     const DateTime utc = SystemClock(ClockZone::Utc).Now();
-    auto console =
-        MakeConsole(dataDir, seed, utc, &err, options.contentDir, SystemClock(ClockZone::Local).Now(), true);
+    auto console = MakeConsole(dataDir, seed, utc, &err, options.contentDir, SystemClock(ClockZone::Local).Now(), true,
+                               options.webForm);
     console->SetInterrupt(std::move(stop));
     return console->Run(options.script.empty() ? in : script, out);
 }
@@ -122,7 +124,7 @@ int HeadlessProgram::RunScenario(const CommandLine& options, std::ostream& out, 
     const fs::path dataDir = fresh ? fresh->path() : fs::path(options.dataDir);
     auto console =
         MakeConsole(dataDir, options.seed.value_or(kScenarioSeed), ScenarioClockStart(), &err, options.contentDir,
-                    std::nullopt, ScriptAsksForTutorial(options.scenario));
+                    std::nullopt, ScriptAsksForTutorial(options.scenario), options.webForm);
     if (stop) console->SetInterrupt(std::move(stop));
     ScenarioResult result = ScenarioRunner::Run(script, options.scenario, *console, &out);
     out << std::flush;

@@ -39,7 +39,8 @@ public:
                                                         DateTime clockStart, std::ostream* log,
                                                         const std::string& contentDir = "",
                                                         std::optional<DateTime> localStart = std::nullopt,
-                                                        bool newGameTutorial = false);
+                                                        bool newGameTutorial = false,
+                                                        const std::function<std::unique_ptr<IWebForm>()>& webForm = {});
     // Console scripts (scenarios, screenshot scripts) start a new game past the tutorial unless a
     // line "#tutorial" comes before their first command.
     static bool ScriptAsksForTutorial(const std::string& path);

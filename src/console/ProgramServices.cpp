@@ -37,8 +37,18 @@ std::unique_ptr<Services> ProgramServices::Make(const std::filesystem::path& dat
     // An unreadable preferences file is not written over for the identifier's sake.
     s->device = std::make_unique<FixedDeviceIdentity>(prefs->loadError().empty() ? FixedDeviceIdentity::FromPrefs(*prefs)
                                                                                  : FixedDeviceIdentity::Random());
+    // A new identifier is written at once: a game killed before its first quit keeps it all the same.
+    if (prefs->loadError().empty()) {
+        try {
+            prefs->Save();
+        } catch (const std::exception& e) {
+            AddWarning(warning, std::string("The device identifier could not be kept: ") + e.what());
+        }
+    }
     s->prefs = std::move(prefs);
     s->analytics = std::make_unique<JsonLinesAnalytics>(dataDir / "analytics.jsonl");
+    // The programs put the front-end's poster in where the build has one.
+    s->webForm = std::make_unique<UnavailableWebForm>();
     s->trustedClock = std::move(trusted);
     s->localClock = std::move(local);
     return s;

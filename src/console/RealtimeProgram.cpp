@@ -28,6 +28,7 @@ int RealtimeProgram::Run(const CommandLine& options, std::function<bool()> stopR
                                             ProgramServices::SystemLocalClock(), warning));
     if (!warning.empty()) scene.log().Warning(warning);
     scene.services().settings.contentDir = options.contentDir;
+    if (options.webForm) scene.services().webForm = options.webForm();
     BuildMainScene(scene);
 
     InputLines input(STDIN_FILENO);

@@ -15,6 +15,7 @@
 //   claimable tier
 //   Canvas/HUD/ResearchButton in the lower left corner above that row: opens the research screen;
 //   Countdown, Badge
+//   Canvas/HUD/OptionsButton in the top bar's right corner under the gems (scene/OptionsBuilder)
 // The HUD fades out for the galaxy view ("SystemUIOut") and back ("SystemUIIn").
 //   Canvas/Notification           (0, 560)     the message line (drawn above the screens)
 // The bars stay in the top and bottom strips and the corners, so the field's first view shows the

@@ -16,6 +16,7 @@
 #include "scene/ManagersBuilder.h"
 #include "scene/NotificationsBuilder.h"
 #include "scene/OfflineEarningsBuilder.h"
+#include "scene/OptionsBuilder.h"
 #include "scene/PanelsBuilder.h"
 #include "scene/RewardsCalendarBuilder.h"
 #include "scene/SceneContent.h"
@@ -65,6 +66,9 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         TutorialViewBuilder::Build(scene, parts);
         BurstsBuilder::Build(scene, content, parts);
         BoostsBuilder::Build(scene, content, parts);
+        OptionsBuilder::Build(scene, content, parts);
+        // Over the game, under the adverts' canvas (the last root).
+        OptionsBuilder::BuildSplash(scene, content);
         AdvertsBuilder::Build(scene, content, parts);
         TutorialBuilder::Build(scene, content.tutorial);  // last: it marks what the others built
     });

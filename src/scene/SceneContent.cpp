@@ -55,6 +55,8 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.boosts = BoostContent::LoadFile(Join(dataDir, "boosts.json"));
     c.tutorial = TutorialContent::LoadFile(Join(dataDir, "tutorial.json"));
     c.reminders = Notification::LoadFile(Join(dataDir, "notifications.json"));
+    c.settings = ShellSettings::LoadFile(Join(dataDir, "settings.json"));
+    c.options = OptionsTexts::LoadFile(Join(dataDir, "options.json"));
     c.CheckReferences();
     return c;
 }

@@ -28,6 +28,8 @@
 #include "records/AchievementCatalogue.h"
 #include "scene/FieldLayout.h"
 #include "ui/GalaxyTemplate.h"
+#include "ui/OptionsTexts.h"
+#include "ui/ShellSettings.h"
 #include "ui/SoundCatalogue.h"
 
 namespace drift {
@@ -59,6 +61,8 @@ struct SceneContent {
     BoostContent boosts;
     TutorialContent tutorial;
     std::vector<Notification> reminders;
+    ShellSettings settings;
+    OptionsTexts options;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

@@ -42,3 +42,26 @@ TEST(ProgramServices, GiveThePlatformTheGamesFormatNamesAndAttributionKey) {
 
 }  // namespace
 }  // namespace drift
+
+namespace drift {
+namespace {
+
+// The device's identifier is made at the first start and kept: a game killed before it ever saved its
+// preferences (no quit, no switch touched) starts again with the same one.
+TEST(ProgramServices, TheDeviceIdentifierIsMadeOnceAndKeptAcrossStarts) {
+    test::TempDir dir;
+    std::string warning;
+    std::string first;
+    {
+        auto services = ProgramServices::Make(dir.path(), std::make_unique<ManualClock>(), std::make_unique<ManualClock>(),
+                                              warning);
+        first = services->device->DeviceIdentifier();
+        EXPECT_EQ(first.size(), 32u);
+    }  // gone without ProgramServices::SaveProblem, as a killed game
+    auto again = ProgramServices::Make(dir.path(), std::make_unique<ManualClock>(), std::make_unique<ManualClock>(), warning);
+    EXPECT_EQ(again->device->DeviceIdentifier(), first);
+    EXPECT_NE(ReadFile(dir / "prefs.json").find(first), std::string::npos);
+}
+
+}  // namespace
+}  // namespace drift

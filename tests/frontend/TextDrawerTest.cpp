@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RenderHarness.h"
+#include "ui/SplashScreen.h"
 #include "core/CurrencyController.h"
 #include "field/Asteroid.h"
 #include "field/GameManager.h"
@@ -49,6 +50,7 @@ struct FieldInPlay {
         SceneSetup::EnsureCamera(scene);
         scene.Step(1.0f / 60);
         Scene::ActiveScope active(scene);
+        SplashScreen::Instance()->ForceClose();  // the start-up splash would cover the field
         GameManager& gm = *GameManager::Instance();
         for (int i = 0; i < gm.AsteroidCount(); ++i) rocks.push_back(i);
         auto distance = [&](int i) { return Vec3::Distance(gm.GetAsteroid(i)->gameObject().WorldPosition(), gm.FogCentre()); };

@@ -5,6 +5,7 @@
 
 #include "console/ProgramServices.h"
 #include "frontend/DesktopReminders.h"
+#include "frontend/CurlWebForm.h"
 #include "frontend/SceneSetup.h"
 #include "frontend/SdlAppBridge.h"
 #include "frontend/SdlAudioOut.h"
@@ -33,6 +34,7 @@ GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uin
     services->video = std::make_unique<NoVideoSource>();
     services->reachability = std::make_unique<InterfaceReachability>();
     services->reminders = std::make_unique<DesktopReminders>();
+    services->webForm = std::make_unique<CurlWebForm>();
     if (withSound) {
         auto audio = std::make_unique<SdlAudioOut>();
         if (!audio->open()) scene.log().Warning("No sound: " + audio->lastError());

@@ -18,6 +18,7 @@ std::unique_ptr<Services> Services::Headless() {
     s->device = std::make_unique<FixedDeviceIdentity>();
     s->settings.newGameTutorial = false;
     s->reminders = std::make_unique<RecordingReminders>();
+    s->webForm = std::make_unique<RecordingWebForm>();
     return s;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/services/SaveStore.h"
 #include "platform/services/ScriptedAdNetwork.h"
 #include "platform/services/Video.h"
+#include "platform/services/WebForm.h"
 
 namespace drift {
 
@@ -50,6 +51,7 @@ struct Services {
     std::unique_ptr<IReachability> reachability;
     std::unique_ptr<IDeviceIdentity> device;
     std::unique_ptr<IReminderService> reminders;
+    std::unique_ptr<IWebForm> webForm;
     Settings settings;
 
     static std::unique_ptr<Services> Headless();
@@ -66,6 +68,7 @@ struct Services {
     ScriptedVideoSource* scriptedVideo() const { return dynamic_cast<ScriptedVideoSource*>(video.get()); }
     FixedReachability* fixedReachability() const { return dynamic_cast<FixedReachability*>(reachability.get()); }
     RecordingReminders* recordingReminders() const { return dynamic_cast<RecordingReminders*>(reminders.get()); }
+    RecordingWebForm* recordingWebForm() const { return dynamic_cast<RecordingWebForm*>(webForm.get()); }
 };
 
 }  // namespace drift

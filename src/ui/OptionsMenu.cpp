@@ -1,0 +1,78 @@
+#include "ui/OptionsMenu.h"
+
+#include <exception>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/Services.h"
+#include "ui/AudioManager.h"
+
+namespace drift {
+
+namespace {
+void Show(GameObject* on, GameObject* off, bool state) {
+    if (on) on->SetActive(state);
+    if (off) off->SetActive(!state);
+}
+}  // namespace
+
+OptionsMenu* OptionsMenu::Instance() { return Scene::Active()->Instance<OptionsMenu>(); }
+
+void OptionsMenu::Awake() { scene().SetInstance(this); }
+
+bool OptionsMenu::NotificationsEnabled() const { return scene().services().prefs->GetInt(kNotificationsPref, 2) > 0; }
+
+void OptionsMenu::ShowSwitches() {
+    const AudioManager* audio = AudioManager::Instance();
+    Show(soundOn, soundOff, !(audio && audio->Muted()));
+    Show(musicOn, musicOff, !(audio && audio->MusicMuted()));
+    Show(notificationsOn, notificationsOff, NotificationsEnabled());
+}
+
+void OptionsMenu::Open() {
+    ShowSwitches();
+    UIScreen::Open();
+}
+
+void OptionsMenu::ToggleSound() {
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio) return;
+    const bool mute = !audio->Muted();
+    audio->SetMuted(mute);
+    audio->SetMusicMuted(mute);  // one switch for both
+    ShowSwitches();
+    AudioManager::Play("Click", 1);  // silent when just muted
+}
+
+void OptionsMenu::ToggleMusic() {
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio) return;
+    audio->SetMusicMuted(!audio->MusicMuted());
+    ShowSwitches();
+    AudioManager::Play("Click", 1);
+}
+
+void OptionsMenu::ToggleNotifications() {
+    IPrefs& prefs = *scene().services().prefs;
+    prefs.SetInt(kNotificationsPref, prefs.GetInt(kNotificationsPref, 2) <= 0 ? 1 : 0);
+    try {
+        prefs.Save();
+    } catch (const std::exception& e) {
+        log().Warning(std::string("The reminders setting was not written: ") + e.what());
+    }
+    ShowSwitches();
+    AudioManager::Play("Click", 1);
+}
+
+void OptionsMenu::OpenLink(const std::string& link, const char* what) {
+    if (link.empty()) return;
+    AudioManager::Play("Click", 1);
+    scene().services().app->OpenUrl(link);
+    openedLinks.push_back(link);
+    log().Info(std::string("Opened the ") + what + " link in the browser");
+}
+
+void OptionsMenu::OpenDiscord() { OpenLink(chatLink, "players' chat"); }
+void OptionsMenu::OpenMessenger() { OpenLink(messengerLink, "messenger"); }
+
+}  // namespace drift
