@@ -20,6 +20,7 @@
 #include "scene/SceneContent.h"
 #include "scene/ScreensBuilder.h"
 #include "scene/TutorialBuilder.h"
+#include "scene/TutorialPresenterBuilder.h"
 #include "scene/TutorialViewBuilder.h"
 #include "scene/VIPBuilder.h"
 
@@ -65,6 +66,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         BoostsBuilder::Build(scene, content, parts);
         AdvertsBuilder::Build(scene, content, parts);
         TutorialBuilder::Build(scene, content.tutorial);  // last: it marks what the others built
+        TutorialPresenterBuilder::Build(scene, content.tutorial);
     });
 }
 
