@@ -23,7 +23,8 @@ T* Part(Scene& scene, const char* path) {
 void TutorialPresenterBuilder::Build(Scene& scene, const TutorialContent& content) {
     auto* manager = Part<TutorialManager>(scene, "TutorialManager");
     if (!manager) return;
-    TutorialPresenter* presenter = scene.CreateObject("TutorialPresenter")->AddComponent<TutorialPresenter>();
+    // On the manager's own object: the adverts' canvas stays the scene's last root.
+    TutorialPresenter* presenter = manager->gameObject().AddComponent<TutorialPresenter>();
     presenter->Connect(content, manager, Part<TutorialBanner>(scene, "Canvas/TutorialBanner"),
                        Part<TutorialCharacter>(scene, "Canvas/TutorialCharacter"),
                        Part<UIFogTest>(scene, "Canvas/TutorialHighlight"));
