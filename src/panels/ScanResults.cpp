@@ -99,18 +99,36 @@ void ScanResults::CheckTarget(int target) {
 
 void ScanResults::RefreshCost(double cost, double gold) {
     if (buildCostText) buildCostText->SetText(CurrencyController::FormatToString(cost));
-    if (buildButton) buildButton->interactable = cost <= gold;
+    affordable_ = cost <= gold;
+    ApplyInteractable();
 }
 
 void ScanResults::SetButton(bool scanActive) {
-    if (scanButton) scanButton->interactable = !scanActive;
+    scanActive_ = scanActive;
+    ApplyInteractable();
 }
+
+bool ScanResults::TutorialAllows(const char* trigger) const {
+    const TutorialManager* tutorial = scene().Instance<TutorialManager>();
+    if (!tutorial || tutorial->TutorialCompleted()) return true;
+    const TutorialStage* stage = tutorial->CurrentStage();
+    return !stage || stage->ID == trigger;
+}
+
+void ScanResults::ApplyInteractable() {
+    if (scanButton) scanButton->interactable = !scanActive_ && TutorialAllows("scan");
+    if (buildButton) buildButton->interactable = affordable_ && TutorialAllows("build");
+}
+
+// Stages move on without telling the panels.
+void ScanResults::Update() { ApplyInteractable(); }
 
 void ScanResults::SetBuildButtonAvailable(bool available) {
     if (buildButton) buildButton->gameObject().SetActive(available);
 }
 
 void ScanResults::ScanAsteroid() {
+    if (!TutorialAllows("scan")) return;
     AudioManager::Play("Click", 1);
     if (GameManager* manager = GameManager::Instance()) manager->ScanAsteroid(selectedAsteroid);
 }
@@ -121,6 +139,7 @@ void ScanResults::MineAsteroid() {
 }
 
 void ScanResults::Build() {
+    if (!TutorialAllows("build")) return;
     if (GameManager* manager = GameManager::Instance()) manager->BuildOutpost(AsteroidIndex());
 }
 

@@ -51,8 +51,15 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
+    // During the tutorial a rock is scanned or built on only at the stage that asks for it: a player
+    // who scanned every rock or built early would leave a later "scan" or "build" stage unreachable.
+    bool TutorialAllows(const char* trigger) const;
+    void ApplyInteractable();
+    bool scanActive_ = false;
+    bool affordable_ = true;
     void BindAsteroid();
     void UnbindAsteroid();
     void ShowMineButton(bool shown);

@@ -22,6 +22,7 @@
 #include "scene/SceneContent.h"
 #include "scene/ScreensBuilder.h"
 #include "scene/TutorialBuilder.h"
+#include "scene/TutorialPresenterBuilder.h"
 #include "scene/TutorialViewBuilder.h"
 #include "scene/VIPBuilder.h"
 
@@ -71,6 +72,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         OptionsBuilder::BuildSplash(scene, content);
         AdvertsBuilder::Build(scene, content, parts);
         TutorialBuilder::Build(scene, content.tutorial);  // last: it marks what the others built
+        TutorialPresenterBuilder::Build(scene, content.tutorial);
     });
 }
 

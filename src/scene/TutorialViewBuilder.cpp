@@ -104,8 +104,10 @@ void BuildCharacter(Scene& scene, GameObject* canvas) {
     blocker->gameObject().SetActive(false);
     blocker->AddListener([typewriter] { typewriter->Skip(); });
     next->AddListener([typewriter] { typewriter->Continue(); });
-    // Reading on ends the line's stage.
-    typewriter->onContinue.Subscribe([] { TutorialManager::OnCompleteCurrentStage(); });
+    // Reading on ends the line's stage, as a scene callback would (its trigger callbacks run too).
+    typewriter->onContinue.Subscribe([] {
+        if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->TriggerCurrentStage();
+    });
 
     character->typewriter = typewriter;
     character->displayText = line;

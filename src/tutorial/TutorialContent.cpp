@@ -90,6 +90,24 @@ TutorialContent TutorialContent::Read(const ContentReader& root) {
         c.lines.push_back(l);
     }
 
+    if (root.Has("highlights"))
+        for (const ContentReader& r : root.Array("highlights")) {
+            NamedHighlight h;
+            h.id = r.Text("id");
+            h.object = r.Text("object");
+            const std::string type = r.Text("type", "Screen");
+            if (type == "World")
+                h.type = HighlightType::World;
+            else if (type == "Screen")
+                h.type = HighlightType::Screen;
+            else
+                r.Fail("type", "unknown highlight type \"" + type + "\" (World, Screen)");
+            h.radius = r.Float("radius", 0.08f);
+            if (!(h.radius > 0 && h.radius < 1.5f)) r.Fail("radius", "a highlight's radius lies above 0 and below 1.5");
+            r.Done();
+            c.highlights.push_back(h);
+        }
+
     const std::vector<ContentReader> stages = root.Array("stages");
     if (stages.empty()) root.Fail("stages", "the tutorial needs at least one stage");
     if (stages.size() >= 100) root.Fail("stages", "at most 99 stages (100 is the saved \"finished\")");
@@ -125,6 +143,9 @@ TutorialContent TutorialContent::Read(const ContentReader& root) {
             r.Fail("safety", "unknown safety \"" + safety + "\" (Next, Previous)");
         s.highlightID = r.Text("highlight", "");
         s.highlightDisplay = !s.highlightID.empty();
+        if (s.highlightDisplay && std::none_of(c.highlights.begin(), c.highlights.end(),
+                                               [&](const NamedHighlight& h) { return h.id == s.highlightID; }))
+            r.Fail("highlight", "no highlight with id \"" + s.highlightID + "\"");
         r.Done();
         c.stages.push_back(std::move(s));
     }

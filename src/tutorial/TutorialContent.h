@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tutorial/Feature.h"
+#include "tutorial/HighlightType.h"
 #include "tutorial/TutorialStage.h"
 
 namespace drift {
@@ -30,11 +31,20 @@ struct TutorialContent {
         bool continueButton = false;
         float additionalDelay = 0;
     };
+    // A named highlight: the object (scene path) the hole is cut around, found when the stage shows
+    // it, since rocks' panels appear only once the field is laid out.
+    struct NamedHighlight {
+        std::string id;
+        std::string object;
+        HighlightType type = HighlightType::Screen;
+        float radius = 0.08f;  // screen heights
+    };
 
     std::string file;
     std::vector<Marker> markers;
     std::vector<BannerText> banners;
     std::vector<CharacterLine> lines;
+    std::vector<NamedHighlight> highlights;
     std::vector<TutorialStage> stages;
 
     // Throws ContentError naming the file, the JSON path and the problem: an unknown trigger or

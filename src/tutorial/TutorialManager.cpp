@@ -233,8 +233,8 @@ void TutorialManager::DoCustomHighlight(GameObject* target, float radius, Highli
 }
 
 void TutorialManager::ClearHighlight() {
+    // Always asked: a named highlight reaches the screen without passing through this record.
     TutorialHighlight& highlight = scene().Statics<TutorialHighlight>();
-    if (highlight.target == nullptr && highlight.radius >= 1.5f) return;
     highlight.Request(nullptr, 1.5f, highlight.mode);
 }
 

@@ -21,6 +21,12 @@ std::string File(const std::string& markers, const std::string& stages) {
               "lines": [{"id": "hi", "text": "Hello"}], "stages": [)" + stages + "]}";
 }
 
+std::string WithHighlights(const std::string& markers, const std::string& highlights, const std::string& stages) {
+    std::string text = File(markers, stages);
+    text.insert(text.rfind(R"("stages")"), R"("highlights": [)" + highlights + "], ");
+    return text;
+}
+
 TEST(TutorialContent, AGoodFileReadsStagesMatricesAndSafety) {
     const TutorialContent c = Read(File(R"({"object": "Canvas/HUD/UpgradesButton", "feature": "BottomBar"})",
                                         R"({"id": "scan", "banner": "b", "character": "hi", "safe": true},
@@ -59,6 +65,14 @@ TEST(TutorialContent, BadContentFailsWithFilePathAndProblem) {
         {File(marker, R"({"id": "scan"}, )" + last), "/stages/0/safe: the first stage must be safe"},
         {File(marker, R"({"id": "scan", "safe": true, "safety": "Sideways"}, )" + last), "/stages/0/safety"},
         {File(marker, R"({"id": "scan", "safe": true}, {"id": "build", "safe": true})"), "/stages/1/features"},
+        {File(marker, R"({"id": "scan", "safe": true, "highlight": "nope"}, )" + last),
+         "/stages/0/highlight: no highlight with id \"nope\""},
+        {WithHighlights(marker, R"({"id": "h", "object": "Canvas/HUD/UpgradesButton", "type": "Sideways"})", last),
+         "/highlights/0/type: unknown highlight type"},
+        {WithHighlights(marker, R"({"id": "h", "object": "Canvas/HUD/UpgradesButton", "radius": 1.5})", last),
+         "/highlights/0/radius"},
+        {WithHighlights(marker, R"({"id": "h", "object": "Canvas/HUD/UpgradesButton", "size": 2})", last),
+         "/highlights/0/size"},
     };
     for (const Case& c : cases) {
         try {
@@ -78,6 +92,25 @@ TEST(TutorialContent, TheShippedTutorialTeachesFromTheFirstScanToTheFirstResearc
     EXPECT_EQ(c.stages.front().ID, "scan");
     EXPECT_EQ(c.stages.back().ID, "research");
     for (const TutorialStage& s : c.stages) EXPECT_TRUE(s.bannerActive) << s.ID;
+    // Every stage that asks the player to touch one thing circles it.
+    for (const TutorialStage& s : c.stages)
+        if (s.ID == "scan" || s.ID == "build" || s.ID == "openResearch") EXPECT_TRUE(s.highlightDisplay) << s.bannerID;
+}
+
+TEST(TutorialContent, NamedHighlightsReadTheirObjectTypeAndRadius) {
+    const std::string last = R"({"id": "build", "safe": true, "highlight": "pad", )" + std::string(kAll) + "}";
+    const TutorialContent c =
+        Read(WithHighlights(R"({"object": "Canvas/HUD/UpgradesButton", "feature": "BottomBar"})",
+                            R"({"id": "pad", "object": "WorldCanvas/StationPanel/TapButton", "type": "World", "radius": 0.09},
+                               {"id": "ships", "object": "Canvas/HUD/UpgradesButton"})",
+                            last));
+    ASSERT_EQ(c.highlights.size(), 2u);
+    EXPECT_EQ(c.highlights[0].object, "WorldCanvas/StationPanel/TapButton");
+    EXPECT_EQ(c.highlights[0].type, HighlightType::World);
+    EXPECT_FLOAT_EQ(c.highlights[0].radius, 0.09f);
+    EXPECT_EQ(c.highlights[1].type, HighlightType::Screen);
+    EXPECT_TRUE(c.stages[0].highlightDisplay);
+    EXPECT_EQ(c.stages[0].highlightID, "pad");
 }
 
 }  // namespace
