@@ -7,6 +7,7 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialPresenter.h"
 #include "tutorial/UIFogTest.h"
+#include "ui/SplashScreen.h"
 
 namespace drift {
 
@@ -28,6 +29,9 @@ void TutorialPresenterBuilder::Build(Scene& scene, const TutorialContent& conten
     presenter->Connect(content, manager, Part<TutorialBanner>(scene, "Canvas/TutorialBanner"),
                        Part<TutorialCharacter>(scene, "Canvas/TutorialCharacter"),
                        Part<UIFogTest>(scene, "Canvas/TutorialHighlight"));
+    // A tutorial that starts takes the splash away at once: its first banner and line must be seen.
+    if (SplashScreen* splash = Part<SplashScreen>(scene, "SplashCanvas"))
+        manager->presentation.forceCloseSplash = [splash] { splash->ForceClose(); };
 }
 
 }  // namespace drift
