@@ -19,8 +19,11 @@ namespace {
 
 std::unique_ptr<drift::Services> Files(const char* dir) {
     std::string warning;
-    return drift::ProgramServices::Make(dir, drift::ProgramServices::SystemTrustedClock(),
-                                        drift::ProgramServices::SystemLocalClock(), warning);
+    auto services = drift::ProgramServices::Make(dir, drift::ProgramServices::SystemTrustedClock(),
+                                                 drift::ProgramServices::SystemLocalClock(), warning);
+    // A mid-game field: its player is long past the tutorial.
+    services->settings.newGameTutorial = false;
+    return services;
 }
 
 std::unique_ptr<drift::Scene> Late(const char* dir) {
