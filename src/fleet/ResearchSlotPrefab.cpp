@@ -16,19 +16,16 @@ constexpr Color kRowColour{0.12f, 0.15f, 0.22f, 0.95f};
 constexpr Color kButtonColour{0.18f, 0.55f, 0.25f, 1};
 constexpr Color kTimeColour{0.75f, 0.85f, 1.0f, 1};
 
-GameObject* Node(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size) {
-    return RectTransform::CreateChild(scene, parent, name, centre, size);
-}
-
 }  // namespace
 
 GameObject* ResearchSlotPrefab::Build(Scene& scene, GameObject* parent) {
     const float w = kRowWidth, h = kRowHeight;
-    GameObject* root = Node(scene, parent, "ResearchSlot", {}, {w, h});
+    GameObject* root = RectTransform::CreateChild(scene, parent, "ResearchSlot", {}, {w, h});
     root->AddComponent<Image>()->color = kRowColour;
     ResearchSlot* s = root->AddComponent<ResearchSlot>();
 
-    s->displayImage = Node(scene, root, "Icon", {-w / 2 + 100, 0}, {160, 160})->AddComponent<Image>();
+    s->displayImage =
+        RectTransform::CreateChild(scene, root, "Icon", {-w / 2 + 100, 0}, {160, 160})->AddComponent<Image>();
     s->displayImage->preserveAspect = true;
     s->displayImage->raycastTarget = false;
     const float textX = -w / 2 + 200 + 250;
@@ -40,7 +37,8 @@ GameObject* ResearchSlotPrefab::Build(Scene& scene, GameObject* parent) {
         PrefabParts::Label(scene, root, "LevelText", {textX, -65}, {500, 44}, 30, TextAlignment::Left);
 
     s->researchButton =
-        Node(scene, root, "ResearchButton", {w / 2 - 150, 0}, {260, 170})->AddComponent<Button>();
+        RectTransform::CreateChild(scene, root, "ResearchButton", {w / 2 - 150, 0}, {260, 170})
+            ->AddComponent<Button>();
     Image* background = s->researchButton->gameObject().AddComponent<Image>();
     background->color = kButtonColour;
     s->researchButton->targetGraphic = background;
@@ -55,7 +53,7 @@ GameObject* ResearchSlotPrefab::Build(Scene& scene, GameObject* parent) {
 }
 
 GameObject* ResearchSlotPrefab::BuildList(Scene& scene, GameObject* parent) {
-    GameObject* list = Node(scene, parent, "ResearchList", {}, {1080, kSpacing});
+    GameObject* list = RectTransform::CreateChild(scene, parent, "ResearchList", {}, {1080, kSpacing});
     auto* layout = list->AddComponent<LayoutGroup>();
     layout->type = LayoutType::Vertical;
     layout->childAlignment = ChildAlignment::UpperCenter;

@@ -18,13 +18,9 @@ constexpr Color kUpgradeColour{0.18f, 0.55f, 0.25f, 1};
 constexpr Color kBuyColour{0.20f, 0.42f, 0.75f, 1};
 constexpr Color kUnlockColour{0.80f, 0.58f, 0.15f, 1};
 
-GameObject* Node(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size) {
-    return RectTransform::CreateChild(scene, parent, name, centre, size);
-}
-
 Text* Label(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size, float fontSize,
             TextAlignment alignment = TextAlignment::Center, const char* text = "") {
-    Text* t = Node(scene, parent, name, centre, size)->AddComponent<Text>();
+    Text* t = RectTransform::CreateChild(scene, parent, name, centre, size)->AddComponent<Text>();
     t->fontSize = fontSize;
     t->alignment = alignment;
     t->SetText(text);
@@ -32,7 +28,7 @@ Text* Label(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec
 }
 
 Button* MakeButton(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size, Color colour) {
-    GameObject* g = Node(scene, parent, name, centre, size);
+    GameObject* g = RectTransform::CreateChild(scene, parent, name, centre, size);
     Image* background = g->AddComponent<Image>();
     background->color = colour;
     Button* b = g->AddComponent<Button>();
@@ -43,13 +39,13 @@ Button* MakeButton(Scene& scene, GameObject* parent, const char* name, Vec2 cent
 
 GameObject* ShipUpgradePrefab::Build(Scene& scene, GameObject* parent) {
     const float w = kPanelWidth, h = kPanelHeight;
-    GameObject* root = Node(scene, parent, "ShipUpgradePanel", {}, {w, h});
+    GameObject* root = RectTransform::CreateChild(scene, parent, "ShipUpgradePanel", {}, {w, h});
     root->AddComponent<Image>()->color = kPanelColour;
     ShipUpgrade* p = root->AddComponent<ShipUpgrade>();
 
     // Left column: the picture (tapped to put the ship in an outpost slot) and the stock.
     const float leftX = -w / 2 + 150;
-    GameObject* icon = Node(scene, root, "ShipIcon", {leftX, 30}, {240, 240});
+    GameObject* icon = RectTransform::CreateChild(scene, root, "ShipIcon", {leftX, 30}, {240, 240});
     p->shipSprite = icon->AddComponent<Image>();
     p->shipSprite->preserveAspect = true;
     p->selection = icon->AddComponent<Button>();
@@ -60,11 +56,11 @@ GameObject* ShipUpgradePrefab::Build(Scene& scene, GameObject* parent) {
     const float midX = -w / 2 + 300 + 220;
     p->shipName = Label(scene, root, "ShipName", {midX, h / 2 - 40}, {440, 60}, 48, TextAlignment::Left);
     p->levelText = Label(scene, root, "LevelText", {midX, h / 2 - 95}, {440, 44}, 34, TextAlignment::Left);
-    GameObject* bar = Node(scene, root, "NextBoost", {midX, h / 2 - 135}, {440, 20});
+    GameObject* bar = RectTransform::CreateChild(scene, root, "NextBoost", {midX, h / 2 - 135}, {440, 20});
     bar->AddComponent<Image>()->color = kTrackColour;
     p->nextBoost = bar->AddComponent<Slider>();
     p->nextBoost->interactable = false;  // progress only, not a control
-    GameObject* stats = Node(scene, root, "Stats", {midX, -45}, {440, 200});
+    GameObject* stats = RectTransform::CreateChild(scene, root, "Stats", {midX, -45}, {440, 200});
     p->speedText = Label(scene, stats, "SpeedText", {0, 75}, {440, 44}, 32, TextAlignment::Left);
     p->mineText = Label(scene, stats, "MineText", {0, 25}, {440, 44}, 32, TextAlignment::Left);
     p->capacityText = Label(scene, stats, "CapacityText", {0, -25}, {440, 44}, 32, TextAlignment::Left);
@@ -82,9 +78,10 @@ GameObject* ShipUpgradePrefab::Build(Scene& scene, GameObject* parent) {
     p->buyCost = Label(scene, buy, "BuyCost", {0, -25}, {240, 50}, 36);
 
     // The cover of a locked type; drawn last, so over everything else.
-    p->unlockPanel = Node(scene, root, "UnlockPanel", {}, {w, h});
+    p->unlockPanel = RectTransform::CreateChild(scene, root, "UnlockPanel", {}, {w, h});
     p->unlockPanel->AddComponent<Image>()->color = kCoverColour;
-    p->unlockButton = MakeButton(scene, p->unlockPanel, "UnlockButton", {rightX, 0}, {260, 160}, kUnlockColour);
+    p->unlockButton =
+        MakeButton(scene, p->unlockPanel, "UnlockButton", {rightX, 0}, {260, 160}, kUnlockColour);
     GameObject* unlock = &p->unlockButton->gameObject();
     Label(scene, unlock, "Label", {0, 35}, {240, 50}, 34, TextAlignment::Center, "UNLOCK");
     p->unlockCost = Label(scene, unlock, "UnlockCost", {0, -25}, {240, 50}, 36);
@@ -97,7 +94,8 @@ GameObject* ShipUpgradePrefab::Build(Scene& scene, GameObject* parent) {
 }
 
 GameObject* ShipUpgradePrefab::BuildList(Scene& scene, GameObject* parent) {
-    GameObject* list = Node(scene, parent, "UpgradeList", {}, {kScreenWidth, kPanelSpacing});
+    GameObject* list =
+        RectTransform::CreateChild(scene, parent, "UpgradeList", {}, {kScreenWidth, kPanelSpacing});
     auto* layout = list->AddComponent<LayoutGroup>();
     layout->type = LayoutType::Vertical;
     layout->childAlignment = ChildAlignment::UpperCenter;

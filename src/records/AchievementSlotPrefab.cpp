@@ -18,15 +18,11 @@ constexpr Color kStarLit{1.0f, 0.82f, 0.25f, 1};
 constexpr Color kClaimColour{0.18f, 0.55f, 0.25f, 1};
 constexpr Color kRewardColour{0.55f, 0.90f, 1.0f, 1};
 
-GameObject* Node(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size) {
-    return RectTransform::CreateChild(scene, parent, name, centre, size);
-}
-
 }  // namespace
 
 GameObject* AchievementSlotPrefab::Build(Scene& scene, GameObject* parent) {
     const float w = kRowWidth, h = kRowHeight;
-    GameObject* root = Node(scene, parent, "AchievementRow", {}, {w, h});
+    GameObject* root = RectTransform::CreateChild(scene, parent, "AchievementRow", {}, {w, h});
     root->AddComponent<Image>()->color = kRowColour;
     AchievementSlot* slot = root->AddComponent<AchievementSlot>();
 
@@ -37,7 +33,7 @@ GameObject* AchievementSlotPrefab::Build(Scene& scene, GameObject* parent) {
         PrefabParts::Label(scene, root, "Current", {textX, -10}, {680, 50}, 36, TextAlignment::Left);
     slot->current->color = Color{0.75f, 0.80f, 0.90f, 1};
 
-    GameObject* stars = Node(scene, root, "Stars", {textX, -70}, {680, 56});
+    GameObject* stars = RectTransform::CreateChild(scene, root, "Stars", {textX, -70}, {680, 56});
     for (int i = 0; i < kStars; ++i) {
         const std::string name = "Star" + std::to_string(i);
         Image* place = PrefabParts::Picture(scene, stars, name.c_str(), {-340 + 28 + 64.0f * float(i), 0},
@@ -48,7 +44,7 @@ GameObject* AchievementSlotPrefab::Build(Scene& scene, GameObject* parent) {
     }
 
     const float rightX = w / 2 - 150;
-    GameObject* button = Node(scene, root, "ClaimButton", {rightX, 0}, {260, 170});
+    GameObject* button = RectTransform::CreateChild(scene, root, "ClaimButton", {rightX, 0}, {260, 170});
     Image* background = button->AddComponent<Image>();
     background->color = kClaimColour;
     slot->claimButton = button->AddComponent<Button>();
@@ -63,7 +59,8 @@ GameObject* AchievementSlotPrefab::Build(Scene& scene, GameObject* parent) {
 }
 
 GameObject* AchievementSlotPrefab::BuildList(Scene& scene, GameObject* parent) {
-    GameObject* list = Node(scene, parent, "AchievementList", {}, {kScreenWidth, kRowSpacing});
+    GameObject* list =
+        RectTransform::CreateChild(scene, parent, "AchievementList", {}, {kScreenWidth, kRowSpacing});
     auto* layout = list->AddComponent<LayoutGroup>();
     layout->type = LayoutType::Vertical;
     layout->childAlignment = ChildAlignment::UpperCenter;

@@ -18,15 +18,11 @@ constexpr Color kGlow{1.0f, 0.85f, 0.35f, 0.55f};
 constexpr Color kGrey{0.03f, 0.04f, 0.07f, 0.6f};
 constexpr Color kCheck{0.35f, 0.90f, 0.45f, 1};
 
-GameObject* Node(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size) {
-    return RectTransform::CreateChild(scene, parent, name, centre, size);
-}
-
 }  // namespace
 
 GameObject* DailyRewardTilePrefab::Build(Scene& scene, GameObject* parent) {
     const float w = kTileWidth, h = kTileHeight;
-    GameObject* root = Node(scene, parent, "DayTile", {}, {w, h});
+    GameObject* root = RectTransform::CreateChild(scene, parent, "DayTile", {}, {w, h});
     Image* background = root->AddComponent<Image>();
     background->color = kTileColour;
     Button* button = root->AddComponent<Button>();
@@ -40,7 +36,8 @@ GameObject* DailyRewardTilePrefab::Build(Scene& scene, GameObject* parent) {
     tile->outline = &outline->gameObject();
     tile->glow = &PrefabParts::Picture(scene, root, "Glow", {0, 30}, {200, 200}, kGlow, "glow")->gameObject();
     tile->icon = PrefabParts::Picture(scene, root, "Icon", {0, 30}, {140, 140}, Color::White(), "");
-    Text* title = Node(scene, root, "Title", {0, -100}, {w - 16, 80})->AddComponent<Text>();
+    Text* title =
+        RectTransform::CreateChild(scene, root, "Title", {0, -100}, {w - 16, 80})->AddComponent<Text>();
     title->fontSize = 30;
     title->raycastTarget = false;
     tile->titleText = title;
@@ -55,7 +52,7 @@ GameObject* DailyRewardTilePrefab::Build(Scene& scene, GameObject* parent) {
 
 GameObject* DailyRewardTilePrefab::BuildGrid(Scene& scene, GameObject* parent, Vec2 centre, float height) {
     const float width = kColumns * kTileWidth + (kColumns - 1) * kSpacing;
-    GameObject* grid = Node(scene, parent, "Grid", centre, {width, height});
+    GameObject* grid = RectTransform::CreateChild(scene, parent, "Grid", centre, {width, height});
     auto* layout = grid->AddComponent<LayoutGroup>();
     layout->type = LayoutType::Grid;
     layout->childAlignment = ChildAlignment::UpperCenter;

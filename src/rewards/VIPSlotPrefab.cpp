@@ -17,15 +17,11 @@ constexpr Color kBuyColour{0.62f, 0.42f, 0.10f, 1};
 constexpr Color kVipGold{1.0f, 0.82f, 0.30f, 1};
 constexpr Color kDim{0.72f, 0.76f, 0.88f, 1};
 
-GameObject* Node(Scene& scene, GameObject* parent, const char* name, Vec2 centre, Vec2 size) {
-    return RectTransform::CreateChild(scene, parent, name, centre, size);
-}
-
 }  // namespace
 
 GameObject* VIPSlotPrefab::Build(Scene& scene, GameObject* parent) {
     const float w = kRowWidth, h = kRowHeight;
-    GameObject* root = Node(scene, parent, "VIPRow", {}, {w, h});
+    GameObject* root = RectTransform::CreateChild(scene, parent, "VIPRow", {}, {w, h});
     root->AddComponent<Image>()->color = kRowColour;
     VIPSlot* slot = root->AddComponent<VIPSlot>();
     const float textX = -w / 2 + 30 + 345;
@@ -37,7 +33,8 @@ GameObject* VIPSlotPrefab::Build(Scene& scene, GameObject* parent) {
         PrefabParts::Label(scene, root, "NextLevel", {textX, -60}, {690, 50}, 30, TextAlignment::Left);
     slot->nextLevel->color = kDim;
 
-    GameObject* button = Node(scene, root, "PurchaseButton", {w / 2 - 150, 0}, {260, 170});
+    GameObject* button =
+        RectTransform::CreateChild(scene, root, "PurchaseButton", {w / 2 - 150, 0}, {260, 170});
     Image* background = button->AddComponent<Image>();
     background->color = kBuyColour;
     slot->purchaseButton = button->AddComponent<Button>();
@@ -49,7 +46,7 @@ GameObject* VIPSlotPrefab::Build(Scene& scene, GameObject* parent) {
 }
 
 GameObject* VIPSlotPrefab::BuildList(Scene& scene, GameObject* parent) {
-    GameObject* list = Node(scene, parent, "VIPList", {}, {kScreenWidth, kRowSpacing});
+    GameObject* list = RectTransform::CreateChild(scene, parent, "VIPList", {}, {kScreenWidth, kRowSpacing});
     auto* layout = list->AddComponent<LayoutGroup>();
     layout->type = LayoutType::Vertical;
     layout->childAlignment = ChildAlignment::UpperCenter;
