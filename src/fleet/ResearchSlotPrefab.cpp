@@ -15,7 +15,6 @@ namespace {
 constexpr Color kRowColour{0.12f, 0.15f, 0.22f, 0.95f};
 constexpr Color kButtonColour{0.18f, 0.55f, 0.25f, 1};
 constexpr Color kTimeColour{0.75f, 0.85f, 1.0f, 1};
-
 }  // namespace
 
 GameObject* ResearchSlotPrefab::Build(Scene& scene, GameObject* parent) {

@@ -17,7 +17,6 @@ constexpr Color kStarPlace{0.30f, 0.32f, 0.40f, 1};
 constexpr Color kStarLit{1.0f, 0.82f, 0.25f, 1};
 constexpr Color kClaimColour{0.18f, 0.55f, 0.25f, 1};
 constexpr Color kRewardColour{0.55f, 0.90f, 1.0f, 1};
-
 }  // namespace
 
 GameObject* AchievementSlotPrefab::Build(Scene& scene, GameObject* parent) {

@@ -17,7 +17,6 @@ constexpr Color kOutline{1.0f, 0.82f, 0.25f, 1};
 constexpr Color kGlow{1.0f, 0.85f, 0.35f, 0.55f};
 constexpr Color kGrey{0.03f, 0.04f, 0.07f, 0.6f};
 constexpr Color kCheck{0.35f, 0.90f, 0.45f, 1};
-
 }  // namespace
 
 GameObject* DailyRewardTilePrefab::Build(Scene& scene, GameObject* parent) {

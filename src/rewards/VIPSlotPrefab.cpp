@@ -16,7 +16,6 @@ constexpr Color kRowColour{0.13f, 0.12f, 0.22f, 0.95f};
 constexpr Color kBuyColour{0.62f, 0.42f, 0.10f, 1};
 constexpr Color kVipGold{1.0f, 0.82f, 0.30f, 1};
 constexpr Color kDim{0.72f, 0.76f, 0.88f, 1};
-
 }  // namespace
 
 GameObject* VIPSlotPrefab::Build(Scene& scene, GameObject* parent) {
