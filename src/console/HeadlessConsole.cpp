@@ -14,6 +14,7 @@
 #include "console/WidgetInspector.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/Services.h"
+#include "ui/CanvasFit.h"
 #include "ui/input/PointerRouter.h"
 #include "ui/input/ViewMapping.h"
 
@@ -108,6 +109,9 @@ HeadlessConsole::HeadlessConsole(SceneFactory factory, std::unique_ptr<Services>
         {"tap",
          {"tap X Y", "a finger down and up at canvas pixels X Y (1080x1920, origin bottom-left), a frame each",
           &HeadlessConsole::Tap}},
+        {"view",
+         {"view W H", "lay the interface out for a W x H window (a wider one widens the canvas); taps take its pixels",
+          &HeadlessConsole::View}},
         {"drag",
          {"drag X1 Y1 X2 Y2 SECONDS",
           "a finger down at X1 Y1, moved to X2 Y2 over SECONDS of frames, then lifted (canvas pixels)",
@@ -146,7 +150,8 @@ void HeadlessConsole::AdoptScene(std::unique_ptr<Scene> scene) {
     pointer_.reset();
     scene_ = std::move(scene);
     pointer_ = std::make_unique<PointerRouter>(*scene_);
-    pointer_->SetView(ViewMapping(int(kCanvas.x), int(kCanvas.y)));
+    pointer_->SetView(ViewMapping(int(canvas_.x), int(canvas_.y)));
+    CanvasFit::Apply(*scene_, canvas_);
     // What the scene logged while it was built, then everything from now on.
     for (const LogLine& line : scene_->log().Lines()) Record(line);
     scene_->log().SetSink([this](const LogLine& line) { Record(line); });
@@ -347,16 +352,35 @@ json HeadlessConsole::Key(const ConsoleArgs& args) {
 Vec2 HeadlessConsole::CanvasPoint(const ConsoleArgs& args, size_t i) const {
     const Vec2 p{float(args.Number(i, "x")), float(args.Number(i + 1, "y"))};
     auto inside = [](float v, float max) { return v >= 0 && v <= max; };  // false for NaN
-    if (!inside(p.x, kCanvas.x)) args.Fail(i, "x", "must be from 0 to 1080 canvas pixels, got " + args.word(i).text);
-    if (!inside(p.y, kCanvas.y))
+    if (!inside(p.x, canvas_.x))
+        args.Fail(i, "x", "must be from 0 to " + std::to_string(int(canvas_.x)) + " canvas pixels, got " + args.word(i).text);
+    if (!inside(p.y, canvas_.y))
         args.Fail(i + 1, "y", "must be from 0 to 1920 canvas pixels, got " + args.word(i + 1).text);
     return p;
 }
 
 // The router takes output pixels (y down); the console's output is the canvas itself.
-void HeadlessConsole::Press(Vec2 c) { pointer_->Press(c.x, kCanvas.y - c.y, scene_->time().time); }
-void HeadlessConsole::MoveTo(Vec2 c) { pointer_->Move(c.x, kCanvas.y - c.y, scene_->time().time); }
-void HeadlessConsole::Release(Vec2 c) { pointer_->Release(c.x, kCanvas.y - c.y, scene_->time().time); }
+void HeadlessConsole::Press(Vec2 c) { pointer_->Press(c.x, canvas_.y - c.y, scene_->time().time); }
+void HeadlessConsole::MoveTo(Vec2 c) { pointer_->Move(c.x, canvas_.y - c.y, scene_->time().time); }
+void HeadlessConsole::Release(Vec2 c) { pointer_->Release(c.x, canvas_.y - c.y, scene_->time().time); }
+
+// The console's output is the canvas itself: one output pixel per canvas pixel.
+Vec2 HeadlessConsole::SetView(int outputWidth, int outputHeight) {
+    canvas_ = ViewMapping::CanvasSize(outputWidth, outputHeight);
+    pointer_->SetView(ViewMapping(int(canvas_.x), int(canvas_.y)));
+    CanvasFit::Apply(*scene_, canvas_);
+    return canvas_;
+}
+
+json HeadlessConsole::View(const ConsoleArgs& args) {
+    args.ExpectCount(2, 2, "W H");
+    const double w = args.Number(0, "W"), h = args.Number(1, "H");
+    auto size = [](double v) { return v >= 1 && v <= 16384 && v == std::floor(v); };  // false for NaN
+    if (!size(w)) args.Fail(0, "W", "must be a whole number of pixels from 1 to 16384, got " + args.word(0).text);
+    if (!size(h)) args.Fail(1, "H", "must be a whole number of pixels from 1 to 16384, got " + args.word(1).text);
+    const Vec2 c = SetView(int(w), int(h));
+    return {{"canvas", {c.x, c.y}}};
+}
 
 json HeadlessConsole::Tap(const ConsoleArgs& args) {
     args.ExpectCount(2, 2, "X Y");

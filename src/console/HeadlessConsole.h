@@ -12,7 +12,9 @@
 // loads) before the next command.
 //
 // Pointer: `tap X Y` and `drag X1 Y1 X2 Y2 SECONDS` go through the window's own routing
-// (PointerRouter) over a 1080x1920 view, so positions are canvas reference pixels, origin bottom-left.
+// (PointerRouter) over a 1080x1920 view, so positions are canvas reference pixels, origin bottom-left;
+// `view W H` gives the console a window of another shape (a landscape one widens the canvas, see
+// CanvasFit), whose canvas pixels the pointer then takes.
 // Every frame the console runs starts with the router's frame, as the window's do. `repeat N
 // COMMAND` runs one command N times and replies once.
 #include <cstdint>
@@ -91,6 +93,11 @@ public:
     void SetInterrupt(std::function<bool()> interrupted) { interrupted_ = std::move(interrupted); }
     bool Interrupted() const { return interrupted_ && interrupted_(); }
 
+    // The console's window shape: W x H output pixels. The scene's canvases are laid out for it (now
+    // and after every restart) and the pointer takes its canvas pixels. Returns the canvas size.
+    Vec2 SetView(int outputWidth, int outputHeight);
+    Vec2 canvas() const { return canvas_; }
+
     // The log lines of every scene this console ran, oldest first (up to kLogKept).
     const std::deque<LogLine>& logLines() const { return log_; }
 
@@ -124,6 +131,7 @@ private:
     nlohmann::json Key(const ConsoleArgs& args);
     nlohmann::json Tap(const ConsoleArgs& args);
     nlohmann::json Drag(const ConsoleArgs& args);
+    nlohmann::json View(const ConsoleArgs& args);
     nlohmann::json Repeat(const ConsoleArgs& args);
     nlohmann::json Seed(const ConsoleArgs& args);
     nlohmann::json LogCommand(const ConsoleArgs& args);
@@ -135,6 +143,7 @@ private:
     std::ostream* logOut_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<PointerRouter> pointer_;  // over scene_; made again with every scene
+    Vec2 canvas_ = kCanvas;                   // the pointer's view, reference pixels (see SetView)
     OperationRegistry operations_;
     SnapshotRegistry snapshots_;
     std::map<std::string, Command, std::less<>> commands_;

@@ -43,8 +43,11 @@ Vec2 CanvasCentre(const GameObject& obj, const RectTransform& rt) {
     while (root->parent()) root = root->parent();
     const Vec2 centre = rt.WorldRect().center();
     if (root->GetComponent<RectTransform>()) return centre;
-    const ViewMapping view(int(ViewMapping::kReference.x), int(ViewMapping::kReference.y));
-    return view.canvas().Invert(view.World(obj.scene().Instance<Camera>()).Apply(centre));
+    // The camera's viewport is the canvas the console lays out (CanvasFit), one output pixel each.
+    const Camera* camera = obj.scene().Instance<Camera>();
+    const Vec2 canvas = camera ? camera->viewport : ViewMapping::kReference;
+    const ViewMapping view(int(canvas.x), int(canvas.y));
+    return view.canvas().Invert(view.World(camera).Apply(centre));
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ void TimeSinceAwayHandler::Collect() {
     StartRoutine(CloseWhenAble());
     if (doubled) {
         if (CoinBurster* burster = CoinBurster::Instance()) {
-            burster->NewBurst(CurrencyType::Gold, currencyDisp, random().Range(6, 10), total);
+            const Vec2 from = currencyFrom && !currencyFrom->destroyed() ? currencyFrom->WorldPosition().xy() : currencyDisp;
+            burster->NewBurst(CurrencyType::Gold, from, random().Range(6, 10), total);
             return;
         }
         log().Warning("Offline earnings collected without a coin burster");

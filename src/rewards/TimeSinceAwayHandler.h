@@ -39,6 +39,7 @@ public:
     Button* doubleButton = nullptr;
     GameObject* doubleText = nullptr;
     Vec2 currencyDisp;  // screen position the doubled payout's coins fly from
+    GameObject* currencyFrom = nullptr;  // when set, its screen position instead (it follows a wide window)
     std::string adReadyText, adUnavailableText, adWatchedText;
     float openDelay = 5;
     // Whether the tutorial is over (no dialog before); unset counts as over.

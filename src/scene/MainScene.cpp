@@ -11,6 +11,7 @@
 #include "scene/FieldBuilder.h"
 #include "scene/GalaxyBuilder.h"
 #include "scene/HudBuilder.h"
+#include "scene/HudEdges.h"
 #include "scene/LuckyBoxBuilder.h"
 #include "scene/MainSceneParts.h"
 #include "scene/ManagersBuilder.h"
@@ -71,6 +72,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         // Over the game, under the adverts' canvas (the last root).
         OptionsBuilder::BuildSplash(scene, content);
         AdvertsBuilder::Build(scene, content, parts);
+        HudEdges::Pin(parts.hud);  // after every builder's HUD elements
         TutorialBuilder::Build(scene, content.tutorial);  // last: it marks what the others built
         TutorialPresenterBuilder::Build(scene, content.tutorial);
     });

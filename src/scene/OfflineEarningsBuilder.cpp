@@ -64,6 +64,7 @@ void OfflineEarningsBuilder::Build(Scene& scene, const SceneContent& content, Ma
     handler->doubleText = &doubleText->gameObject();
     // Canvas pixels from the bottom left, where the coin bursts start.
     handler->currencyDisp = {HudBuilder::kWidth / 2 + kAmountCentre.x, HudBuilder::kHeight / 2 + 40 + kAmountCentre.y};
+    handler->currencyFrom = amount;
     doubleButton->AddListener([handler] { handler->DoubleUp(); });
     collect->AddListener([handler] { handler->Collect(); });
     root->SetActive(false);

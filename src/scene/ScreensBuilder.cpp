@@ -46,6 +46,23 @@ GameObject* ScrollList(Scene& scene, GameObject* root, float listTop, GameObject
     view->content = list;
     return list;
 }
+// The canvas left and right of the screens' column, as wide as a wide window makes it (none in
+// portrait): transparent, taking taps while a screen is open (UIManager switches it).
+GameObject* BuildScreenSides(Scene& scene, GameObject* canvas) {
+    GameObject* sides = UiFactory::Fill(scene, canvas, "ScreenSides");
+    for (float side : {0.0f, 1.0f}) {
+        Image* blocker = UiFactory::Picture(scene, sides, side == 0 ? "Left" : "Right", {}, {}, {0, 0, 0, 0});
+        RectTransform* rt = blocker->gameObject().GetComponent<RectTransform>();
+        // From the edge to the column: half the width less half the column's, moved out by a pixel so
+        // that the portrait canvas's empty sides lie outside it.
+        rt->anchorMin = {side == 0 ? 0.0f : 0.5f, 0};
+        rt->anchorMax = {side == 0 ? 0.5f : 1.0f, 1};
+        rt->size = {-HudBuilder::kWidth / 2, 0};
+        rt->SetAnchoredPosition({(side == 0 ? -1.0f : 1.0f) * (HudBuilder::kWidth / 4 + 1), 0});
+    }
+    sides->SetActive(false);
+    return sides;
+}
 }  // namespace
 
 void ScreensBuilder::Build(Scene& scene, MainSceneParts& parts) {
@@ -56,10 +73,14 @@ void ScreensBuilder::Build(Scene& scene, MainSceneParts& parts) {
     Image* overlay = UiFactory::Picture(scene, parts.canvas, "Overlay", {}, {HudBuilder::kWidth, HudBuilder::kHeight},
                                         {0, 0, 0, 0});
     overlay->raycastTarget = false;
+    // The dimming covers a wide window too; the screens keep the phone's width at its centre, where
+    // their rows are readable.
+    overlay->gameObject().GetComponent<RectTransform>()->StretchToParent();
     ui->overlay = overlay;
     parts.ui = ui;
 
-    parts.screens = UiFactory::Fill(scene, parts.canvas, "Screens");
+    ui->screenSides = BuildScreenSides(scene, parts.canvas);
+    parts.screens = UiFactory::Node(scene, parts.canvas, "Screens", {}, {HudBuilder::kWidth, HudBuilder::kHeight});
     BuildUpgradesScreen(scene, parts);
     BuildAchievementsScreen(scene, parts);
     BuildResearchScreen(scene, parts);

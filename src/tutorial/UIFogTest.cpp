@@ -25,7 +25,13 @@ void UIFogTest::Awake() {
     if (hook.requests > 0) ShowCustomHighlight(hook.target, hook.radius, hook.mode);
 }
 
-Vec2 UIFogTest::ScreenSize() const { return kCanvas; }
+// The canvas as the window lays it out: the main camera's viewport takes its size (wider than kCanvas in a
+// landscape window).
+Vec2 UIFogTest::ScreenSize() const {
+    const Camera* camera = scene().StoredInstance<Camera>();
+    if (camera && !camera->destroyed() && camera->viewport.x > 0 && camera->viewport.y > 0) return camera->viewport;
+    return kCanvas;
+}
 
 Vec2 UIFogTest::TargetPixel() const {
     const Vec3 world = currentTarget->WorldPosition();
@@ -35,8 +41,9 @@ Vec2 UIFogTest::TargetPixel() const {
     if (!camera || camera->destroyed() || camera->viewport.y <= 0) return ICameraView::WorldToScreen(scene(), world);
     // The camera's viewport (the window's pixels on the desktop) spans the canvas height, centre on centre.
     const Vec2 p = camera->WorldToScreen(world);
-    const float k = kCanvas.y / camera->viewport.y;
-    return {(p.x - camera->viewport.x / 2) * k + kCanvas.x / 2, (p.y - camera->viewport.y / 2) * k + kCanvas.y / 2};
+    const Vec2 canvas = ScreenSize();
+    const float k = canvas.y / camera->viewport.y;
+    return {(p.x - camera->viewport.x / 2) * k + canvas.x / 2, (p.y - camera->viewport.y / 2) * k + canvas.y / 2};
 }
 
 void UIFogTest::AddHighlight(const Highlight& h) {

@@ -24,6 +24,7 @@ void UIManager::Awake() {
     qualityChange_.Bind(scene().Statics<GameManagerStatics>().OnQualityChange, [this](bool useBlur) {
         if (gaussian) gaussian->useBlur = useBlur;
     });
+    if (screenSides) screenSides->SetActive(!screens.empty());
     if (!overlay) return;
     overlay->gameObject().SetActive(true);
     FadeOverlay(0, 0);
@@ -79,6 +80,7 @@ void UIManager::HandleBackKey() {
 // Depends on the stack alone: the block flags neither blur nor dim.
 void UIManager::RefreshBlurAndOverlay() {
     bool anyScreen = !screens.empty();
+    if (screenSides) screenSides->SetActive(anyScreen);
     if (gaussian) gaussian->SetBlur(anyScreen ? kMenuBlur : 0);
     FadeOverlay(anyScreen ? kOverlayOpacity : 0, kOverlayFadeSeconds);
 }

@@ -40,6 +40,9 @@ public:
     // Scene references.
     GaussianTest* gaussian = nullptr;
     Image* overlay = nullptr;
+    // Beside the screens' column of a wide window: active while a screen is open, so a tap on the dimmed
+    // sides does not reach the HUD under them (a portrait screen covers it whole).
+    GameObject* screenSides = nullptr;
 
     static constexpr float kMenuBlur = 0.004f;
     static constexpr float kOverlayOpacity = 0.333f;

@@ -19,6 +19,8 @@
 #include "frontend/FrameRenderer.h"
 #include "frontend/OffscreenTarget.h"
 #include "platform/services/DataFolder.h"
+#include "ui/CanvasFit.h"
+#include "ui/input/ViewMapping.h"
 
 namespace drift {
 
@@ -95,6 +97,7 @@ int RunFrameStats(const CommandLine& options) {
             auto t1 = Clock::now();
             int w = options.width, h = options.height;
             if (surface.window) SDL_GetRendererOutputSize(surface.renderer, &w, &h);
+            CanvasFit::Apply(scene, ViewMapping::CanvasSize(w, h));
             frame.Render(scene, w, h, scene.time().realtimeSinceStartup);
             SDL_RenderPresent(surface.renderer);
             auto t2 = Clock::now();

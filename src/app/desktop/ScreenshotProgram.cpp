@@ -15,6 +15,7 @@
 
 #include "app/desktop/DesktopPrograms.h"
 #include "console/CommandLine.h"
+#include "console/HeadlessConsole.h"
 #include "console/HeadlessProgram.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/OffscreenTarget.h"
@@ -71,6 +72,8 @@ int RunScreenshot(const CommandLine& options) {
         auto console = HeadlessProgram::MakeConsole(dataDir, options.seed.value_or(HeadlessProgram::kScenarioSeed),
                                                     HeadlessProgram::ScenarioClockStart(), &log, options.contentDir,
                                                     std::nullopt, HeadlessProgram::ScriptAsksForTutorial(options.script));
+        // The script's taps and the picture see the interface laid out for the picture's shape.
+        console->SetView(options.width, options.height);
         std::string line;
         for (int n = 1; script.is_open() && std::getline(script, line); ++n)
             if (!RunLine(*console, line, n, options.script)) {

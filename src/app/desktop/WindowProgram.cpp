@@ -17,6 +17,7 @@
 #include "frontend/SdlInput.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Services.h"
+#include "ui/CanvasFit.h"
 #include "ui/input/PointerRouter.h"
 
 namespace drift {
@@ -99,6 +100,7 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
             int winW = 1, winH = 1, outW = 1, outH = 1;
             SDL_GetWindowSize(w.window, &winW, &winH);
             SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
+            CanvasFit::Apply(scene, ViewMapping::CanvasSize(outW, outH));  // a resize lays the interface out anew
             const float sx = float(outW) / float(std::max(winW, 1)), sy = float(outH) / float(std::max(winH, 1));
             SDL_Event e;
             while (SDL_PollEvent(&e)) {

@@ -1,7 +1,8 @@
 #pragma once
-// Where the canvas and the field land in the output image. The canvas (reference resolution
-// 1080x1920, y up) is scaled uniformly to fit the output and centred; the field fills the whole
-// output through the camera, so a window wider than the phone's shape shows more field, not bars.
+// Where the canvas and the field land in the output image. The canvas is 1920 reference pixels high
+// (y up) and as wide as the output's shape, at least 1080 (the phone's portrait shape): a portrait
+// output gets the 1080x1920 canvas, scaled uniformly to fit and centred; a wider one gets a wider
+// canvas that fills it (see CanvasSize). The field fills the whole output through the camera.
 #include "platform/engine/Math.h"
 #include "ui/input/PixelMap.h"
 
@@ -13,11 +14,17 @@ class ViewMapping {
 public:
     static constexpr Vec2 kReference{1080, 1920};
 
+    // The canvas for an output of width x height pixels: kReference.y high and, where the output is
+    // wider than the reference's shape, as wide as the output's shape.
+    static Vec2 CanvasSize(int outputWidth, int outputHeight);
+
     ViewMapping() = default;
     ViewMapping(int outputWidth, int outputHeight);
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // The canvas this output shows (CanvasSize of the output).
+    Vec2 canvasSize() const { return canvasSize_; }
     // Canvas reference pixels to output pixels.
     const PixelMap& canvas() const { return canvas_; }
     // World units to output pixels through the camera (a default view of size 5 at the origin
@@ -28,6 +35,7 @@ public:
 
 private:
     int width_ = 1, height_ = 1;
+    Vec2 canvasSize_ = kReference;
     PixelMap canvas_;
 };
 

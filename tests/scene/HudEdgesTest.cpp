@@ -1,0 +1,227 @@
+#include "scene/HudEdges.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Camera.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/RectTransform.h"
+#include "scene/HudBuilder.h"
+#include "scene/PlayerDriver.h"
+#include "ui/CanvasFit.h"
+#include "ui/UIScreen.h"
+#include "ui/input/PointerRouter.h"
+#include "ui/input/ViewMapping.h"
+
+namespace drift {
+namespace {
+
+using test::PlayerDriver;
+
+Rect At(GameObject* g) { return g->GetComponent<RectTransform>()->WorldRect(); }
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Inside(const Rect& r, Vec2 canvas) {
+    return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= canvas.x + 0.5f && r.y + r.height <= canvas.y + 0.5f;
+}
+
+// Every object under the canvas roots with its rect, by path.
+std::map<std::string, Rect> CanvasRects(Scene& scene) {
+    std::map<std::string, Rect> out;
+    for (auto& root : scene.Roots()) {
+        if (!root->GetComponent<RectTransform>()) continue;
+        std::vector<RectTransform*> rects;
+        root->GetComponentsInChildren<RectTransform>(rects, true);
+        for (RectTransform* r : rects) out[r->gameObject().Path()] = r->WorldRect();
+    }
+    return out;
+}
+
+const char* const kRightColumn[] = {"AchievementsButton", "VIPButton", "AugmentsButton", "DailyRewardButton",
+                                    "GalaxyButton", "GemShopButton", "OptionsButton", "GemLabel"};
+const char* const kLeftColumn[] = {"BonusButton", "BoostIcon", "VaultButton", "ExpeditionAlert", "ResearchButton",
+                                   "TargetPicture"};
+
+// In a landscape window the side columns run along the window's sides, each element as far in from
+// its edge as in the phone's portrait; the counters and the bottom row stay in the middle; the top
+// bar spans the width; nothing leaves the window and no two buttons overlap.
+TEST(HudEdges, SideColumnsRunAlongTheSidesOfALandscapeWindow) {
+    PlayerDriver p;
+    GameObject* hud = p.Find("Canvas/HUD");
+    std::map<std::string, Rect> portrait;
+    for (auto& child : hud->children()) portrait[child->name()] = At(child.get());
+    for (const char* name : kRightColumn) ASSERT_TRUE(portrait.count(name)) << name;
+    for (const char* name : kLeftColumn) ASSERT_TRUE(portrait.count(name)) << name;
+
+    for (Vec2 window : {Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{2560, 1080}, Vec2{1000, 1000}}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        const Vec2 canvas = ViewMapping::CanvasSize(int(window.x), int(window.y));
+        CanvasFit::Apply(p.scene, canvas);  // 1280x720 and 1920x1080 share one canvas
+        ASSERT_EQ(CanvasFit::Current(p.scene).x, canvas.x);
+        const float shift = (canvas.x - 1080) / 2;
+        for (const char* name : kRightColumn) {
+            const Rect r = At(hud->Find(name)), before = portrait[name];
+            EXPECT_FLOAT_EQ(canvas.x - (r.x + r.width), 1080 - (before.x + before.width)) << name;
+            EXPECT_GT(r.x, canvas.x - 300) << name << " by the right edge";
+        }
+        for (const char* name : kLeftColumn) {
+            const Rect r = At(hud->Find(name));
+            EXPECT_FLOAT_EQ(r.x, portrait[name].x) << name;
+            EXPECT_LT(r.x + r.width, 300) << name << " by the left edge";
+        }
+        for (const char* name : {"GoldCounter", "PerMinuteLabel", "UpgradesButton", "ShopButton", "AsteroidsButton"})
+            EXPECT_FLOAT_EQ(At(hud->Find(name)).x, portrait[name].x + shift) << name << " in the middle";
+        const Rect bar = At(hud->Find("TopBar"));
+        EXPECT_FLOAT_EQ(bar.x, 0);
+        EXPECT_FLOAT_EQ(bar.width, canvas.x);
+
+        std::vector<RectTransform*> rects;
+        hud->GetComponentsInChildren<RectTransform>(rects, true);
+        for (RectTransform* r : rects) EXPECT_TRUE(Inside(r->WorldRect(), canvas)) << r->gameObject().Path();
+        std::vector<Button*> buttons;
+        for (auto& child : hud->children())
+            if (Button* b = child->GetComponent<Button>()) buttons.push_back(b);
+        ASSERT_GT(buttons.size(), 12u);
+        for (size_t i = 0; i < buttons.size(); ++i)
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(Overlap(At(&buttons[i]->gameObject()), At(&buttons[j]->gameObject())))
+                    << buttons[i]->gameObject().name() << " and " << buttons[j]->gameObject().name();
+    }
+}
+
+// Screens open at the phone's readable width in the middle of a landscape window, their dimming
+// over all of it.
+TEST(HudEdges, ScreensOpenAtTheReadableWidthInTheMiddle) {
+    PlayerDriver p;
+    const Vec2 canvas = ViewMapping::CanvasSize(1920, 1080);
+    CanvasFit::Apply(p.scene, canvas);
+    p.Press("Canvas/HUD/UpgradesButton");
+    p.scene.Advance(0.6);
+    UIScreen* screen = p.Find("Canvas/Screens/UpgradesScreen")->GetComponent<UIScreen>();
+    ASSERT_TRUE(screen->IsOpen());
+    const Rect r = At(&screen->gameObject());
+    EXPECT_FLOAT_EQ(r.width, 1080);
+    EXPECT_FLOAT_EQ(r.height, 1920);
+    EXPECT_FLOAT_EQ(r.center().x, canvas.x / 2);
+    const Rect overlay = At(p.Find("Canvas/Overlay"));
+    EXPECT_FLOAT_EQ(overlay.x, 0);
+    EXPECT_FLOAT_EQ(overlay.width, canvas.x);
+    const Rect blocker = At(p.Find("Canvas/TutorialCharacter/Blocker"));
+    EXPECT_FLOAT_EQ(blocker.width, canvas.x) << "the tutorial's blocker covers the side columns too";
+}
+
+// The field's first view in a landscape window: the first ring with its panels on the screen, clear
+// of every HUD graphic.
+TEST(HudEdges, FirstRingStaysInTheOpenInALandscapeWindow) {
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        PlayerDriver p(seed);
+        const Vec2 canvas = ViewMapping::CanvasSize(1280, 720);
+        CanvasFit::Apply(p.scene, canvas);
+        p.ledger().AddCurrency(1e6, CurrencyType::Gold, false);
+        for (int i = 0; i < p.game().AsteroidCount(); ++i) p.game().GetAsteroid(i)->SetState(AsteroidState::Scanned);
+        for (int i = 0; i < p.game().AsteroidCount(); ++i) p.game().BuildOutpost(i);
+        p.scene.Advance(0.5);
+        const Camera& camera = *Camera::Instance();
+        auto toScreen = [&](const Rect& w) {
+            const Vec2 a = camera.WorldToScreen({w.x, w.y, 0}), b = camera.WorldToScreen({w.x + w.width, w.y + w.height, 0});
+            return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        };
+        std::vector<std::pair<std::string, Rect>> field;
+        for (int i = 0; i < p.game().AsteroidCount(); ++i) {
+            const Vec3 c = p.game().GetAsteroid(i)->gameObject().WorldPosition();
+            const float r = 0.5f * p.game().GetAsteroid(i)->ScaleFactor();
+            field.emplace_back("rock " + std::to_string(i), toScreen({c.x - r, c.y - r, 2 * r, 2 * r}));
+        }
+        for (const char* root : {"WorldCanvas/ScanPanels", "WorldCanvas/OutpostMarkers"}) {
+            std::vector<Graphic*> graphics;
+            p.Find(root)->GetComponentsInChildren<Graphic>(graphics);
+            for (Graphic* g : graphics)
+                if (g->isActiveAndEnabled() && g->color.a > 0 && g->rectTransform())
+                    field.emplace_back(g->gameObject().Path(), toScreen(g->rectTransform()->WorldRect()));
+        }
+        ASSERT_GT(field.size(), 4u);
+        std::vector<Graphic*> hud;
+        p.Find("Canvas/HUD")->GetComponentsInChildren<Graphic>(hud);
+        for (const auto& [what, rect] : field) {
+            EXPECT_TRUE(Inside(rect, canvas)) << what << " leaves the screen";
+            for (Graphic* g : hud)
+                if (g->isActiveAndEnabled() && g->color.a > 0 && g->rectTransform())
+                    EXPECT_FALSE(Overlap(rect, g->rectTransform()->WorldRect())) << what << " under " << g->gameObject().Path();
+        }
+        if (HasFailure()) return;
+    }
+}
+
+// A tap in a landscape window lands on the side button drawn there, through the window's pointer
+// routing; after a resize to portrait the same button takes a tap at its portrait place again.
+TEST(HudEdges, TapsFollowTheLayoutThroughAResize) {
+    PlayerDriver p;
+    PointerRouter router(p.scene);
+    double now = 0;
+    auto tap = [&](const ViewMapping& view, const std::string& path) {
+        const Vec2 out = view.canvas().Apply(At(p.Find(path)).center());
+        router.Press(out.x, out.y, now);
+        now += PlayerDriver::kFrame;
+        router.BeginFrame(PlayerDriver::kFrame, now);
+        p.scene.Step(PlayerDriver::kFrame);
+        router.Release(out.x, out.y, now);
+        p.scene.Advance(0.6);
+        return out;
+    };
+    UIScreen* achievements = p.Find("Canvas/Screens/AchievementsScreen")->GetComponent<UIScreen>();
+
+    const ViewMapping wide(1280, 720);
+    CanvasFit::Apply(p.scene, wide.canvasSize());
+    router.SetView(wide);
+    const Vec2 wideAt = tap(wide, "Canvas/HUD/AchievementsButton");
+    EXPECT_GT(wideAt.x, 1280 - 60) << "drawn at the window's right edge";
+    EXPECT_TRUE(achievements->IsOpen());
+    // The dimmed sides beside an open screen take taps, as the portrait screen covering the HUD does.
+    UIScreen* vip = p.Find("Canvas/Screens/VIPScreen")->GetComponent<UIScreen>();
+    tap(wide, "Canvas/HUD/VIPButton");
+    EXPECT_FALSE(vip->IsOpen()) << "the HUD beside an open screen was pressed";
+    EXPECT_TRUE(achievements->IsOpen());
+    tap(wide, "Canvas/Screens/AchievementsScreen/CloseButton");
+    EXPECT_FALSE(achievements->IsOpen());
+    tap(wide, "Canvas/HUD/VIPButton");
+    EXPECT_TRUE(vip->IsOpen()) << "with no screen open the sides are the HUD's again";
+    tap(wide, "Canvas/Screens/VIPScreen/CloseButton");
+    ASSERT_FALSE(vip->IsOpen());
+
+    const ViewMapping tall(540, 960);
+    CanvasFit::Apply(p.scene, tall.canvasSize());
+    router.SetView(tall);
+    const Vec2 tallAt = tap(tall, "Canvas/HUD/AchievementsButton");
+    EXPECT_NEAR(tallAt.x, (470 + 540) / 2.0f, 0.5f) << "back at its portrait place";
+    EXPECT_TRUE(achievements->IsOpen());
+}
+
+// Portrait, landscape and back: every interface element is where the portrait build put it.
+TEST(HudEdges, BackToPortraitEverythingIsWhereItWas) {
+    PlayerDriver p;
+    const std::map<std::string, Rect> before = CanvasRects(p.scene);
+    ASSERT_GT(before.size(), 100u);
+    CanvasFit::Apply(p.scene, ViewMapping::CanvasSize(1920, 1080));
+    p.scene.Step(PlayerDriver::kFrame);
+    CanvasFit::Apply(p.scene, ViewMapping::CanvasSize(540, 960));
+    const std::map<std::string, Rect> after = CanvasRects(p.scene);
+    for (const auto& [path, rect] : before) {
+        auto it = after.find(path);
+        if (it == after.end()) continue;  // made or let go by the frame in between
+        EXPECT_NEAR(it->second.x, rect.x, 0.01f) << path;
+        EXPECT_NEAR(it->second.y, rect.y, 0.01f) << path;
+        EXPECT_NEAR(it->second.width, rect.width, 0.01f) << path;
+    }
+}
+
+}  // namespace
+}  // namespace drift
