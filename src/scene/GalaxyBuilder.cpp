@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "scene/HudBuilder.h"
 #include "scene/MainSceneParts.h"
@@ -78,7 +79,13 @@ void GalaxyBuilder::BuildInterface(Scene& scene, const SceneContent& content, Ma
 
     const float top = HudBuilder::kHeight / 2;
     // A dark band under the title, so the names of the stars behind it do not run into it.
-    UiFactory::Picture(scene, root, "TitleBand", {0, top - 140}, {HudBuilder::kWidth, 280}, kBandColour)->raycastTarget = false;
+    Image* band = UiFactory::Picture(scene, root, "TitleBand", {0, top - 140}, {HudBuilder::kWidth, 280}, kBandColour);
+    band->raycastTarget = false;
+    // Across the whole top of a wide window.
+    RectTransform* bandRect = band->gameObject().GetComponent<RectTransform>();
+    bandRect->anchorMin.x = 0;
+    bandRect->anchorMax.x = 1;
+    bandRect->size.x = 0;
     Text* title = UiFactory::Label(scene, root, "Title", {0, top - 110}, {1000, 100}, 64, galaxy.title);
     title->color = kTitleColour;
     Text* count = UiFactory::Label(scene, root, "SystemCount", {0, top - 185}, {1000, 60}, 36);

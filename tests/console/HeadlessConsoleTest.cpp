@@ -429,7 +429,7 @@ TEST_F(HeadlessConsoleTest, StateAndCallReachTheRegistries) {
     json help = Do("help");
     EXPECT_EQ(help["operations"], (json{"Game.Updates -> int"}));
     EXPECT_EQ(help["sections"], (json{"scene", "probe"}));
-    EXPECT_EQ(help["commands"].size(), 15u);  // with tap, drag and repeat
+    EXPECT_EQ(help["commands"].size(), 16u);  // with tap, drag, repeat and view
 }
 
 TEST_F(HeadlessConsoleTest, AThrowingOperationIsReportedAndTheGameGoesOn) {

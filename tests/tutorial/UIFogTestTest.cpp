@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "tutorial/TutorialHighlight.h"
 #include "tutorial/TutorialManager.h"
@@ -91,6 +93,28 @@ TEST(UIFogTest, ADestroyedTargetIsForgottenNotFollowed) {
     EXPECT_EQ(f.fog->FindHighlight("rock")->highlightTarget, nullptr);
     f.scene.Advance(1);  // and frames go on without it
     EXPECT_TRUE(f.fog->Drawn());
+}
+
+// In a landscape window the canvas is wider (the camera's viewport with it): a highlighted rock at the
+// camera's centre is at the wide canvas's middle, and a button's hole where the button is drawn.
+TEST(UIFogTest, HighlightsFollowAWideCanvas) {
+    FogFixture f;
+    Camera* camera = nullptr;
+    f.scene.Build([&] {
+        camera = f.scene.CreateObject("Camera")->AddComponent<Camera>();
+        camera->viewport = {3413, 1920};
+        camera->orthographicSize = 19;
+        camera->gameObject().localPosition = {2, 1, -10};
+    });
+    ASSERT_EQ(f.scene.StoredInstance<Camera>(), camera);
+    f.rock->localPosition = {2, 1, 0};
+    f.fog->ShowHighlight("rock");
+    EXPECT_NEAR(f.fog->HighlightPixel().x, 3413 / 2.0f, 0.05f);
+    EXPECT_NEAR(f.fog->HighlightPixel().y, 960, 0.05f);
+    f.button->localPosition = {3300, 500, 0};
+    f.fog->ShowHighlight("button");
+    EXPECT_NEAR(f.fog->HighlightPixel().x, 3300, 0.05f);
+    EXPECT_NEAR(f.fog->HighlightPixel().y, 500, 0.05f);
 }
 
 }  // namespace
