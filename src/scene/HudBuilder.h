@@ -19,7 +19,8 @@
 // The HUD fades out for the galaxy view ("SystemUIOut") and back ("SystemUIIn").
 //   Canvas/Notification           (0, 560)     the message line (drawn above the screens)
 // The bars stay in the top and bottom strips and the corners, so the field's first view shows the
-// first ring of rocks, with their panels, in the open between them.
+// first ring of rocks, with their panels, in the open between them. In a canvas wider than 1080 (a
+// landscape window) HudEdges keeps the side columns and corners at the window's edges.
 #include "platform/engine/Math.h"
 #include "platform/engine/Scene.h"
 
