@@ -45,6 +45,11 @@ bool CanvasFit::Apply(Scene& scene, Vec2 canvasSize) {
         Resize(*root, canvasSize);
         changed = true;
     }
+    // The window calls this every frame: the scene's cameras are searched only when something changed
+    // (a resize, a new scene) or the main camera's viewport is not the canvas yet.
+    const Camera* main = scene.StoredInstance<Camera>();
+    const bool mainFits = main && main->viewport.x == canvasSize.x && main->viewport.y == canvasSize.y;
+    if (!changed && mainFits) return false;
     for (Camera* camera : scene.FindAllObjectsOfType<Camera>()) {
         if (camera->viewport.x == canvasSize.x && camera->viewport.y == canvasSize.y) continue;
         camera->viewport = canvasSize;
