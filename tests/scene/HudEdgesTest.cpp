@@ -153,9 +153,11 @@ TEST(HudEdges, FirstRingStaysInTheOpenInALandscapeWindow) {
         p.Find("Canvas/HUD")->GetComponentsInChildren<Graphic>(hud);
         for (const auto& [what, rect] : field) {
             EXPECT_TRUE(Inside(rect, canvas)) << what << " leaves the screen";
-            for (Graphic* g : hud)
-                if (g->isActiveAndEnabled() && g->color.a > 0 && g->rectTransform())
+            for (Graphic* g : hud) {
+                if (g->isActiveAndEnabled() && g->color.a > 0 && g->rectTransform()) {
                     EXPECT_FALSE(Overlap(rect, g->rectTransform()->WorldRect())) << what << " under " << g->gameObject().Path();
+                }
+            }
         }
         if (HasFailure()) return;
     }
