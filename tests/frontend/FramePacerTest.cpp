@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "MidGame.h"
+#include "core/CurrencyController.h"
+
 namespace drift {
 namespace {
 
@@ -22,7 +25,9 @@ TEST(FramePacer, EveryRateRunsTheSameStepsOfASixtiethASecond) {
         while (t < 60 - 1e-9) {
             pacer.OnInput(t);  // playing: the idle rate never comes in
             const int s = pacer.StepsFor(t);
-            if (frames > 0) EXPECT_EQ(s, c.stepsPerFrame) << "frame " << frames;
+            if (frames > 0) {
+                EXPECT_EQ(s, c.stepsPerFrame) << "frame " << frames;
+            }
             steps += s;
             ++frames;
             t = pacer.FramePresented(t + 0.003) + ((frames % 2) ? c.jitter : 0);
@@ -31,6 +36,37 @@ TEST(FramePacer, EveryRateRunsTheSameStepsOfASixtiethASecond) {
         EXPECT_EQ(frames, 60 * c.fps);
         EXPECT_NEAR(steps, 3600, 1);
     }
+}
+
+// The same game drawn at 60 and at 30 frames a second through the pacer, for 20 s of play: the same
+// steps and the same gold to the last digit.
+TEST(FramePacer, TheGameEarnsTheSameGoldAtThirtyAsAtSixty) {
+    double gold[2] = {0, 0};
+    int steps[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+        std::unique_ptr<Scene> scene = MidGame::Build(6, 4, 5);
+        Scene::ActiveScope active(*scene);
+        const double before = CurrencyController::Instance()->TotalGoldEver();
+        FramePacer pacer(0);
+        pacer.SetPreferredRate(run == 0 ? 60 : 30);
+        const auto frame = [&](double t) {
+            pacer.OnInput(t);
+            const int n = pacer.StepsFor(t);
+            for (int i = 0; i < n; ++i) scene->Step(float(FramePacer::kStep));
+            steps[run] += n;
+        };
+        double t = 0;
+        while (t < 20 - 1e-9) {
+            frame(t);
+            t = pacer.FramePresented(t + 0.005);
+        }
+        frame(20);
+        gold[run] = CurrencyController::Instance()->TotalGoldEver();
+        EXPECT_GT(gold[run], before);
+    }
+    EXPECT_EQ(steps[0], 1200);
+    EXPECT_EQ(steps[1], 1200);
+    EXPECT_EQ(gold[0], gold[1]);
 }
 
 // The next frame is due one period after the last was due, not after it ended (no drift from the
@@ -63,7 +99,7 @@ TEST(FramePacer, IdleAfterAMinuteWithoutInputAndBackAtTheNextInput) {
     EXPECT_EQ(pacer.Rate(75), 60);
     EXPECT_EQ(pacer.Rate(134.9), 60);
     EXPECT_EQ(pacer.Rate(135), 30);
-    pacer.OnInput(100);  // an event stamped earlier does not move the clock back
+    pacer.OnInput(70);  // an event stamped earlier does not move the clock back
     EXPECT_EQ(pacer.Rate(135), 30);
 
     pacer.SetPreferredRate(30);
@@ -128,7 +164,10 @@ TEST(FramePacer, VsyncOnlyAtTheDisplaysRateAndGivenUpWhenItDoesNotWait) {
         EXPECT_DOUBLE_EQ(pacer.FramePresented(t), t);
     }
     EXPECT_FALSE(pacer.vsyncBroken());
-    for (int i = 0; i < 7; ++i) EXPECT_DOUBLE_EQ(pacer.FramePresented(t += 0.002), t);
+    for (int i = 0; i < 7; ++i) {
+        t += 0.002;
+        EXPECT_DOUBLE_EQ(pacer.FramePresented(t), t);
+    }
     EXPECT_FALSE(pacer.vsyncBroken());
     const double late = t + 0.002;
     EXPECT_NEAR(pacer.FramePresented(late), late, 1.0 / 60 + 1e-9);
