@@ -23,6 +23,12 @@ const std::vector<drift::BenchTarget> kTargets = {
     {"BM_ExpeditionOddsLargest", "chance of victory of the largest challenge (five dice of 18 faces)", "", 50, "us"},
     {"BM_HeadlessFirstState", "drift --headless to the reply of the first state, new game", "", 60, "ms"},
     {"BM_HeadlessFirstState", "peak memory of that run", "peak_MB", 64, "MB"},
+    {"BM_WindowUnderXvfb", "window under Xvfb (OpenGL, llvmpipe), 20 outposts x 12 ships, 60 fps: CPU playing", "playing_cpu_pct", 62, "% of a core"},
+    {"BM_WindowUnderXvfb", "the same window unfocused (game paused): CPU", "unfocused_cpu_pct", 1, "% of a core"},
+    {"BM_WindowUnderXvfb30", "the same window at the 30 fps preference: CPU playing", "playing_cpu_pct", 58, "% of a core"},
+    {"BM_WindowUnderXvfb", "peak memory of the window program under Xvfb (llvmpipe's libLLVM included)", "peak_MB", 35, "MB"},
+    {"BM_WindowOffscreen", "peak memory of the window program offscreen (software renderer)", "peak_MB", 35, "MB"},
+    {"BM_WindowOffscreen", "its own memory at the end (RssAnon, no shared libraries)", "anon_MB", 35, "MB"},
 };
 
 }  // namespace

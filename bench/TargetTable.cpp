@@ -95,7 +95,9 @@ void TargetTable::Finalize() {
     for (const BenchTarget& t : targets_) {
         auto it = measured_.find(Key(t.benchmark, t.counter));
         std::string median = "not run", verdict = "-";  // left out by a filter
-        if (it != measured_.end() && !it->second.error.empty()) {
+        if (it != measured_.end() && it->second.error.rfind("not measured", 0) == 0) {
+            median = it->second.error;  // what the machine lacks, e.g. no X server to open a window on
+        } else if (it != measured_.end() && !it->second.error.empty()) {
             median = "error: " + it->second.error;
             verdict = "FAIL";
         } else if (it != measured_.end()) {

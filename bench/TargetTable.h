@@ -28,7 +28,8 @@ public:
     void Finalize() override;
 
     // After Finalize: whether every target that ran was met (a benchmark left out by a filter shows
-    // "not run" and fails nothing; one that failed to run fails).
+    // "not run" and fails nothing; one that failed to run fails, except with an error starting "not
+    // measured", which shows that error and fails nothing).
     bool AllPassed() const { return allPassed_; }
 
 private:

@@ -2,6 +2,8 @@
 # Installs the Debian packages Drift needs, only those missing. Sourced by ./run and ./test.
 DRIFT_PACKAGES=(cmake ninja-build g++ clang libclang-rt-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libcurl4-openssl-dev libnotify-dev time python3)
+# What tools/bench adds: an X server without a screen and a window remote, for the window's CPU rows.
+DRIFT_BENCH_PACKAGES=(xvfb xdotool)
 
 drift_install_deps() {
   local missing=()

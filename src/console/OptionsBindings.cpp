@@ -73,6 +73,18 @@ void OptionsBindings::Register(OperationRegistry& operations, SnapshotRegistry& 
     operations.RegisterMethod("OptionsMenu.ToggleNotifications", &O::ToggleNotifications, {});
     operations.RegisterMethod("OptionsMenu.NotificationsEnabled", &O::NotificationsEnabled, {});
     operations.RegisterMethod("OptionsMenu.OpenDiscord", &O::OpenDiscord, {});
+    operations.RegisterMethod("OptionsMenu.ToggleFrameRate", &O::ToggleFrameRate, {});
+    operations.RegisterMethod("OptionsMenu.FrameRate", &O::FrameRate, {});
+    operations.RegisterFunction(
+        "OptionsMenu.SetFrameRate",
+        [](int32_t fps) {
+            O& options = OperationRegistry::InstanceFor<O>("OptionsMenu.SetFrameRate");
+            if (!options.SetFrameRate(fps))
+                throw ConsoleError("call OptionsMenu.SetFrameRate: argument 1: frames a second, 30 or 60 (not " +
+                                   std::to_string(fps) + ")");
+            return int32_t(options.FrameRate());
+        },
+        {"fps"});
     operations.RegisterMethod("OptionsMenu.OpenMessenger", &O::OpenMessenger, {});
 
     operations.RegisterMethod("FeedbackMenu.Check", &F::Check, {});
@@ -138,7 +150,10 @@ void OptionsBindings::Register(OperationRegistry& operations, SnapshotRegistry& 
                        {"prefs",
                         {{"muted", scene.services().prefs->GetInt(AudioManager::kMutedPref, -1)},
                          {"musicMuted", scene.services().prefs->GetInt(AudioManager::kMusicMutedPref, -1)},
-                         {"notificationsEnabled", scene.services().prefs->GetInt(O::kNotificationsPref, 2)}}},
+                         {"notificationsEnabled", scene.services().prefs->GetInt(O::kNotificationsPref, 2)},
+                         {"frameRate", scene.services().prefs->GetInt(O::kFrameRatePref, -1)}}},
+                       {"frameRate", options->FrameRate()},
+                       {"frameRate60", options->frameRate60 && options->frameRate60->activeSelf()},
                        {"soundOn", options->soundOn && options->soundOn->activeSelf()},
                        {"musicOn", options->musicOn && options->musicOn->activeSelf()},
                        {"notificationsOn", options->notificationsOn && options->notificationsOn->activeSelf()},

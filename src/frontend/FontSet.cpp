@@ -3,26 +3,21 @@
 #include <imgui.h>
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
+
+#include "frontend/FontFiles.h"
 
 namespace drift {
 
 namespace {
 
 constexpr float kBakedSizes[] = {13, 18, 26, 38, 56, 84};
+constexpr float kPlainFrom = 38;
 
 // Latin-1 plus the few symbols the game's texts use (dashes, bullet, ellipsis, arrows, minus,
 // triangles, stars, check and cross marks).
 const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x2030, 0x203A, 0x2190, 0x2195, 0x2212, 0x2212,
                            0x25B2, 0x25BC, 0x25CF, 0x25CF, 0x2605, 0x2606, 0x2713, 0x2718, 0};
-
-std::string FontPath(const std::string& dir, const char* file) {
-    std::filesystem::path p = std::filesystem::path(dir) / file;
-    std::ifstream probe(p, std::ios::binary);
-    if (!probe) throw std::runtime_error("font not found: " + p.string() + " (install fonts-dejavu-core)");
-    return p.string();
-}
 
 }  // namespace
 
@@ -32,20 +27,31 @@ void FontSet::Load(const std::string& fontDir) {
 #else
     const std::string dir = fontDir.empty() ? "/usr/share/fonts/truetype/dejavu" : fontDir;
 #endif
-    const std::string regular = FontPath(dir, "DejaVuSans.ttf");
-    const std::string bold = FontPath(dir, "DejaVuSans-Bold.ttf");
+    // Each file is read once and every baked size of it shares the bytes; they are let go once the
+    // atlas is built (the glyphs are then in its picture).
+    FontFiles files;
+    std::vector<unsigned char>& regular = files.Get((std::filesystem::path(dir) / "DejaVuSans.ttf").string());
+    std::vector<unsigned char>& bold = files.Get((std::filesystem::path(dir) / "DejaVuSans-Bold.ttf").string());
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    // No mouse cursors are drawn; a picture only as tall as its glyphs need.
+    atlas->Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoPowerOfTwoHeight;
     ImFontConfig cfg;
-    cfg.OversampleH = 2;
     cfg.OversampleV = 1;
+    cfg.FontDataOwnedByAtlas = false;
     for (float px : kBakedSizes) {
-        ImFont* r = atlas->AddFontFromFileTTF(regular.c_str(), px, &cfg, kRanges);
-        ImFont* b = atlas->AddFontFromFileTTF(bold.c_str(), px, &cfg, kRanges);
+        // Sideways oversampling sharpens small glyphs placed between pixels; large ones gain nothing
+        // from it but twice the texture.
+        cfg.OversampleH = px < kPlainFrom ? 2 : 1;
+        ImFont* r = atlas->AddFontFromMemoryTTF(regular.data(), int(regular.size()), px, &cfg, kRanges);
+        ImFont* b = atlas->AddFontFromMemoryTTF(bold.data(), int(bold.size()), px, &cfg, kRanges);
         if (!r || !b) throw std::runtime_error("font could not be loaded from " + dir);
         regular_.push_back({px, r});
         bold_.push_back({px, b});
     }
     if (!atlas->Build()) throw std::runtime_error("font atlas could not be built");
+    // What the build read (the configurations pointing at the file bytes) goes before the bytes do.
+    atlas->ClearInputData();
+    fileReads_ = files.reads();
 }
 
 FontChoice FontSet::Pick(float pixels, bool bold) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's type: DejaVu Sans, regular and bold, baked into the ImGui atlas at a few pixel sizes.
 // Pick() returns the baked font closest above a wanted size and the size to draw it at, so text
-// stays sharp from a small window up to a high-DPI one.
+// stays sharp from a small window up to a high-DPI one. Each file is read once for all its sizes,
+// and nothing of the files is kept once the atlas is built.
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     void Load(const std::string& fontDir = "");
     FontChoice Pick(float pixels, bool bold) const;
     bool loaded() const { return !regular_.empty(); }
+    // Font files read from disk by Load.
+    int fileReads() const { return fileReads_; }
 
 private:
     struct Baked {
@@ -28,6 +31,7 @@ private:
         ImFont* font;
     };
     std::vector<Baked> regular_, bold_;
+    int fileReads_ = 0;
 };
 
 }  // namespace drift

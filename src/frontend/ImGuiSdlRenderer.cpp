@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace drift {
 
@@ -14,15 +17,25 @@ ImGuiSdlRenderer::~ImGuiSdlRenderer() {
 
 bool ImGuiSdlRenderer::CreateFontTexture() {
     ImGuiIO& io = ImGui::GetIO();
-    unsigned char* pixels = nullptr;
+    unsigned char* alpha = nullptr;
     int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    io.Fonts->GetTexDataAsAlpha8(&alpha, &w, &h);
     fontTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!fontTexture_) return false;
-    SDL_UpdateTexture(fontTexture_, nullptr, pixels, 4 * w);
+    // White glyphs with the atlas's coverage as alpha, a band of rows at a time: the whole picture
+    // exists only once, in the texture.
+    constexpr int kBand = 64;
+    std::vector<uint32_t> band(size_t(w) * kBand);
+    for (int y = 0; y < h; y += kBand) {
+        const int rows = std::min(kBand, h - y);
+        for (int i = 0; i < rows * w; ++i) band[size_t(i)] = (uint32_t(alpha[size_t(y) * w + i]) << 24) | 0x00FFFFFFu;
+        const SDL_Rect rect{0, y, w, rows};
+        SDL_UpdateTexture(fontTexture_, &rect, band.data(), 4 * w);
+    }
     SDL_SetTextureBlendMode(fontTexture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(fontTexture_, SDL_ScaleModeLinear);
     io.Fonts->SetTexID(static_cast<ImTextureID>(fontTexture_));
+    io.Fonts->ClearTexData();  // the texture holds the glyphs now: no copy kept on this side
     return true;
 }
 

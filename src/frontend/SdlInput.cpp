@@ -34,19 +34,19 @@ SdlInput::Signal SdlInput::Handle(const SDL_Event& e, float sx, float sy, double
         case SDL_WINDOWEVENT: return Window(e.window);
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) pointer_.Press(float(e.button.x) * sx, float(e.button.y) * sy, now);
-            break;
+            return Signal::Input;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) pointer_.Release(float(e.button.x) * sx, float(e.button.y) * sy, now);
-            break;
-        case SDL_MOUSEMOTION: pointer_.Move(float(e.motion.x) * sx, float(e.motion.y) * sy, now); break;
-        case SDL_MOUSEWHEEL: pointer_.Wheel(e.wheel.preciseY); break;
+            return Signal::Input;
+        case SDL_MOUSEMOTION: pointer_.Move(float(e.motion.x) * sx, float(e.motion.y) * sy, now); return Signal::Input;
+        case SDL_MOUSEWHEEL: pointer_.Wheel(e.wheel.preciseY); return Signal::Input;
         case SDL_TEXTINPUT:
             if (InputField* f = pointer_.focused()) f->Type(e.text.text);
-            break;
+            return Signal::Input;
         case SDL_KEYDOWN:
             if (!e.key.repeat) Key(e.key, true);
-            break;
-        case SDL_KEYUP: Key(e.key, false); break;
+            return Signal::Input;
+        case SDL_KEYUP: Key(e.key, false); return Signal::Input;
         default: break;
     }
     return Signal::None;
@@ -59,6 +59,7 @@ SdlInput::Signal SdlInput::Window(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: return Signal::Resume;
         case SDL_WINDOWEVENT_SIZE_CHANGED: return Signal::Resized;
+        case SDL_WINDOWEVENT_EXPOSED: return Signal::Exposed;
         case SDL_WINDOWEVENT_CLOSE: return Signal::Quit;
         default: return Signal::None;
     }

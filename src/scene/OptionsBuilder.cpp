@@ -38,9 +38,10 @@ UIScreen* Popup(Scene& scene, GameObject* parent, const std::string& name, const
 }
 
 // A row of the options: its caption and icon on the left, an ON/OFF switch on the right showing one of
-// its two children.
+// its two children (other words for a switch between two values).
 Button* SwitchRow(Scene& scene, GameObject* root, const std::string& name, float y, const std::string& caption,
-                  const std::string& sprite, GameObject*& on, GameObject*& off) {
+                  const std::string& sprite, GameObject*& on, GameObject*& off, const char* onText = "ON",
+                  const char* offText = "OFF") {
     GameObject* row = UiFactory::Node(scene, root, name, {0, y}, {960, 140});
     row->AddComponent<Image>()->color = kRowColour;
     UiFactory::Picture(scene, row, "Icon", {-400, 0}, {80, 80}, Color::White(), sprite)->raycastTarget = false;
@@ -55,8 +56,8 @@ Button* SwitchRow(Scene& scene, GameObject* root, const std::string& name, float
         UiFactory::Label(scene, &back->gameObject(), "Label", {}, {220, 90}, 46, text)->raycastTarget = false;
         return &back->gameObject();
     };
-    on = pill("On", kOnColour, "ON");
-    off = pill("Off", kOffColour, "OFF");
+    on = pill("On", kOnColour, onText);
+    off = pill("Off", kOffColour, offText);
     off->SetActive(false);
     return button;
 }
@@ -82,19 +83,23 @@ void BuildOptionsScreen(Scene& scene, const SceneContent& content, MainScenePart
     sound->AddListener([options] { options->ToggleSound(); });
     music->AddListener([options] { options->ToggleMusic(); });
     reminders->AddListener([options] { options->ToggleNotifications(); });
+    // The window's drawing rate: "On" shows 60 frames a second, "Off" 30.
+    Button* frameRate = SwitchRow(scene, node, "FrameRate", -130, "FRAME RATE", "play", options->frameRate60,
+                                  options->frameRate30, "60 FPS", "30 FPS");
+    frameRate->AddListener([options] { options->ToggleFrameRate(); });
 
-    Button* rate = LinkButton(scene, node, "FeedbackButton", -180, "RATE DRIFT", kFeedbackColour, true);
+    Button* rate = LinkButton(scene, node, "FeedbackButton", -350, "RATE DRIFT", kFeedbackColour, true);
     rate->AddListener([feedback] { feedback->OpenMainForm(); });
     feedback->formButton = &rate->gameObject();
 
     const bool chat = !content.settings.chatLink.empty(), messenger = !content.settings.messengerLink.empty();
-    LinkButton(scene, node, "ChatButton", -340, "PLAYERS' CHAT", kLinkColour, chat)
+    LinkButton(scene, node, "ChatButton", -510, "PLAYERS' CHAT", kLinkColour, chat)
         ->AddListener([options] { options->OpenDiscord(); });
-    LinkButton(scene, node, "MessengerButton", -500, "MESSENGER", kLinkColour, messenger)
+    LinkButton(scene, node, "MessengerButton", -670, "MESSENGER", kLinkColour, messenger)
         ->AddListener([options] { options->OpenMessenger(); });
     // Rows below the message line's place (y 480..640), which draws over screens.
     Text* note = UiFactory::Label(scene, node, "Note", {0, -kTop + 140}, {960, 120}, 34,
-                                  "Sound, music and reminders are kept on this device.");
+                                  "Sound, music, reminders and the frame rate are kept on this device.");
     note->color = kMuted;
     node->SetActive(false);
 

@@ -27,6 +27,7 @@ void OptionsMenu::ShowSwitches() {
     Show(soundOn, soundOff, !(audio && audio->Muted()));
     Show(musicOn, musicOff, !(audio && audio->MusicMuted()));
     Show(notificationsOn, notificationsOff, NotificationsEnabled());
+    Show(frameRate60, frameRate30, FrameRate() == 60);
 }
 
 void OptionsMenu::Open() {
@@ -61,6 +62,28 @@ void OptionsMenu::ToggleNotifications() {
         log().Warning(std::string("The reminders setting was not written: ") + e.what());
     }
     ShowSwitches();
+    AudioManager::Play("Click", 1);
+}
+
+int OptionsMenu::FrameRateIn(const IPrefs& prefs) { return prefs.GetInt(kFrameRatePref, 60) == 30 ? 30 : 60; }
+
+int OptionsMenu::FrameRate() const { return FrameRateIn(*scene().services().prefs); }
+
+bool OptionsMenu::SetFrameRate(int fps) {
+    if (fps != 30 && fps != 60) return false;
+    IPrefs& prefs = *scene().services().prefs;
+    prefs.SetInt(kFrameRatePref, fps);
+    try {
+        prefs.Save();
+    } catch (const std::exception& e) {
+        log().Warning(std::string("The frame-rate setting was not written: ") + e.what());
+    }
+    ShowSwitches();
+    return true;
+}
+
+void OptionsMenu::ToggleFrameRate() {
+    SetFrameRate(FrameRate() == 60 ? 30 : 60);
     AudioManager::Play("Click", 1);
 }
 

@@ -5,6 +5,8 @@
 // above 0 allows reminders), written at every change. Each switch shows one of its two objects.
 // Links open in the system browser through the platform bridge; a link the settings leave empty has
 // no button.
+// The frame-rate row switches the window's drawing rate between 60 and 30 frames a second, the
+// preference "frameRate" (absent or anything but 30 reads as 60), written at once.
 #include <string>
 
 #include "ui/UIScreen.h"
@@ -12,6 +14,7 @@
 namespace drift {
 
 class GameObject;
+class IPrefs;
 
 class OptionsMenu : public UIScreen {
 public:
@@ -20,6 +23,14 @@ public:
     static constexpr const char* kNotificationsPref = "notificationsEnabled";
     // The preference as the reminders read it: absent = 2, > 0 = allowed.
     bool NotificationsEnabled() const;
+
+    static constexpr const char* kFrameRatePref = "frameRate";
+    // The preferred drawing rate as the window reads it: 30 or 60.
+    static int FrameRateIn(const IPrefs& prefs);
+    int FrameRate() const;
+    // 30 or 60, stored at once; anything else changes nothing and returns false.
+    bool SetFrameRate(int fps);
+    void ToggleFrameRate();
 
     // Shows each switch as the settings stand, then opens.
     void Open() override;
@@ -42,6 +53,8 @@ public:
     GameObject* musicOff = nullptr;
     GameObject* notificationsOn = nullptr;
     GameObject* notificationsOff = nullptr;
+    GameObject* frameRate60 = nullptr;
+    GameObject* frameRate30 = nullptr;
     std::string chatLink;
     std::string messengerLink;
 

@@ -33,7 +33,9 @@ TEST_F(TextLayoutFixture, LongTextWrapsAtWordsWithinTheWidth) {
     EXPECT_GT(t.size.y, 18 * 1.18f * 2.5f);  // three lines or more at 18 px
     EXPECT_LE(Right(t), 200.5f);
     for (const TextFragment& f : t.fragments) {
-        if (f.offset.x == 0) EXPECT_NE(f.text.front(), ' ') << "a line starts with a space";
+        if (f.offset.x == 0) {
+            EXPECT_NE(f.text.front(), ' ') << "a line starts with a space";
+        }
     }
 }
 

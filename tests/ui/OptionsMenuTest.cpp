@@ -66,6 +66,40 @@ TEST(OptionsMenu, SwitchesPersistToThePreferencesAndAreReadBackAtTheNextStart) {
     EXPECT_TRUE(scene.Find(kScreen + "/Sound/Switch/On")->activeSelf());
 }
 
+// The frame-rate row switches between 60 and 30 and writes the preference at once; a new start over
+// the same preferences shows it, and a stored value the window does not offer reads as 60.
+TEST(OptionsMenu, FrameRateRowRoundTripsThroughThePreferences) {
+    MemoryPrefs kept;
+    {
+        PlayerDriver p;
+        auto& prefs = *p.scene.services().prefs;
+        p.Press("Canvas/HUD/OptionsButton");
+        EXPECT_EQ(OptionsMenu::Instance()->FrameRate(), 60);
+        EXPECT_TRUE(Shows(p, "FrameRate", true));
+        p.Press(kScreen + "/FrameRate/Switch");
+        EXPECT_EQ(prefs.GetInt(OptionsMenu::kFrameRatePref, -1), 30);
+        EXPECT_EQ(OptionsMenu::FrameRateIn(prefs), 30);
+        EXPECT_TRUE(Shows(p, "FrameRate", false));
+        EXPECT_FALSE(OptionsMenu::Instance()->SetFrameRate(45));
+        EXPECT_EQ(prefs.GetInt(OptionsMenu::kFrameRatePref, -1), 30);
+        kept.Replace(dynamic_cast<MemoryPrefs&>(prefs).Values());
+    }
+    Scene scene(7);
+    dynamic_cast<MemoryPrefs&>(*scene.services().prefs).Replace(kept.Values());
+    BuildMainScene(scene);
+    scene.Step(1.0f / 60);
+    Scene::ActiveScope active(scene);
+    OptionsMenu::Instance()->Open();
+    EXPECT_TRUE(scene.Find(kScreen + "/FrameRate/Switch/Off")->activeSelf());
+    EXPECT_EQ(OptionsMenu::Instance()->FrameRate(), 30);
+
+    MemoryPrefs odd;
+    for (int stored : {0, 45, 120, -30}) {
+        odd.SetInt(OptionsMenu::kFrameRatePref, stored);
+        EXPECT_EQ(OptionsMenu::FrameRateIn(odd), 60) << stored;
+    }
+}
+
 // Sound off silences the music too; on again restores both, and the click of turning it on sounds.
 TEST(OptionsMenu, SoundOffSilencesTheMusicAndOnRestoresBoth) {
     PlayerDriver p;

@@ -1,6 +1,8 @@
-// The game in a window: SDL events to the game's input, one game frame and one drawn frame per loop,
-// paced to the game's target frame rate (by vsync when the display's rate is that rate), pause on
-// minimise or focus loss, quit (which saves) on close or SIGINT/SIGTERM.
+// The game in a window: SDL events to the game's input, then the game's 1/60 s steps owed since the
+// last frame and one drawn frame, paced by FramePacer (the preferred 30 or 60 frames a second, 30
+// after a minute without input; vsync when the display runs at that rate and vsync is seen to wait).
+// Minimised or left, the game pauses and the loop blocks on events, redrawing only on an expose, a
+// resize or input. Quit (which saves) on close or SIGINT/SIGTERM.
 #include <SDL.h>
 
 #include <algorithm>
@@ -13,11 +15,13 @@
 #include "app/desktop/GameSession.h"
 #include "console/CommandLine.h"
 #include "core/GameIdentity.h"
+#include "frontend/FramePacer.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/SdlInput.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Services.h"
 #include "ui/CanvasFit.h"
+#include "ui/OptionsMenu.h"
 #include "ui/input/PointerRouter.h"
 
 namespace drift {
@@ -26,10 +30,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// While paused the loop wakes this often only to see whether a stop was asked for (a signal).
+constexpr int kPausedWakeMs = 250;
+
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    bool vsync = false;
     int refresh = 60;
     ~Window() {
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -49,13 +55,6 @@ bool OpenWindow(Window& w, int width, int height) {
     if (SDL_GetWindowDisplayMode(w.window, &mode) == 0 && mode.refresh_rate > 0) w.refresh = mode.refresh_rate;
     SDL_SetWindowMinimumSize(w.window, 270, 480);
     return true;
-}
-
-// Vsync paces the loop only when the display runs at the game's rate; otherwise the loop sleeps.
-void MatchVsync(Window& w, int target) {
-    bool want = target == w.refresh;
-    if (want == w.vsync) return;
-    if (SDL_RenderSetVSync(w.renderer, want ? 1 : 0) == 0) w.vsync = want;
 }
 
 }  // namespace
@@ -90,57 +89,91 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
         if (reels) reels->SetDisplayProblem("");
         PointerRouter pointer(scene);
         SdlInput input(scene, pointer);
+        const IPrefs& prefs = *scene.services().prefs;
 
         const auto start = Clock::now();
-        auto last = start;
-        bool paused = false, minimised = false, running = true;
-        while (running && !(stopRequested && stopRequested())) {
-            const auto now = Clock::now();
-            const double realNow = std::chrono::duration<double>(now - start).count();
-            int winW = 1, winH = 1, outW = 1, outH = 1;
+        const auto seconds = [start](Clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
+        FramePacer pacer(0);
+        bool minimised = false, running = true;
+        int outW = 1, outH = 1;
+        float sx = 1, sy = 1;
+        const auto measure = [&] {
+            int winW = 1, winH = 1;
             SDL_GetWindowSize(w.window, &winW, &winH);
             SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
             CanvasFit::Apply(scene, ViewMapping::CanvasSize(outW, outH));  // a resize lays the interface out anew
-            const float sx = float(outW) / float(std::max(winW, 1)), sy = float(outH) / float(std::max(winH, 1));
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                switch (input.Handle(e, sx, sy, realNow)) {
-                    case SdlInput::Signal::Quit: running = false; break;
-                    case SdlInput::Signal::Pause:
-                        minimised = minimised || (e.window.event == SDL_WINDOWEVENT_MINIMIZED);
-                        if (!paused) scene.SetPaused(paused = true);
-                        break;
-                    case SdlInput::Signal::Resume:
-                        minimised = false;
-                        if (paused) scene.SetPaused(paused = false);
-                        break;
-                    default: break;
-                }
+            sx = float(outW) / float(std::max(winW, 1)), sy = float(outH) / float(std::max(winH, 1));
+        };
+        const auto handle = [&](const SDL_Event& e, double now) {
+            switch (input.Handle(e, sx, sy, now)) {
+                case SdlInput::Signal::Quit: running = false; break;
+                case SdlInput::Signal::Pause:
+                    minimised = minimised || (e.window.event == SDL_WINDOWEVENT_MINIMIZED);
+                    if (!scene.paused()) scene.SetPaused(true);  // saves, hands the reminders on
+                    pacer.Pause();
+                    break;
+                case SdlInput::Signal::Resume:
+                    minimised = false;
+                    if (scene.paused()) scene.SetPaused(false);
+                    pacer.Resume(seconds(Clock::now()));
+                    break;
+                case SdlInput::Signal::Resized:
+                    measure();
+                    pacer.RequestRedraw();
+                    break;
+                case SdlInput::Signal::Exposed: pacer.RequestRedraw(); break;
+                case SdlInput::Signal::Input:
+                    pacer.OnInput(now);
+                    // A stopped game looks the same wherever the pointer rests: only presses, the
+                    // wheel and keys are worth a paused redraw.
+                    if (e.type != SDL_MOUSEMOTION) pacer.RequestRedraw();
+                    break;
+                default: break;
             }
+        };
+        const auto draw = [&](double now) {
+            frame.Render(scene, outW, outH, now);
+            SDL_RenderPresent(w.renderer);
+        };
+        measure();
+        while (running && !(stopRequested && stopRequested())) {
+            pacer.SetPreferredRate(OptionsMenu::FrameRateIn(prefs));
+            pacer.SetCap(scene.time().targetFrameRate);
+            if (pacer.paused()) {
+                // A paused game stands still: block until something happens, draw only when asked.
+                SDL_Event e;
+                if (SDL_WaitEventTimeout(&e, kPausedWakeMs)) {
+                    const double now = seconds(Clock::now());
+                    handle(e, now);
+                    while (running && SDL_PollEvent(&e)) handle(e, now);
+                }
+                if (running && pacer.paused() && pacer.TakeRedraw() && !minimised) draw(seconds(Clock::now()));
+                continue;
+            }
+
+            const double now = seconds(Clock::now());
+            SDL_Event e;
+            while (running && SDL_PollEvent(&e)) handle(e, now);
             if (!running) break;
+            if (pacer.paused()) continue;
+            measure();
             if (pointer.focused() && !SDL_IsTextInputActive()) SDL_StartTextInput();
             if (!pointer.focused() && SDL_IsTextInputActive()) SDL_StopTextInput();
 
-            const float realDt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
-            last = now;
-            if (paused) {
-                // A paused game stands still; its window is redrawn now and then (unless minimised).
-                if (!minimised) {
-                    frame.Render(scene, outW, outH, realNow);
-                    SDL_RenderPresent(w.renderer);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                continue;
-            }
+            const int steps = pacer.StepsFor(now);
+            const float dt = float(FramePacer::kStep);
             pointer.SetView(ViewMapping(outW, outH));
-            pointer.BeginFrame(realDt, realNow);
-            if (reels) reels->Tick(realDt);
-            scene.Step(realDt, realDt);
-            frame.Render(scene, outW, outH, realNow);
-            const int target = std::clamp(scene.time().targetFrameRate, 10, 240);
-            MatchVsync(w, target);
+            for (int i = 0; i < steps; ++i) {
+                pointer.BeginFrame(dt, now);
+                if (reels) reels->Tick(dt);
+                scene.Step(dt, dt);
+            }
+            frame.Render(scene, outW, outH, now);
+            const bool vsync = pacer.WantVsync(w.refresh, now);
+            if (vsync != pacer.vsync() && SDL_RenderSetVSync(w.renderer, vsync ? 1 : 0) == 0) pacer.SetVsync(vsync);
             SDL_RenderPresent(w.renderer);
-            if (!w.vsync) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / target));
+            const double next = pacer.FramePresented(seconds(Clock::now()));
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(next)));
         }
         std::string problem = session.Finish();
         if (!problem.empty()) {
