@@ -100,6 +100,12 @@ void GameIcon::Draw(ImDrawList* dl, int size, float scale) {
 
     StationArt::Impact(dl, hit, (l.stars ? 0.07f : 0.1f) * px, 22, palette::kLaser);
     StationArt::Station(dl, from, l.stationRadius * px, 20, 1, 0);
+    if (!l.stars) {
+        // A few pixels across, the station's dome would average to a dull pink: its hot core drawn larger.
+        const float r = l.stationRadius * px;
+        shapes::RadialDisc(dl, from, r * 0.75f, ToU32(WithAlpha(palette::kLaser, 0.9f)), ToU32(WithAlpha(palette::kLaser, 0)));
+        dl->AddCircleFilled(from, r * 0.3f, ToU32(Mix(palette::kLaser, Color::White(), 0.55f)), 16);
+    }
 
     if (l.rim) {
         // A faint rim so the tile holds together on a dark panel.

@@ -24,6 +24,20 @@ Pixel At(const std::vector<uint8_t>& rgba, int size, float u, float v) {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+// Mean colour over a box given in shares of the picture (at least the pixel at its corner).
+Pixel Mean(const std::vector<uint8_t>& rgba, int size, float u0, float v0, float u1, float v1) {
+    const int x0 = int(u0 * float(size)), y0 = int(v0 * float(size));
+    const int x1 = std::max(x0 + 1, int(u1 * float(size))), y1 = std::max(y0 + 1, int(v1 * float(size)));
+    Pixel sum{0, 0, 0, 0};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Pixel p = At(rgba, size, (float(x) + 0.5f) / float(size), (float(y) + 0.5f) / float(size));
+            sum = {sum.r + p.r, sum.g + p.g, sum.b + p.b, sum.a + p.a};
+        }
+    const float n = float((x1 - x0) * (y1 - y0));
+    return {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+}
+
 float Contrast(const Pixel& a, const Pixel& b) {
     const float la = a.Luminance(), lb = b.Luminance();
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
@@ -39,8 +53,8 @@ TEST(GameIcon, EverySizeIsATileOnClearCornersWithRockStationAndLaserReadable) {
         EXPECT_EQ(At(icon, size, 0, 0).a, 0) << "the tile's rounded corner leaves the corner clear";
         EXPECT_EQ(At(icon, size, 0.5f, 0.5f).a, 1) << "the tile itself is opaque";
 
-        // The rock stands out from the sky beside it, even at 16 px.
-        const Pixel rock = At(icon, size, 0.36f, 0.66f), sky = At(icon, size, 0.2f, 0.2f);
+        // The rock (its plain left flank) stands out from the sky above it, even at 16 px.
+        const Pixel rock = Mean(icon, size, 0.22f, 0.60f, 0.30f, 0.70f), sky = Mean(icon, size, 0.08f, 0.22f, 0.16f, 0.30f);
         EXPECT_GT(rock.r, rock.b) << "a brown rock";
         EXPECT_GT(sky.b, sky.r) << "a blue sky";
         EXPECT_GE(Contrast(rock, sky), 3.0f);
@@ -53,6 +67,9 @@ TEST(GameIcon, EverySizeIsATileOnClearCornersWithRockStationAndLaserReadable) {
                 if (p.r > 0.6f && p.r > p.b + 0.25f) ++warm;
             }
         EXPECT_GE(warm, std::max(2, size * size / 400)) << "the station's core and laser";
+        const Pixel core = Mean(icon, size, 0.69f, 0.25f, 0.75f, 0.32f);
+        EXPECT_TRUE(core.r > 0.5f && core.r > core.b + 0.2f) << "the station's glowing core in the upper right: "
+                                                               << core.r << " " << core.g << " " << core.b;
     }
 }
 
