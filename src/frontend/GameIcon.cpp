@@ -38,13 +38,14 @@ struct Layout {
     ImVec2 station;
     float stationRadius;
     float laserWidth;
+    bool small;  // the station's core and the laser's spark drawn larger
     bool stars, skiff, rim;
 };
 
 // The station's wings reach 1.67 of its radius above and below it: kept inside the tile.
 Layout LayoutFor(int size) {
-    if (size < kSmallBelow) return {{0.38f, 0.63f}, 0.34f, {0.71f, 0.27f}, 0.14f, 0.075f, false, false, false};
-    return {{0.40f, 0.61f}, 0.29f, {0.72f, 0.30f}, 0.125f, 0.05f, true, size >= 64, true};
+    if (size < kSmallBelow) return {{0.38f, 0.63f}, 0.34f, {0.71f, 0.27f}, 0.14f, 0.075f, true, false, false, false};
+    return {{0.40f, 0.61f}, 0.29f, {0.72f, 0.30f}, 0.125f, 0.05f, false, true, size >= 64, true};
 }
 
 }  // namespace
@@ -98,9 +99,9 @@ void GameIcon::Draw(ImDrawList* dl, int size, float scale) {
         ShipArt::Draw(dl, at(sx, sy), length * px, heading, "skiff", {0.60f, 0.66f, 0.72f, 1}, 1, 0.8f);
     }
 
-    StationArt::Impact(dl, hit, (l.stars ? 0.07f : 0.1f) * px, 22, palette::kLaser);
+    StationArt::Impact(dl, hit, (l.small ? 0.1f : 0.07f) * px, 22, palette::kLaser);
     StationArt::Station(dl, from, l.stationRadius * px, 20, 1, 0);
-    if (!l.stars) {
+    if (l.small) {
         // A few pixels across, the station's dome would average to a dull pink: its hot core drawn larger.
         const float r = l.stationRadius * px;
         shapes::RadialDisc(dl, from, r * 0.75f, ToU32(WithAlpha(palette::kLaser, 0.9f)), ToU32(WithAlpha(palette::kLaser, 0)));
