@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Drift needs, only those missing. Sourced by ./run and ./test.
 DRIFT_PACKAGES=(cmake ninja-build g++ clang libclang-rt-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libcurl4-openssl-dev libnotify-dev time python3)
+  nlohmann-json3-dev libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libcurl4-openssl-dev libnotify-dev time python3
+  desktop-file-utils appstream dpkg-dev)
 # What tools/bench adds: an X server without a screen and a window remote, for the window's CPU rows.
 DRIFT_BENCH_PACKAGES=(xvfb xdotool)
 
