@@ -1,8 +1,12 @@
 #include "frontend/TextDrawer.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <string>
+#include <tuple>
 
 #include "frontend/DrawContext.h"
+#include "frontend/HighContrast.h"
 #include "frontend/Palette.h"
 #include "frontend/TextLayout.h"
 #include "frontend/WidgetLook.h"
@@ -10,7 +14,28 @@
 
 namespace drift {
 
+std::pair<ImVec2, ImVec2> TextDrawer::Ink(const LaidText& laid, ImVec2 at) {
+    ImVec2 lo{FLT_MAX, FLT_MAX}, hi{-FLT_MAX, -FLT_MAX};
+    for (const TextFragment& f : laid.fragments) {
+        if (!f.font || f.text.find_first_not_of(' ') == std::string::npos) continue;
+        const ImVec2 size = f.font->CalcTextSizeA(f.size, FLT_MAX, 0, f.text.data(), f.text.data() + f.text.size());
+        const ImVec2 p{at.x + f.offset.x, at.y + f.offset.y};
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x + size.x), std::max(hi.y, p.y + size.y)};
+    }
+    if (lo.x > hi.x) return {at, at};
+    return {lo, hi};
+}
+
 void TextDrawer::DrawLaid(const LaidText& laid, ImVec2 at, float alpha, float shadowPx, DrawContext& ctx) {
+    if (ctx.highContrast && !laid.fragments.empty()) {
+        // A solid backing instead of the shadow: the text reads the same over any part of the field.
+        const auto [lo, hi] = Ink(laid, at);
+        const float pad = std::max(4.0f, laid.fragments.front().size * 0.18f);
+        ctx.list->AddRectFilled({lo.x - pad, lo.y - pad * 0.5f}, {hi.x + pad, hi.y + pad * 0.5f},
+                                ToU32(HighContrast::kBacking, alpha), pad);
+        shadowPx = 0;
+    }
     for (const TextFragment& f : laid.fragments) {
         if (!f.font || f.colour.a * alpha <= 0.004f) continue;
         ImVec2 p{at.x + f.offset.x, at.y + f.offset.y};
@@ -18,7 +43,8 @@ void TextDrawer::DrawLaid(const LaidText& laid, ImVec2 at, float alpha, float sh
         const char* e = b + f.text.size();
         if (shadowPx > 0)
             ctx.list->AddText(f.font, f.size, {p.x, p.y + shadowPx}, ToU32(palette::kTextShadow, f.colour.a * alpha), b, e);
-        ctx.list->AddText(f.font, f.size, p, ToU32(f.colour, alpha), b, e);
+        const Color face = ctx.highContrast ? HighContrast::Foreground(f.colour) : f.colour;
+        ctx.list->AddText(f.font, f.size, p, ToU32(face, alpha), b, e);
     }
 }
 
@@ -34,9 +60,10 @@ void TextDrawer::DrawTyped(const Text& text, DrawContext& ctx) const {
     DrawLaid(laid, at, ctx.alpha, shadow, ctx);
     if (!ctx.drawnTexts || laid.fragments.empty()) return;
     DrawnText drawn{&text, ctx.worldSpace, at, {at.x + laid.size.x, at.y + laid.size.y}, laid.fragments.front().size, {}, ctx.alpha};
+    std::tie(drawn.inkMin, drawn.inkMax) = Ink(laid, at);
     for (const TextFragment& f : laid.fragments) {
         drawn.smallestPixels = std::min(drawn.smallestPixels, f.size);
-        drawn.colours.push_back(f.colour);
+        drawn.colours.push_back(ctx.highContrast ? HighContrast::Foreground(f.colour) : f.colour);
     }
     ctx.drawnTexts->push_back(std::move(drawn));
 }

@@ -130,7 +130,7 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 continue;
             }
-            pointer.SetView(ViewMapping(outW, outH));
+            pointer.SetView(ViewMapping::ForScene(outW, outH, scene));
             pointer.BeginFrame(realDt, realNow);
             if (reels) reels->Tick(realDt);
             scene.Step(realDt, realDt);

@@ -1,18 +1,39 @@
 #include "ui/input/ViewMapping.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "core/ReadabilityPrefs.h"
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Services.h"
 
 namespace drift {
 
-ViewMapping::ViewMapping(int outputWidth, int outputHeight)
+ViewMapping::ViewMapping(int outputWidth, int outputHeight, float interfaceScale)
     : width_(std::max(outputWidth, 1)), height_(std::max(outputHeight, 1)) {
-    float s = std::min(float(width_) / kReference.x, float(height_) / kReference.y);
+    fit_ = std::min(float(width_) / kReference.x, float(height_) / kReference.y);
+    requested_ = std::isfinite(interfaceScale) && interfaceScale > 0 ? interfaceScale : 1;
+    effective_ = std::min(requested_, LargestFittingScale());
+    const float s = fit_ * effective_;
     float left = (float(width_) - kReference.x * s) * 0.5f;
     float top = (float(height_) - kReference.y * s) * 0.5f;
     canvas_ = {s, -s, left, top + kReference.y * s};
+}
+
+float ViewMapping::LargestFittingScale() const {
+    const float room = std::min(float(width_) / (kReference.x * fit_), float(height_) / (kReference.y * fit_));
+    return std::max(room, 1.0f);  // rounding never clamps below the fitted canvas
+}
+
+ViewMapping ViewMapping::ForScene(int outputWidth, int outputHeight, Scene& scene) {
+    const IPrefs* prefs = scene.services().prefs.get();
+    ViewMapping view(outputWidth, outputHeight, prefs ? ReadabilityPrefs::Scale(*prefs) : 1.0f);
+    if (Camera* camera = scene.Instance<Camera>()) camera->canvasZoom = view.interfaceScale();
+    return view;
 }
 
 PixelMap ViewMapping::World(const Camera* camera) const {
@@ -24,7 +45,7 @@ PixelMap ViewMapping::World(const Camera* camera) const {
     }
     // The camera's viewport is stretched over the canvas height, centre on centre.
     float canvasPerUnit = kReference.y / (2 * size);
-    float s = canvas_.sx * canvasPerUnit;
+    float s = fit_ * canvasPerUnit;
     Vec2 centre = canvas_.Apply(Vec2{kReference.x * 0.5f, kReference.y * 0.5f});
     return {s, -s, centre.x - pos.x * s, centre.y + pos.y * s};
 }

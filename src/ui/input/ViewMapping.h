@@ -2,19 +2,25 @@
 // Where the canvas and the field land in the output image. The canvas (reference resolution
 // 1080x1920, y up) is scaled uniformly to fit the output and centred; the field fills the whole
 // output through the camera, so a window wider than the phone's shape shows more field, not bars.
+// The player's interface scale multiplies the canvas's scale (never the field's), about the output's
+// centre, as far as the whole canvas still fits the output: beyond that it is clamped.
 #include "platform/engine/Math.h"
 #include "ui/input/PixelMap.h"
 
 namespace drift {
 
 class Camera;
+class Scene;
 
 class ViewMapping {
 public:
     static constexpr Vec2 kReference{1080, 1920};
 
     ViewMapping() = default;
-    ViewMapping(int outputWidth, int outputHeight);
+    ViewMapping(int outputWidth, int outputHeight, float interfaceScale = 1);
+    // The mapping the scene's player sees: its interface-scale preference applied (and handed to the
+    // scene's camera, whose screen positions of world points follow the drawn canvas).
+    static ViewMapping ForScene(int outputWidth, int outputHeight, Scene& scene);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -25,9 +31,16 @@ public:
     PixelMap World(const Camera* camera) const;
     // An output pixel (y down) in canvas reference pixels (y up).
     Vec2 OutputToCanvas(float x, float y) const { return canvas_.Invert({x, y}); }
+    // The interface scale asked for and the one in effect after the fit clamp.
+    float requestedScale() const { return requested_; }
+    float interfaceScale() const { return effective_; }
+    // The largest interface scale at which the whole canvas fits this output.
+    float LargestFittingScale() const;
 
 private:
     int width_ = 1, height_ = 1;
+    float fit_ = 1;  // output pixels per reference pixel with the canvas fitted, the field's scale
+    float requested_ = 1, effective_ = 1;
     PixelMap canvas_;
 };
 
