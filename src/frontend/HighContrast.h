@@ -1,6 +1,6 @@
 #pragma once
 // The high-contrast look (the player's "highContrast" preference): texts in a light version of their
-// colour on a solid dark backing, buttons with a dark face and a light edge. Every text and button
+// colour on a solid dark backing, buttons with a dark face inside a light edge around it. Every text and button
 // then stands out from what lies behind it by well over WCAG's 4.5:1, whatever the field shows.
 #include "platform/engine/Math.h"
 
@@ -10,6 +10,9 @@ class HighContrast {
 public:
     static constexpr Color kBacking{0.0f, 0.0f, 0.0f, 1};
     static constexpr Color kEdge{1.0f, 1.0f, 1.0f, 1};
+
+    // A button's light edge, in output pixels, at a canvas scale (output pixels per reference pixel).
+    static float EdgeWidth(float canvasScale) { return canvasScale * 5 > 3 ? canvasScale * 5 : 3; }
 
     // WCAG's relative luminance of an sRGB colour.
     static float Luminance(Color c);

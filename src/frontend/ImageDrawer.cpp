@@ -42,6 +42,8 @@ void ImageDrawer::DrawTyped(const Image& image, DrawContext& ctx) const {
     Color c = WidgetLook::Tint(image.color, state);
     c.a *= ctx.alpha;
     if (c.a <= 0.004f || image.FillAmount() <= 0) return;
+    // Glows are haze over what they surround: the high-contrast look leaves them out.
+    if (ctx.highContrast && image.sprite == "glow") return;
     if (!image.sprite.empty()) {
         Sprite(image, r, c, ctx);
         return;
@@ -112,10 +114,11 @@ void ImageDrawer::HighContrastButton(const Image& image, const PixelRect& full, 
     // The face keeps its hue so the buttons stay told apart; the light edge is what stands out.
     const float opacity = c.a;
     shapes::RoundRect(dl, r.min, r.max, ToU32(HighContrast::Face(c), opacity), round);
-    const float edge = std::max(3.0f, 5 * cs);
+    const float edge = HighContrast::EdgeWidth(cs);
     const Color edgeColour = pressed ? palette::kAccent : HighContrast::kEdge;
-    dl->AddRect({r.min.x + edge * 0.5f, r.min.y + edge * 0.5f}, {r.max.x - edge * 0.5f, r.max.y - edge * 0.5f},
-                ToU32(edgeColour, opacity), std::max(0.0f, round - edge * 0.5f), 0, edge);
+    // Around the face, not on it, so labels running to the face's border stay on the dark face.
+    dl->AddRect({r.min.x - edge * 0.5f, r.min.y - edge * 0.5f}, {r.max.x + edge * 0.5f, r.max.y + edge * 0.5f},
+                ToU32(edgeColour, opacity), round + edge * 0.5f, 0, edge);
 }
 
 void ImageDrawer::Sprite(const Image& image, const PixelRect& full, Color c, DrawContext& ctx) {
