@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -21,6 +22,7 @@
 #include "scene/MainScene.h"
 #include "frontend/SceneSetup.h"
 #include "support/Showcase.h"
+#include "ui/GaussianTest.h"
 #include "ui/OptionsMenu.h"
 #include "ui/ReadabilityMenu.h"
 #include "ui/SplashScreen.h"
@@ -105,6 +107,51 @@ TEST(InterfaceScale, TapsLandWhereTheButtonIsDrawn) {
             EXPECT_EQ(clicks - before, t.hits ? 1 : 0) << "tap at (" << t.x << ", " << t.y << ")";
         }
     }
+}
+
+// Reduced motion: an opening screen fades in at its full size (its red square is as wide at the
+// first frames as when open, where the usual look grows it), and the galaxy zoom's light streaks
+// are not drawn over the field.
+TEST(ReducedMotion, ScreensDoNotGrowAndTheZoomHasNoStreaks) {
+    const auto widthEarly = [](bool reduced) {
+        Scene scene{7};
+        Showcase show = Showcase::Build(scene);
+        ReadabilityPrefs::SetReducedMotion(*scene.services().prefs, reduced);
+        Animator* anim = nullptr;
+        scene.Build([&] { anim = show.marker->gameObject().AddComponent<Animator>(); });
+        anim->MapBool("Open", "Show", "Hide");
+        RenderHarness harness(kW, kH);
+        anim->SetBool("Open", true);
+        scene.Advance(0.07);
+        // Any red at all: the square's extent whatever its fade.
+        const Picture pic = harness.Render(scene);
+        Box b;
+        for (int y = 130; y < 236; ++y)  // the square's place, clear of the rock below it
+            for (int x = 10; x < 140; ++x) {
+                const Color c = pic.At(x, y);
+                if (c.r > c.g + 0.1f && c.r > c.b + 0.08f) b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+            }
+        return b.empty() ? 0 : b.width();
+    };
+    const int usual = widthEarly(false), reduced = widthEarly(true);
+    EXPECT_NEAR(reduced, 50, 2) << "the full 100 reference pixels at half scale";
+    EXPECT_LT(usual, reduced - 2) << "the usual look is still growing";
+
+    const auto fieldLight = [](bool reduced) {
+        Scene scene{7};
+        Showcase::Build(scene);
+        scene.Advance(0.5);
+        ReadabilityPrefs::SetReducedMotion(*scene.services().prefs, reduced);
+        RenderHarness harness(kW, kH);
+        const Picture before = harness.Render(scene);
+        GaussianTest* fx = nullptr;
+        scene.Build([&] { fx = scene.CreateObject("Effects")->AddComponent<GaussianTest>(); });
+        fx->transitionAmount = 0.8f;
+        const Picture during = harness.Render(scene);
+        return Luminance(during.Mean(240, 450, 300, 510)) - Luminance(before.Mean(240, 450, 300, 510));
+    };
+    EXPECT_GT(fieldLight(false), 0.02f) << "the usual zoom rushes light over the field";
+    EXPECT_LT(fieldLight(true), 0.005f);
 }
 
 // The real game in a 540x960 window: what a reader sees of each text and button.
