@@ -3,6 +3,7 @@
 #include "console/ConsoleError.h"
 #include "console/JsonReply.h"
 #include "console/OperationRegistry.h"
+#include "console/ReadabilityBindings.h"
 #include "console/SnapshotRegistry.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/FormEncoding.h"
@@ -66,6 +67,7 @@ F& Form(const char* call) { return OperationRegistry::InstanceFor<F>(call); }
 }  // namespace
 
 void OptionsBindings::Register(OperationRegistry& operations, SnapshotRegistry& snapshots) {
+    ReadabilityBindings::Register(operations, snapshots);
     operations.RegisterMethod("OptionsMenu.Open", &O::Open, {});
     operations.RegisterMethod("OptionsMenu.Close", &O::Close, {});
     operations.RegisterMethod("OptionsMenu.ToggleSound", &O::ToggleSound, {});

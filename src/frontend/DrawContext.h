@@ -28,6 +28,8 @@ struct DrawContext {
     float alpha = 1;
     bool worldSpace = false;  // drawing space is the world (field, world-anchored panels)
     double time = 0;          // real seconds, for decoration that moves while the game is paused
+    bool highContrast = false;  // the player's high-contrast look (HighContrast)
+    bool reducedMotion = false; // the player's reduced motion: no growing screens, no light streaks
     const ViewMapping* view = nullptr;
     const Camera* camera = nullptr;
     Scene* scene = nullptr;

@@ -1,5 +1,8 @@
 #include "frontend/FrameRenderer.h"
 
+#include "core/ReadabilityPrefs.h"
+#include "platform/services/Services.h"
+
 #include <SDL.h>
 
 #include <stdexcept>
@@ -114,7 +117,7 @@ void FrameRenderer::DrawSecondaryPicture(Scene& scene, const DrawContext& base) 
 void FrameRenderer::Render(Scene& scene, int width, int height, double realTime) {
     ImGui::SetCurrentContext(imgui_);
     Scene::ActiveScope active(scene);
-    view_ = ViewMapping(width, height);
+    view_ = ViewMapping::ForScene(width, height, scene);
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {float(view_.width()), float(view_.height())};
     io.DeltaTime = 1.0f / 60;
@@ -132,6 +135,8 @@ void FrameRenderer::Render(Scene& scene, int width, int height, double realTime)
     base.softDot = stars_->softDot();
     base.drawnTexts = drawnTexts_;
     base.renderer = renderer_;
+    base.highContrast = scene.services().prefs && ReadabilityPrefs::HighContrast(*scene.services().prefs);
+    base.reducedMotion = scene.services().prefs && ReadabilityPrefs::ReducedMotion(*scene.services().prefs);
 
     DrawSecondaryPicture(scene, base);
     const bool transition = fx.transition > 0 && galaxy_.BeginFrame(view_.width(), view_.height());
@@ -143,7 +148,7 @@ void FrameRenderer::Render(Scene& scene, int width, int height, double realTime)
         galaxy_.EndFrame(fx.transition, effect ? effect->TakeSecondaryImage() : 0);
     }
 
-    if (fx.transition > 0) {
+    if (fx.transition > 0 && !base.reducedMotion) {
         DrawContext warp = base;
         Reset(*list_);
         WarpPainter::Draw(GalaxyZoomPass::Rush(fx.transition), warp);

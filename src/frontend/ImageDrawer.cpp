@@ -1,6 +1,7 @@
 #include "frontend/ImageDrawer.h"
 
 #include "frontend/DrawContext.h"
+#include "frontend/HighContrast.h"
 #include "frontend/Palette.h"
 #include "frontend/Shapes.h"
 #include "frontend/SpriteBook.h"
@@ -41,11 +42,18 @@ void ImageDrawer::DrawTyped(const Image& image, DrawContext& ctx) const {
     Color c = WidgetLook::Tint(image.color, state);
     c.a *= ctx.alpha;
     if (c.a <= 0.004f || image.FillAmount() <= 0) return;
+    // Glows are haze over what they surround: the high-contrast look leaves them out.
+    if (ctx.highContrast && image.sprite == "glow") return;
     if (!image.sprite.empty()) {
         Sprite(image, r, c, ctx);
         return;
     }
-    Panel(image, r, c, dynamic_cast<const Button*>(owner) != nullptr, state == PressState::Pressed, ctx);
+    const bool button = dynamic_cast<const Button*>(owner) != nullptr;
+    if (button && ctx.highContrast) {
+        HighContrastButton(image, r, c, state == PressState::Pressed, ctx);
+        return;
+    }
+    Panel(image, r, c, button, state == PressState::Pressed, ctx);
     // The selected tab is underlined in the accent colour.
     if (state == PressState::TabSelected) {
         const float cs = WidgetLook::CanvasScale(ctx);
@@ -95,6 +103,22 @@ void ImageDrawer::Panel(const Image& image, const PixelRect& full, Color c, bool
     if (large && c.a > 0.5f)
         dl->AddRect(r.min, r.max, ToU32(WithAlpha(Mix(c, palette::kPanelEdge, 0.7f), c.a * 0.5f)), round, 0,
                     std::max(1.0f, 2 * cs));
+}
+
+void ImageDrawer::HighContrastButton(const Image& image, const PixelRect& full, Color c, bool pressed, DrawContext& ctx) {
+    ImDrawList* dl = ctx.list;
+    const float cs = WidgetLook::CanvasScale(ctx);
+    const float round = std::min(std::min(full.width(), full.height()) * 0.5f, 18 * cs);
+    const PixelRect r = Filled(full, image);
+    if (r.empty()) return;
+    // The face keeps its hue so the buttons stay told apart; the light edge is what stands out.
+    const float opacity = c.a;
+    shapes::RoundRect(dl, r.min, r.max, ToU32(HighContrast::Face(c), opacity), round);
+    const float edge = HighContrast::EdgeWidth(cs);
+    const Color edgeColour = pressed ? palette::kAccent : HighContrast::kEdge;
+    // Around the face, not on it, so labels running to the face's border stay on the dark face.
+    dl->AddRect({r.min.x - edge * 0.5f, r.min.y - edge * 0.5f}, {r.max.x + edge * 0.5f, r.max.y + edge * 0.5f},
+                ToU32(edgeColour, opacity), round + edge * 0.5f, 0, edge);
 }
 
 void ImageDrawer::Sprite(const Image& image, const PixelRect& full, Color c, DrawContext& ctx) {

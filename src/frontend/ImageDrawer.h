@@ -16,6 +16,8 @@ protected:
 private:
     static void Panel(const Image& image, const PixelRect& r, Color c, bool button, bool pressed, DrawContext& ctx);
     static void Sprite(const Image& image, const PixelRect& r, Color c, DrawContext& ctx);
+    // The high-contrast look of a button: a dark face of its hue under a light edge.
+    static void HighContrastButton(const Image& image, const PixelRect& r, Color c, bool pressed, DrawContext& ctx);
 };
 
 }  // namespace drift

@@ -61,6 +61,7 @@ bool InterfacePass::ApplyAnimator(const Animator& anim, const GameObject& obj, D
     if (t >= 1 && open) return true;
     float scale, alpha;
     ShowCurve(open, t, scale, alpha);
+    if (ctx.reducedMotion) scale = 1;  // screens fade in and out without growing
     ctx.alpha *= alpha;
     Vec2 centre = obj.WorldPosition().xy();
     if (const RectTransform* rt = obj.GetComponent<RectTransform>()) centre = rt->WorldRect().center();

@@ -3,9 +3,11 @@
 // shrunk to fit, over a soft shadow that keeps them readable on the field.
 #include <imgui.h>
 
+#include <utility>
 #include <vector>
 
 #include "frontend/ComponentDrawer.h"
+#include "frontend/WidgetLook.h"
 #include "platform/widgets/Text.h"
 
 namespace drift {
@@ -21,12 +23,18 @@ struct DrawnText {
     float smallestPixels = 0;
     std::vector<Color> colours;
     float alpha = 1;
+    ImVec2 inkMin, inkMax;  // the glyphs' own extent (output pixels)
 };
 
 class TextDrawer : public TypedDrawer<Text> {
 public:
     // Draws an already laid-out text with its top-left corner at `at`.
-    static void DrawLaid(const LaidText& laid, ImVec2 at, float alpha, float shadowPx, DrawContext& ctx);
+    // In high contrast a solid backing goes behind it, kept inside `within` when given (a button's
+    // face inside its light edge).
+    static void DrawLaid(const LaidText& laid, ImVec2 at, float alpha, float shadowPx, DrawContext& ctx,
+                         const PixelRect* within = nullptr);
+    // Where the glyphs of a laid-out text drawn at `at` land: {min, max}.
+    static std::pair<ImVec2, ImVec2> Ink(const LaidText& laid, ImVec2 at);
 
 protected:
     void DrawTyped(const Text& text, DrawContext& ctx) const override;

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "core/CurrencyController.h"
+#include "core/ReadabilityPrefs.h"
 #include "core/SaveManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ICameraView.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Services.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "rewards/BurstTrail.h"
@@ -209,8 +212,14 @@ void CoinBurster::Land(Burst& burst) {
     burst.pictures.clear();
 }
 
+float CoinBurster::FlightSpeed() {
+    const IPrefs* prefs = scene().services().prefs.get();
+    const bool reduced = prefs && ReadabilityPrefs::ReducedMotion(*prefs);
+    return reduced ? settings.speed / ReadabilityPrefs::kReducedFlightShare : settings.speed;
+}
+
 void CoinBurster::Update() {
-    const float step = time().deltaTime * settings.speed;
+    const float step = time().deltaTime * FlightSpeed();
     const int frame = time().frameCount;
     std::vector<Burst> landed;
     for (Burst& burst : bursts_) {

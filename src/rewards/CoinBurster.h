@@ -62,6 +62,10 @@ public:
     Vec2 DefaultStart() const;
     const BlastTemplate* FindTemplate(CurrencyType type) const;
 
+    // Progress a second: settings.speed, four times that in reduced motion (the same amount lands,
+    // sooner).
+    float FlightSpeed();
+
     // Pays every burst in flight that has not been paid yet; they land without paying again. Runs
     // before every save.
     void PayInFlight();

@@ -18,6 +18,7 @@
 #include "scene/NotificationsBuilder.h"
 #include "scene/OfflineEarningsBuilder.h"
 #include "scene/OptionsBuilder.h"
+#include "scene/ReadabilityBuilder.h"
 #include "scene/PanelsBuilder.h"
 #include "scene/RewardsCalendarBuilder.h"
 #include "scene/SceneContent.h"
@@ -69,6 +70,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         BurstsBuilder::Build(scene, content, parts);
         BoostsBuilder::Build(scene, content, parts);
         OptionsBuilder::Build(scene, content, parts);
+        ReadabilityBuilder::Build(scene, parts);
         // Over the game, under the adverts' canvas (the last root).
         OptionsBuilder::BuildSplash(scene, content);
         AdvertsBuilder::Build(scene, content, parts);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/CurrencyController.h"
+#include "core/ReadabilityPrefs.h"
 #include "core/SaveManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -90,6 +91,31 @@ TEST_F(BurstFixture, PaysWhenTheFlightEndsNotBefore) {
     EXPECT_TRUE(burster->InFlight().empty());
     EXPECT_EQ(burster->PicturesInFlight(), 0);
     EXPECT_EQ(burster->PooledPictures(), 6);
+}
+
+// Reduced motion: the same bursts land in a quarter of the time and pay the same amounts, bit for bit.
+TEST_F(BurstFixture, ReducedMotionFliesAQuarterOfTheTimeAndPaysTheSame) {
+    struct Run {
+        double took, gold, gems;
+    };
+    const auto run = [&](bool reduced) {
+        ReadabilityPrefs::SetReducedMotion(*scene.services().prefs, reduced);
+        ledger->totalGold = 0;
+        const double gemsBefore = ledger->CurrentDiamonds();
+        const double start = scene.time().time;
+        burster->NewBurst(CurrencyType::Gold, Vec2{100, 100}, 6, 1.0 / 3.0);
+        burster->NewBurst(CurrencyType::Diamonds, Vec2{300, 900}, 4, 7);
+        EXPECT_GE(test::RunUntil(scene, [&] { return burster->InFlight().empty(); }, 3), 0);
+        return Run{scene.time().time - start, Gold(), ledger->CurrentDiamonds() - gemsBefore};
+    };
+    const Run usual = run(false), reduced = run(true);
+    EXPECT_NEAR(usual.took, 2.0, 3 * kFrame);
+    EXPECT_NEAR(reduced.took, 0.5, 3 * kFrame) << "a quarter of the flight";
+    EXPECT_EQ(reduced.gold, usual.gold);
+    EXPECT_EQ(reduced.gold, 1.0 / 3.0);
+    EXPECT_EQ(reduced.gems, usual.gems);
+    EXPECT_EQ(reduced.gems, 7);
+    EXPECT_EQ(burster->PicturesInFlight(), 0);
 }
 
 // The amount is paid whole when the burst ends, however many pictures carry it.

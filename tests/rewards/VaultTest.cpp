@@ -290,7 +290,9 @@ TEST(Vault, BadSavedValuesAreReportedWithSafeValuesAndTheRestKept) {
         fresh.vault->Load(SaveDataWrapper(d, &report));
         EXPECT_EQ(report.Size(), 1u);
         EXPECT_GE(fresh.vault->gemsInVault, 0);
-        if (std::string(c.tag) != Vault::kGemsTag) EXPECT_EQ(fresh.vault->gemsInVault, 20);
+        if (std::string(c.tag) != Vault::kGemsTag) {
+            EXPECT_EQ(fresh.vault->gemsInVault, 20);
+        }
         EXPECT_LE(fresh.vault->ClaimTenRestLeft(), Vault::kTenRestSeconds);
     }
 }

@@ -162,7 +162,7 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
 
             const int steps = pacer.StepsFor(now);
             const float dt = float(FramePacer::kStep);
-            pointer.SetView(ViewMapping(outW, outH));
+            pointer.SetView(ViewMapping::ForScene(outW, outH, scene));
             for (int i = 0; i < steps; ++i) {
                 pointer.BeginFrame(dt, now);
                 if (reels) reels->Tick(dt);

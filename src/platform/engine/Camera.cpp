@@ -29,13 +29,13 @@ Vec2 Camera::HalfExtents() const {
 
 Vec2 Camera::WorldToScreen(Vec3 world) const {
     Vec3 p = Position();
-    float ppu = PixelsPerUnit();
+    float ppu = PixelsPerUnit() / canvasZoom;
     return {viewport.x * 0.5f + (world.x - p.x) * ppu, viewport.y * 0.5f + (world.y - p.y) * ppu};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 screen) const {
     Vec3 p = Position();
-    float ppu = PixelsPerUnit();
+    float ppu = PixelsPerUnit() / canvasZoom;
     return {p.x + (screen.x - viewport.x * 0.5f) / ppu, p.y + (screen.y - viewport.y * 0.5f) / ppu, 0};
 }
 

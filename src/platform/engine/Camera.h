@@ -23,6 +23,10 @@ public:
     float orthographicSize = 5;
     Vec2 viewport{1080, 1920};  // pixels, width and height
     uint32_t cullingMask = ~0u;  // layers drawn, one bit per layer
+    // How many times the fitted size the interface is drawn (the player's interface scale, about the
+    // screen's centre, the field unscaled): screen positions of world points follow it, so interface
+    // placed over a field object stays over it.
+    float canvasZoom = 1;
 
     // The mask bit of one layer (0..31); 0 for a layer out of range.
     static constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }

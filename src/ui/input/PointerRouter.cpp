@@ -152,12 +152,16 @@ void PointerRouter::DragBy(Vec2 delta) {
         case Target::Scroll:
             if (Alive(scene_, scroll_)) scroll_->Drag(delta);
             break;
-        case Target::World:
+        case Target::World: {
+            // In pixels of the fitted canvas: the field is not scaled with the interface, so it
+            // keeps following the finger at any interface scale.
+            const Vec2 field = delta * view_.interfaceScale();
             if (!receiver_)
-                PanCamera(delta);
+                PanCamera(field);
             else if (receiver_.Alive(scene_))
-                receiver_.Drag(delta);
+                receiver_.Drag(field);
             break;
+        }
         default:
             break;
     }
@@ -296,7 +300,7 @@ void PointerRouter::BeginFrame(float dt, double now) {
         if (HasCameraControl()) {
             fling_ = {};
         } else {
-            PanCamera(fling_);
+            PanCamera(fling_ * view_.interfaceScale());
             float k = std::exp(-kFlingDecay * dt);
             fling_ = fling_ * k;
             if (fling_.Length() < 0.05f) fling_ = {};
