@@ -83,14 +83,14 @@ void BuildOptionsScreen(Scene& scene, const SceneContent& content, MainScenePart
     music->AddListener([options] { options->ToggleMusic(); });
     reminders->AddListener([options] { options->ToggleNotifications(); });
 
-    Button* rate = LinkButton(scene, node, "FeedbackButton", -180, "RATE DRIFT", kFeedbackColour, true);
+    Button* rate = LinkButton(scene, node, "FeedbackButton", -350, "RATE DRIFT", kFeedbackColour, true);
     rate->AddListener([feedback] { feedback->OpenMainForm(); });
     feedback->formButton = &rate->gameObject();
 
     const bool chat = !content.settings.chatLink.empty(), messenger = !content.settings.messengerLink.empty();
-    LinkButton(scene, node, "ChatButton", -340, "PLAYERS' CHAT", kLinkColour, chat)
+    LinkButton(scene, node, "ChatButton", -510, "PLAYERS' CHAT", kLinkColour, chat)
         ->AddListener([options] { options->OpenDiscord(); });
-    LinkButton(scene, node, "MessengerButton", -500, "MESSENGER", kLinkColour, messenger)
+    LinkButton(scene, node, "MessengerButton", -670, "MESSENGER", kLinkColour, messenger)
         ->AddListener([options] { options->OpenMessenger(); });
     // Rows below the message line's place (y 480..640), which draws over screens.
     Text* note = UiFactory::Label(scene, node, "Note", {0, -kTop + 140}, {960, 120}, 34,
