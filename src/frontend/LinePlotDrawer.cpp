@@ -21,12 +21,17 @@ void LinePlotDrawer::DrawTyped(const LinePlot& plot, DrawContext& ctx) const {
     const float thin = std::max(1.0f, ctx.PixelScale() * 2);
 
     dl->AddRectFilled(r.min, r.max, ToU32({0, 0, 0, 0.25f}, a));
-    for (int g = 0; g <= plot.gridLines + 1; ++g) {
-        const float y = r.max.y - r.height() * float(g) / float(plot.gridLines + 1);
-        dl->AddLine({r.min.x, y}, {r.max.x, y}, ToU32(plot.gridColour, a), thin);
-    }
+    const auto grid = [&] {
+        for (int g = 0; g <= plot.gridLines + 1; ++g) {
+            const float y = r.max.y - r.height() * float(g) / float(plot.gridLines + 1);
+            dl->AddLine({r.min.x, y}, {r.max.x, y}, ToU32(plot.gridColour, a), thin);
+        }
+    };
     const size_t n = std::min(plot.values.size(), std::max<size_t>(plot.span, 2));
-    if (n == 0) return;
+    if (n == 0) {
+        grid();
+        return;
+    }
     const size_t first = plot.values.size() - n;
     std::vector<ImVec2> points;
     points.reserve(n);
@@ -35,11 +40,18 @@ void LinePlotDrawer::DrawTyped(const LinePlot& plot, DrawContext& ctx) const {
         points.push_back({r.min.x + p.x * r.width(), r.max.y - p.y * r.height()});
     }
     // The area under the line as one quad per segment (a concave polygon cannot be filled at once).
+    // The fill is opaque, drawn without the anti-aliased fringe (which would leave a faint seam on
+    // every edge), and each quad reaches a pixel into the next; the grid goes over it.
     const ImU32 fill = ToU32(plot.fillColour, a);
+    const ImDrawListFlags flags = dl->Flags;
+    dl->Flags &= ~ImDrawListFlags_AntiAliasedFill;
     for (size_t i = 1; i < points.size(); ++i) {
         const ImVec2 p = points[i - 1], q = points[i];
-        dl->AddQuadFilled(p, q, {q.x, r.max.y}, {p.x, r.max.y}, fill);
+        const float over = i + 1 < points.size() ? 1.0f : 0;
+        dl->AddQuadFilled(p, {q.x + over, q.y}, {q.x + over, r.max.y}, {p.x, r.max.y}, fill);
     }
+    dl->Flags = flags;
+    grid();
     const float width = std::max(1.5f, ctx.PixelScale() * 5);
     if (points.size() > 1) dl->AddPolyline(points.data(), int(points.size()), ToU32(plot.lineColour, a), 0, width);
     dl->AddCircleFilled(points.back(), width * 1.6f, ToU32(plot.lineColour, a), 16);

@@ -6,6 +6,7 @@
 #include "platform/widgets/LinePlot.h"
 #include "records/IncomeHistory.h"
 #include "scene/PlayerDriver.h"
+#include "ui/SplashScreen.h"
 #include "ui/StatisticsScreen.h"
 
 namespace drift {
@@ -15,6 +16,7 @@ bool Golden(Color c) { return c.r > 0.75f && c.g > 0.55f && c.b < 0.5f; }
 
 TEST(LinePlotDrawer, DrawsTheHistoryFromTheRightEdge) {
     test::PlayerDriver p;
+    SplashScreen::Instance()->ForceClose();
     IncomeHistory* history = IncomeHistory::Instance();
     for (int i = 0; i < 30; ++i) history->AddSample(100.0 + 100.0 * i);  // half the hour the plot spans
     StatisticsScreen* screen = StatisticsScreen::Instance();

@@ -119,7 +119,7 @@ TEST(LinePlot, PlacesTheNewestValueAtTheRightEdge) {
     EXPECT_FLOAT_EQ(plot.PointAt(2).x, 0);
     EXPECT_FLOAT_EQ(plot.PointAt(6).x, 1);
     for (auto [v, nice] : std::initializer_list<std::pair<double, double>>{
-             {0, 1}, {0.3, 0.5}, {1, 1}, {1.01, 2}, {3, 5}, {7, 10}, {2000, 2000}, {2001, 5000}, {1.2e20, 2e20}})
+             {0, 1}, {0.3, 0.5}, {1, 1}, {1.01, 2}, {2.2, 5}, {7, 10}, {21, 25}, {2000, 2000}, {2001, 2500}, {2600, 5000}, {1.2e20, 2e20}})
         EXPECT_DOUBLE_EQ(LinePlot::NiceCeiling(v), nice) << v;
 }
 

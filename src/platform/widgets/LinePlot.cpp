@@ -21,7 +21,9 @@ Vec2 LinePlot::PointAt(size_t i) const {
 double LinePlot::NiceCeiling(double v) {
     if (!(v > 0) || !std::isfinite(v)) return 1;
     const double power = std::pow(10.0, std::floor(std::log10(v)));
-    for (double step : {1.0, 2.0, 5.0, 10.0}) {
+    for (double step : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        // 2.5 only where it stays a whole number (25, 250, ...).
+        if (step == 2.5 && power < 10) continue;
         // A small tolerance so a value that is already round keeps its top.
         if (v <= step * power * (1 + 1e-12)) return step * power;
     }

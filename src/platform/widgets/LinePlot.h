@@ -19,15 +19,15 @@ public:
     double yMax = 1;
     int gridLines = 4;
     Color lineColour{1, 0.82f, 0.3f, 1};
-    Color fillColour{1, 0.82f, 0.3f, 0.18f};
+    Color fillColour{0.24f, 0.21f, 0.12f, 1};  // under the line; opaque, so its pieces meet without seams
     Color gridColour{1, 1, 1, 0.12f};
 
     // Where value i sits inside the rectangle: x and y from 0 (left, bottom) to 1 (right, top); a
     // value above yMax is held at the top, one below 0 (or not a number) at the bottom.
     Vec2 PointAt(size_t i) const;
 
-    // The smallest 1, 2 or 5 times a power of ten at or above v (1 for v <= 0): a top for the axis
-    // whose grid values read well.
+    // The smallest 1, 2, 2.5 or 5 times a power of ten at or above v (1 for v <= 0; 2.5 only from 25
+    // on): a step for the axis whose grid values read well.
     static double NiceCeiling(double v);
 
     LinePlot() { raycastTarget = false; }
