@@ -9,6 +9,7 @@
 #include "fleet/ShipManager.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Text.h"
+#include "rewards/NumberCounterUpper.h"
 #include "scene/PlayerDriver.h"
 
 namespace drift {
@@ -76,6 +77,22 @@ TEST(NumberNotation, TheChoiceIsAPreferenceWrittenAtOnceAndReadAtStart) {
     Scene::ActiveScope active(scene);
     EXPECT_TRUE(NumberNotation::Instance()->Scientific());
     EXPECT_EQ(CurrencyController::FormatToString(45600), "4.56e4");
+}
+
+// The gold counter at rest (no roll running) takes the new form at once too.
+TEST(NumberNotation, TheGoldCounterAtRestTakesTheNewForm) {
+    PlayerDriver p;
+    p.ledger().AddCurrency(5e6, CurrencyType::Gold, true);
+    NumberCounterUpper* counter = p.scene.Instance<NumberCounterUpper>();
+    ASSERT_TRUE(counter && counter->outputText);
+    ASSERT_GE(p.RunUntil([&] { return counter->lerp >= 1; }, 60), 0);  // the roll has settled
+    const std::string suffix = counter->outputText->text;
+    EXPECT_EQ(suffix.back(), 'm');
+    NumberNotation::Instance()->SetScientific(true);
+    EXPECT_EQ(counter->outputText->text, CurrencyController::GetScientificFormat(counter->current));
+    EXPECT_NE(counter->outputText->text.find('e'), std::string::npos);
+    NumberNotation::Instance()->SetScientific(false);
+    EXPECT_EQ(counter->outputText->text, suffix);
 }
 
 // Every amount already on screen takes the new form: no text shown after the switch still holds a
