@@ -10,6 +10,7 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/Text.h"
 #include "rewards/NumberCounterUpper.h"
+#include "ui/UIScreen.h"
 #include "scene/PlayerDriver.h"
 
 namespace drift {
@@ -95,8 +96,8 @@ TEST(NumberNotation, TheGoldCounterAtRestTakesTheNewForm) {
     EXPECT_EQ(counter->outputText->text, suffix);
 }
 
-// Every amount already on screen takes the new form: no text shown after the switch still holds a
-// suffix amount ("1.23k", "45m"), and switching back brings them back.
+// Every amount already on screen takes the new form: under each screen in turn, no text shown after
+// the switch still holds a suffix amount ("1.23k", "45m"), and switching back brings them back.
 TEST(NumberNotation, ChangingItRedoesTheAmountsAlreadyShown) {
     PlayerDriver p;
     GameManager& gm = p.game();
@@ -115,19 +116,24 @@ TEST(NumberNotation, ChangingItRedoesTheAmountsAlreadyShown) {
         for (const auto& root : p.scene.Roots()) {
             std::vector<Text*> texts;
             root->GetComponentsInChildren<Text>(texts, false);
-            for (const Text* t : texts)
-                if (std::regex_search(t->PlainText(), form)) found.push_back(t->gameObject().Path() + ": " + t->PlainText());
+            for (const Text* t : texts) {
+                const std::string path = t->gameObject().Path(), text = t->PlainText();
+                // Not amounts: a rock's distance in metres, the plot's minutes before now.
+                if (text.rfind("DISTANCE: ", 0) == 0 || path.find("StatisticsScreen/XLabel") != std::string::npos) continue;
+                if (std::regex_search(text, form)) found.push_back(path + ": " + text);
+            }
         }
         return found;
     };
     // The HUD and the field's panels under each screen in turn.
-    for (const char* button : {"Canvas/HUD/AchievementsButton", "Canvas/HUD/UpgradesButton", "Canvas/HUD/ResearchButton",
-                               "Canvas/HUD/ShopButton"}) {
-        SCOPED_TRACE(button);
-        p.Press(button);
+    std::vector<UIScreen*> screens;
+    p.Find("Canvas/Screens")->GetComponentsInChildren<UIScreen>(screens, true);
+    for (UIScreen* screen : screens) {
+        SCOPED_TRACE(screen->gameObject().Path());
+        screen->Open();
         p.scene.Advance(1);
         const std::vector<std::string> before = shown(suffixAmount);
-        EXPECT_FALSE(before.empty());  // the gold counter, the gem label, costs, goals
+        EXPECT_FALSE(before.empty());  // the gold counter and the gem label at least
 
         NumberNotation::Instance()->SetScientific(true);
         p.scene.Step(1.0f / 60);
@@ -138,9 +144,7 @@ TEST(NumberNotation, ChangingItRedoesTheAmountsAlreadyShown) {
         p.scene.Step(1.0f / 60);
         EXPECT_EQ(shown(scientificAmount), std::vector<std::string>{});
         EXPECT_EQ(shown(suffixAmount), before);
-        p.scene.input().PressKey(Key::Escape);  // the back key closes it
-        p.scene.Step(1.0f / 60);
-        p.scene.input().ReleaseKey(Key::Escape);
+        screen->CloseInstant();
         p.scene.Advance(1);
     }
 }
