@@ -7,6 +7,7 @@
 #include "console/VIPBindings.h"
 #include "console/NotificationBindings.h"
 #include "console/ShopBindings.h"
+#include "console/StatisticsBindings.h"
 
 #include <cmath>
 #include <string_view>
@@ -174,6 +175,7 @@ void GameBindings::Register(OperationRegistry& operations, SnapshotRegistry& sna
     TutorialViewBindings::Register(operations, snapshots);
     NotificationBindings::Register(operations, snapshots);
     OptionsBindings::Register(operations, snapshots);
+    StatisticsBindings::Register(operations, snapshots);
 }
 
 // "save": whether the game has loaded, when the player last left (saved form), whether saving is

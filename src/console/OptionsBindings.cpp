@@ -13,6 +13,7 @@
 #include "platform/widgets/Toggle.h"
 #include "ui/AudioManager.h"
 #include "ui/FeedbackMenu.h"
+#include "ui/NumberNotation.h"
 #include "ui/OptionsMenu.h"
 #include "ui/SplashScreen.h"
 #include "ui/UIScreen.h"
@@ -89,6 +90,11 @@ void OptionsBindings::Register(OperationRegistry& operations, SnapshotRegistry& 
         {"fps"});
     operations.RegisterMethod("OptionsMenu.OpenMessenger", &O::OpenMessenger, {});
 
+    // The number form: SetScientific true|false, or Toggle.
+    operations.RegisterMethod("NumberNotation.SetScientific", &NumberNotation::SetScientific, {"scientific"});
+    operations.RegisterMethod("NumberNotation.Toggle", &NumberNotation::Toggle, {});
+    operations.RegisterMethod("NumberNotation.Scientific", &NumberNotation::Scientific, {});
+
     operations.RegisterMethod("FeedbackMenu.Check", &F::Check, {});
     operations.RegisterMethod("FeedbackMenu.OnSelectRating", &F::OnSelectRating, {});
     operations.RegisterMethod("FeedbackMenu.Invited", &F::Invited, {});
@@ -162,6 +168,10 @@ void OptionsBindings::Register(OperationRegistry& operations, SnapshotRegistry& 
                        {"links", {{"chat", !options->chatLink.empty()}, {"messenger", !options->messengerLink.empty()}}},
                        {"openedLinks", opened},
                        {"browserOpened", app ? json(app->openedUrls) : json(nullptr)}};
+        if (const NumberNotation* n = scene.Instance<NumberNotation>())
+            result["notation"] = {{"scientific", n->Scientific()},
+                                  {"preference", n->StoredPreference()},
+                                  {"switchShows", n->scientificShown && n->scientificShown->activeSelf() ? "scientific" : "suffix"}};
         if (const F* f = scene.Instance<F>()) result["feedback"] = Feedback(scene, *f);
         if (const S* s = scene.Instance<S>()) result["splash"] = {{"showing", s->Showing()}, {"message", s->Message()}};
         return result;

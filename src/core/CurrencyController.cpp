@@ -60,7 +60,10 @@ CurrencyControllerStatics& CurrencyController::Statics() {
     return Scene::Active()->Statics<CurrencyControllerStatics>();
 }
 
-void CurrencyController::Awake() { scene().SetInstance(this); }
+void CurrencyController::Awake() {
+    scene().SetInstance(this);
+    notation_.Bind(Statics().OnNotationChanged, [this] { RefreshDiamondLabel(); });
+}
 
 void CurrencyController::Start() {
     if (wasLoaded) return;
@@ -276,7 +279,7 @@ Routine CurrencyController::RecoverFromBadGoldLoad() {
 // ---- Displays ----------------------------------------------------------------------------------
 
 void CurrencyController::RefreshDiamondLabel() {
-    if (topCurrencyAmountDiamonds) topCurrencyAmountDiamonds->SetText(CurrencyToString(totalDiamonds));
+    if (topCurrencyAmountDiamonds) topCurrencyAmountDiamonds->SetText(FormatToString(totalDiamonds));
 }
 
 void CurrencyController::Notify(const std::string& text) { MessageLine::Display(scene(), text); }

@@ -64,8 +64,8 @@ public:
     // Recovery from gold that loaded as NaN or infinite: message, ResetMoney, eight hours of gold.
     void SetupAfterReset();
 
-    // Text forms. FormatToString follows the scene's useScientific flag (CurrencyControllerStatics); the diamond label
-    // and augment counts always use CurrencyToString.
+    // Text forms. FormatToString follows the scene's useScientific flag (CurrencyControllerStatics), the
+    // player's notation preference; every amount on screen goes through it, the gem label included.
     static std::string CurrencyToString(double value) { return NumberFormat::CurrencyToString(value); }
     static std::string PerSecCurrencyToString(double value) { return NumberFormat::CurrencyToString(value); }
     static std::string GetScientificFormat(double value) { return NumberFormat::GetScientificFormat(value); }
@@ -113,6 +113,8 @@ private:
     // The gold counter jumps to gold instead of rolling to it.
     void ResetShownGold(double gold);
     void Notify(const std::string& text);
+
+    ScopedSubscription<> notation_;
 };
 
 }  // namespace drift

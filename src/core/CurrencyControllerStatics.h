@@ -24,8 +24,16 @@ struct CurrencyControllerStatics {
     // The recovery from gold that loaded as NaN asks for this many hours of the field's gold per
     // second; the game manager pays it. Without a listener nothing is paid.
     Event<float> OnPayHoursOfGold;
-    // Selects the scientific number form for every amount on screen; nothing in the game sets it.
+    // Selects the scientific number form for every amount on screen (the player's notation preference,
+    // ui/NumberNotation). Change it through SetScientific so the texts already shown are redone.
     bool useScientific = false;
+    // The number form changed: whatever shows an amount formats it again.
+    Event<> OnNotationChanged;
+    void SetScientific(bool on) {
+        if (useScientific == on) return;
+        useScientific = on;
+        OnNotationChanged.Raise();
+    }
 };
 
 }  // namespace drift

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/CurrencyController.h"
 #include "core/IScreen.h"
-#include "core/NumberFormat.h"
 #include "core/SaveManager.h"
 #include "core/Sounds.h"
 #include "expeditions/EventBodyWriter.h"
@@ -240,7 +240,7 @@ void EventController::SetupLoss() {
     lastLosses = GetLosses();
     BuildLostShips(lastLosses);
     salvage = CalculateSalvage(lastLosses);
-    if (salvagedText) salvagedText->text = NumberFormat::CurrencyToString(salvage);
+    if (salvagedText) salvagedText->text = CurrencyController::FormatToString(salvage);
 }
 
 void EventController::SelectOption(int option) {

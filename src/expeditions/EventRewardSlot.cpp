@@ -1,6 +1,6 @@
 #include "expeditions/EventRewardSlot.h"
 
-#include "core/NumberFormat.h"
+#include "core/CurrencyController.h"
 #include "core/FieldIncomeStatics.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/GameObject.h"
@@ -47,7 +47,7 @@ void EventRewardSlot::Setup(RewardType type, int32_t count, Tier quality, Augmen
             ShowIcon(vipSprite);
             break;
     }
-    if (countText) countText->text = NumberFormat::CurrencyToString(shown);
+    if (countText) countText->text = CurrencyController::FormatToString(shown);
 }
 
 }  // namespace drift

@@ -1,6 +1,6 @@
 #include "expeditions/EventShipSelection.h"
 
-#include "core/NumberFormat.h"
+#include "core/CurrencyController.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
@@ -30,8 +30,8 @@ void EventShipSelection::Setup(int32_t index, SelectCallback onSelect, const std
     const int32_t left = Available(index, currentSelection);
     if (shipImage) shipImage->sprite = ships->GetUISprite(index);
     if (shipName) shipName->text = ships->GetShip(index).shipName;
-    if (shipCount) shipCount->text = NumberFormat::CurrencyToString(left);
-    if (shipCE) shipCE->text = "COMBAT EFFECT: " + NumberFormat::CurrencyToString(ships->GetCombatEffect(index));
+    if (shipCount) shipCount->text = CurrencyController::FormatToString(left);
+    if (shipCE) shipCE->text = "COMBAT EFFECT: " + CurrencyController::FormatToString(ships->GetCombatEffect(index));
     if (lockedPanel) lockedPanel->SetActive(locked);
     if (button) button->interactable = !locked && left > 0;
 }

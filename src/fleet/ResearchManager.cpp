@@ -41,11 +41,13 @@ void ResearchManager::Awake() { scene().SetInstance<ResearchManager>(this); }
 
 void ResearchManager::OnEnable() {
     secondTick_.Bind(GameTick::Of(scene()).OnSecondUpdate, [this] { CheckResearchProgress(); });
+    notation_.Bind(scene().Statics<CurrencyControllerStatics>().OnNotationChanged, [this] { RefreshSlots(); });
     if (hurryOnCooldown) SubscribeCooldown();
 }
 
 void ResearchManager::OnDisable() {
     secondTick_.Reset();
+    notation_.Reset();
     cooldownTick_.Reset();
 }
 

@@ -143,6 +143,7 @@ private:
     void ClearSlots();
 
     ScopedSubscription<> secondTick_;
+    ScopedSubscription<> notation_;  // the number form changed: costs again
     ScopedSubscription<> cooldownTick_;
 };
 

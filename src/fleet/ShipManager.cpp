@@ -45,9 +45,16 @@ void ShipManager::Awake() { scene().SetInstance<ShipManager>(this); }
 
 void ShipManager::OnEnable() {
     secondUpdate_.Bind(GameTick::Of(scene()).OnSecondUpdate, [this] { OnSecondUpdate(); });
+    notation_.Bind(scene().Statics<CurrencyControllerStatics>().OnNotationChanged, [this] { Refresh(); });
 }
-void ShipManager::OnDisable() { secondUpdate_.Reset(); }
-void ShipManager::OnDestroy() { secondUpdate_.Reset(); }
+void ShipManager::OnDisable() {
+    secondUpdate_.Reset();
+    notation_.Reset();
+}
+void ShipManager::OnDestroy() {
+    secondUpdate_.Reset();
+    notation_.Reset();
+}
 
 void ShipManager::OnSecondUpdate() {
     if (upgradesUI && upgradesUI->IsOpen()) Refresh();

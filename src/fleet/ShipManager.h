@@ -149,6 +149,7 @@ private:
     void KeepReachable(int index, const SaveDataWrapper& data);
 
     ScopedSubscription<> secondUpdate_;
+    ScopedSubscription<> notation_;  // the number form changed: prices again
 };
 
 }  // namespace drift

@@ -8,6 +8,7 @@
 #include "frontend/HighlightDrawer.h"
 #include "frontend/ImageDrawer.h"
 #include "frontend/InputFieldDrawer.h"
+#include "frontend/LinePlotDrawer.h"
 #include "frontend/ParticleDrawer.h"
 #include "frontend/PathLineDrawer.h"
 #include "frontend/ScrollViewDrawer.h"
@@ -40,6 +41,7 @@ SceneRenderer::SceneRenderer() : field_(drawers_), interface_(drawers_) {
     drawers_.Add<BurstTrail, BurstTrailDrawer>();
     drawers_.Add<Text, TextDrawer>();
     drawers_.Add<Slider, SliderDrawer>();
+    drawers_.Add<LinePlot, LinePlotDrawer>();
     drawers_.Add<Toggle, ToggleDrawer>();
     drawers_.Add<InputField, InputFieldDrawer>();
     drawers_.Add<ScrollView, ScrollViewDrawer>();

@@ -22,7 +22,7 @@ void AugmentSlot::Setup(AugmentEffect effect, Tier tier, AugmentSelectionMenu* m
 
 void AugmentSlot::Refresh() {
     AugmentManager* stock = AugmentManager::Instance();
-    if (countText) countText->SetText(CurrencyController::CurrencyToString(stock ? stock->GetCount(augmentEffect, augmentTier) : 0));
+    if (countText) countText->SetText(CurrencyController::FormatToString(stock ? stock->GetCount(augmentEffect, augmentTier) : 0));
 }
 
 void AugmentSlot::Select() {

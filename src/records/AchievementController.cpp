@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CurrencyController.h"
+#include "core/CurrencyControllerStatics.h"
 #include "core/IScreen.h"
 #include "core/Sounds.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +26,8 @@ AchievementController* AchievementController::Instance() {
 
 void AchievementController::Awake() {
     scene().SetInstance(this);
+    // Goals and counts are amounts: a change of the number form redoes them at once.
+    notation_.Bind(scene().Statics<CurrencyControllerStatics>().OnNotationChanged, [this] { Setup(); });
     for (size_t i = 0; i < achievements.size(); ++i) {
         const Achievement& a = achievements[i];
         if (!achievementDictionary.emplace(a.id, i).second) continue;

@@ -10,6 +10,7 @@
 
 #include "core/ISaveLoad.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Scene.h"
 #include "records/Achievement.h"
 
@@ -60,6 +61,8 @@ private:
     Achievement* FindMutable(const std::string& id);
     double StatOf(const Achievement& a) const;
     Routine RefreshWhileOpen();
+
+    ScopedSubscription<> notation_;
 };
 
 }  // namespace drift

@@ -19,6 +19,10 @@ void NumberCounterUpper::FollowGold() {
     CurrencyControllerStatics& ledger = scene().Statics<CurrencyControllerStatics>();
     goldShown_.Bind(ledger.OnGoldShown, [this](double gold) { SetVisualUpdate(gold); });
     goldReset_.Bind(ledger.OnGoldReset, [this](double gold) { ResetCounter(gold); });
+    // A counter at rest shows its figure again in the new number form.
+    notation_.Bind(ledger.OnNotationChanged, [this] {
+        if (outputText) outputText->SetText(CurrencyController::FormatToString(current));
+    });
 }
 
 void NumberCounterUpper::Update() {

@@ -39,6 +39,7 @@ protected:
 private:
     ScopedSubscription<double> goldShown_;
     ScopedSubscription<double> goldReset_;
+    ScopedSubscription<> notation_;
 };
 
 }  // namespace drift

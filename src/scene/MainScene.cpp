@@ -24,9 +24,11 @@
 #include "scene/SceneContent.h"
 #include "scene/ScreensBuilder.h"
 #include "scene/TutorialBuilder.h"
+#include "scene/StatisticsBuilder.h"
 #include "scene/TutorialPresenterBuilder.h"
 #include "scene/TutorialViewBuilder.h"
 #include "scene/VIPBuilder.h"
+#include "ui/NumberNotation.h"
 
 namespace drift {
 
@@ -48,6 +50,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
     const SceneContent content = SceneContent::Load(dataDir);
     MainSceneParts parts;
     scene.Build([&] {
+        NumberNotation::ApplyPreference(scene);  // before any amount is formatted
         BuildSaveManager(scene, content);
         BuildPersistentHolder(scene);
         ManagersBuilder::Build(scene, content, parts);
@@ -71,6 +74,7 @@ void BuildMainScene(Scene& scene, const std::string& dataDir) {
         BoostsBuilder::Build(scene, content, parts);
         OptionsBuilder::Build(scene, content, parts);
         ReadabilityBuilder::Build(scene, parts);
+        StatisticsBuilder::Build(scene, content, parts);
         // Over the game, under the adverts' canvas (the last root).
         OptionsBuilder::BuildSplash(scene, content);
         AdvertsBuilder::Build(scene, content, parts);

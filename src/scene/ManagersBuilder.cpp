@@ -9,6 +9,7 @@
 #include "fleet/ShipManager.h"
 #include "platform/engine/GameObject.h"
 #include "records/AchievementController.h"
+#include "records/IncomeHistory.h"
 #include "records/StatTracker.h"
 #include "rewards/AdHub.h"
 #include "rewards/AdPlacement.h"
@@ -41,6 +42,7 @@ void ManagersBuilder::Build(Scene& scene, const SceneContent& content, MainScene
     debris->debrisTemplates = content.debris;
     parts.currency = Manager<CurrencyController>(scene, "CurrencyController");
     Manager<StatTracker>(scene, "StatTracker")->ids = content.achievements.statistics;
+    Manager<IncomeHistory>(scene, "IncomeHistory");
     parts.achievements = Manager<AchievementController>(scene, "AchievementController");
     parts.achievements->achievements = content.achievements.achievements;
     Manager<TutorialManager>(scene, "TutorialManager")->allStages = content.tutorial.stages;

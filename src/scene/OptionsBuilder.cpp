@@ -62,9 +62,9 @@ Button* SwitchRow(Scene& scene, GameObject* root, const std::string& name, float
     return button;
 }
 
-Button* LinkButton(Scene& scene, GameObject* root, const std::string& name, float y, const std::string& caption,
-                   Color colour, bool shown) {
-    Button* b = UiFactory::MakeButton(scene, root, name, {0, y}, {760, 130}, colour, caption, 48);
+Button* LinkButton(Scene& scene, GameObject* root, const std::string& name, Vec2 at, float width,
+                   const std::string& caption, Color colour, bool shown) {
+    Button* b = UiFactory::MakeButton(scene, root, name, at, {width, 130}, colour, caption, 48);
     if (!shown) b->gameObject().SetActive(false);
     return b;
 }
@@ -77,29 +77,30 @@ void BuildOptionsScreen(Scene& scene, const SceneContent& content, MainScenePart
     options->messengerLink = content.settings.messengerLink;
 
     Button* sound = SwitchRow(scene, node, "Sound", 380, "SOUND", "sound", options->soundOn, options->soundOff);
-    Button* music = SwitchRow(scene, node, "Music", 210, "MUSIC", "music", options->musicOn, options->musicOff);
-    Button* reminders = SwitchRow(scene, node, "Reminders", 40, "REMINDERS", "info", options->notificationsOn,
+    Button* music = SwitchRow(scene, node, "Music", 230, "MUSIC", "music", options->musicOn, options->musicOff);
+    Button* reminders = SwitchRow(scene, node, "Reminders", 80, "REMINDERS", "info", options->notificationsOn,
                                   options->notificationsOff);
     sound->AddListener([options] { options->ToggleSound(); });
     music->AddListener([options] { options->ToggleMusic(); });
     reminders->AddListener([options] { options->ToggleNotifications(); });
     // The window's drawing rate: "On" shows 60 frames a second, "Off" 30.
-    Button* frameRate = SwitchRow(scene, node, "FrameRate", -130, "FRAME RATE", "play", options->frameRate60,
+    Button* frameRate = SwitchRow(scene, node, "FrameRate", -70, "FRAME RATE", "play", options->frameRate60,
                                   options->frameRate30, "60 FPS", "30 FPS");
     frameRate->AddListener([options] { options->ToggleFrameRate(); });
 
-    Button* rate = LinkButton(scene, node, "FeedbackButton", -350, "RATE DRIFT", kFeedbackColour, true);
+    // The number form's row (-220) and the readability button (-550) are added by their own builders.
+    Button* rate = LinkButton(scene, node, "FeedbackButton", {0, -400}, 760, "RATE DRIFT", kFeedbackColour, true);
     rate->AddListener([feedback] { feedback->OpenMainForm(); });
     feedback->formButton = &rate->gameObject();
 
     const bool chat = !content.settings.chatLink.empty(), messenger = !content.settings.messengerLink.empty();
-    LinkButton(scene, node, "ChatButton", -510, "PLAYERS' CHAT", kLinkColour, chat)
+    LinkButton(scene, node, "ChatButton", {-195, -700}, 370, "PLAYERS' CHAT", kLinkColour, chat)
         ->AddListener([options] { options->OpenDiscord(); });
-    LinkButton(scene, node, "MessengerButton", -670, "MESSENGER", kLinkColour, messenger)
+    LinkButton(scene, node, "MessengerButton", {195, -700}, 370, "MESSENGER", kLinkColour, messenger)
         ->AddListener([options] { options->OpenMessenger(); });
     // Rows below the message line's place (y 480..640), which draws over screens.
     Text* note = UiFactory::Label(scene, node, "Note", {0, -kTop + 140}, {960, 120}, 34,
-                                  "Sound, music, reminders and the frame rate are kept on this device.");
+                                  "These options are kept on this device.");
     note->color = kMuted;
     node->SetActive(false);
 

@@ -4,7 +4,7 @@
 //                                   Badge invites feedback
 //   Canvas/Screens/OptionsScreen    Sound, Music, Reminders (each a switch with On and Off), then
 //                                   FeedbackButton, ChatButton, MessengerButton (a link without a
-//                                   setting has no button)
+//                                   setting has no button); Notation (NUMBERS) is StatisticsBuilder's
 //   Canvas/Screens/FeedbackScreen   Status, Stars/Star1..5, Comment, Reward, SendButton, Sending
 //   Canvas/Screens/FeedbackThanks, FeedbackError, FeedbackPraise (its StoreButton)
 //   SplashCanvas/Splash             the splash, last root, over everything

@@ -82,7 +82,7 @@ void ReadabilityBuilder::Build(Scene& scene, MainSceneParts& parts) {
     UiFactory::Label(scene, node, "Kept", {0, -kTop + 140}, {960, 120}, 34, "Kept on this device.")->color = kMuted;
     node->SetActive(false);
 
-    Button* open = UiFactory::MakeButton(scene, &options->gameObject(), "ReadabilityButton", {0, -660}, {760, 130},
+    Button* open = UiFactory::MakeButton(scene, &options->gameObject(), "ReadabilityButton", {0, -550}, {760, 130},
                                          kLinkColour, "READABILITY", 48);
     open->AddListener([menu] { menu->Open(); });
 }

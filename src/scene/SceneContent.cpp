@@ -57,6 +57,7 @@ SceneContent SceneContent::Load(const std::string& dataDir) {
     c.reminders = Notification::LoadFile(Join(dataDir, "notifications.json"));
     c.settings = ShellSettings::LoadFile(Join(dataDir, "settings.json"));
     c.options = OptionsTexts::LoadFile(Join(dataDir, "options.json"));
+    c.statistics = StatisticsTexts::LoadFile(Join(dataDir, "statistics.json"), c.achievements.statistics);
     c.CheckReferences();
     return c;
 }

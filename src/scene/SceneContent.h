@@ -29,6 +29,7 @@
 #include "scene/FieldLayout.h"
 #include "ui/GalaxyTemplate.h"
 #include "ui/OptionsTexts.h"
+#include "ui/StatisticsTexts.h"
 #include "ui/ShellSettings.h"
 #include "ui/SoundCatalogue.h"
 
@@ -63,6 +64,7 @@ struct SceneContent {
     std::vector<Notification> reminders;
     ShellSettings settings;
     OptionsTexts options;
+    StatisticsTexts statistics;
 
     static SceneContent Load(const std::string& dataDir);
     // The data folder of this build.

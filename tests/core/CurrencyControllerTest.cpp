@@ -191,12 +191,16 @@ TEST_F(LedgerTest, GainLabelsAreReusedAfterOneSecondAndDrawnOnTop) {
     EXPECT_EQ(ledger->popoffPool.size(), 1u);
 }
 
-TEST_F(LedgerTest, GainLabelTextFollowsTheScientificFlagButDiamondsDoNot) {
+// The number form is the player's choice for every amount on screen, the gem label included; a
+// change of it redoes the gem label at once.
+TEST_F(LedgerTest, GainAndGemLabelsFollowTheScientificFlag) {
     Begin();
     scene.Statics<CurrencyControllerStatics>().useScientific = true;
     ledger->totalDiamonds = 12345;
     ledger->AddGoldWithEffect(12345);
     EXPECT_EQ(LabelAt(0)->text, "1.23e4");
+    EXPECT_EQ(diamondLabel->text, "1.23e4");
+    scene.Statics<CurrencyControllerStatics>().SetScientific(false);
     EXPECT_EQ(diamondLabel->text, "12.3k");
 }
 
