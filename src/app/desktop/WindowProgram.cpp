@@ -7,10 +7,12 @@
 #include <chrono>
 #include <memory>
 #include <cstdio>
+#include <random>
 #include <thread>
 
 #include "app/desktop/DesktopPrograms.h"
 #include "app/desktop/GameSession.h"
+#include "app/desktop/WindowRecording.h"
 #include "console/CommandLine.h"
 #include "core/GameIdentity.h"
 #include "frontend/FrameRenderer.h"
@@ -67,9 +69,14 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
     int status = 0;
     {
         // The game first: a data folder another drift holds stops here, before any window shows.
+        std::unique_ptr<WindowRecording> recording;  // --record: the inputs to a file
         std::unique_ptr<GameSession> game;
         try {
-            game = std::make_unique<GameSession>(DataFolder::Find(GameIdentity::kFolderName, options.dataDir), options.seed, true, options.contentDir);
+            const auto dataDir = DataFolder::Find(GameIdentity::kFolderName, options.dataDir);
+            if (!options.record.empty())
+                recording = std::make_unique<WindowRecording>(options.record, options.seed.value_or(std::random_device{}()), options.contentDir);
+            game = std::make_unique<GameSession>(dataDir, recording ? std::optional(recording->seed()) : options.seed, true, options.contentDir,
+                                                 [&](Services& s) { if (recording) recording->Adjust(s, dataDir); });
         } catch (const std::exception& e) {
             std::fprintf(stderr, "drift: %s\n", e.what());
             SDL_Quit();
@@ -96,12 +103,14 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
         while (running && !(stopRequested && stopRequested())) {
             const auto now = Clock::now();
             const double realNow = std::chrono::duration<double>(now - start).count();
+            if (recording) recording->Time(now - start);
             int winW = 1, winH = 1, outW = 1, outH = 1;
             SDL_GetWindowSize(w.window, &winW, &winH);
             SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
             const float sx = float(outW) / float(std::max(winW, 1)), sy = float(outH) / float(std::max(winH, 1));
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
+                if (recording) recording->Event(e, sx, sy);
                 switch (input.Handle(e, sx, sy, realNow)) {
                     case SdlInput::Signal::Quit: running = false; break;
                     case SdlInput::Signal::Pause:
@@ -130,6 +139,7 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 continue;
             }
+            if (recording) recording->Step(outW, outH);
             pointer.SetView(ViewMapping(outW, outH));
             pointer.BeginFrame(realDt, realNow);
             if (reels) reels->Tick(realDt);
@@ -140,6 +150,7 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
             SDL_RenderPresent(w.renderer);
             if (!w.vsync) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / target));
         }
+        if (recording) recording->Finish(scene);
         std::string problem = session.Finish();
         if (!problem.empty()) {
             std::fprintf(stderr, "drift: %s\n", problem.c_str());
