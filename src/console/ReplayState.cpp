@@ -19,6 +19,8 @@ json ReplayState::Of(Scene& scene) {
     state["frame"] = scene.time().frameCount;
     if (scene.services().trustedClock) state["clock"] = scene.services().trustedClock->Now().ToString();
     if (state.contains("save") && state["save"].is_object()) state["save"].erase("loadedFrom");
+    // The links a test's app bridge kept: the window's own bridge opens them and keeps none.
+    if (state.contains("options") && state["options"].is_object()) state["options"].erase("browserOpened");
     return state;
 }
 

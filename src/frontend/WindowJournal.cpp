@@ -102,6 +102,8 @@ void WindowJournal::MakeRepeatable(Services& s) {
     s.reachability = std::make_unique<FixedReachability>();
     s.webForm = std::make_unique<UnavailableWebForm>();
     s.video = std::make_unique<NoVideoSource>();
+    // Whether this desktop shows notifications is the machine's answer, not the player's input.
+    s.reminders = std::make_unique<RecordingReminders>();
 }
 
 }  // namespace drift

@@ -45,7 +45,8 @@ public:
     }
     // A recorded game's services that would not come back the same in a replay, made repeatable
     // (for the recording and its replay alike): adverts from the local sponsor reel, the network
-    // taken as reachable, no feedback poster, no video.
+    // taken as reachable, no feedback poster, no video, reminders kept in the game (no desktop
+    // notifications: whether the desktop shows them is the machine's answer).
     static void MakeRepeatable(Services& services);
 
 private:

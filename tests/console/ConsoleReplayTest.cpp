@@ -99,9 +99,9 @@ TEST_F(ConsoleReplayFixture, AGameFromAnExistingSaveCarriesItAndReplaysFromIt) {
 
 TEST_F(ConsoleReplayFixture, AnotherEndStateFailsNamingTheFirstDifference) {
     ASSERT_EQ(Record(kSession), 0) << err.str();
-    // A tampered recording: one tap fewer is another game.
+    // A tampered recording: a little more gold is another game.
     std::string text = Read(recording);
-    text.replace(text.find("repeat 12"), 9, "repeat 11");
+    text.replace(text.find("AddCurrency 100000"), 18, "AddCurrency 100001");
     const fs::path tampered = scratch.path() / "tampered.replay";
     std::ofstream(tampered, std::ios::binary) << text;
     EXPECT_EQ(Replay(tampered), 1);

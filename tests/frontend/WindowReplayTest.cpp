@@ -16,6 +16,7 @@
 #include "console/HeadlessProgram.h"
 #include "console/ReplayFile.h"
 #include "console/ReplayProgram.h"
+#include "console/ReplayStart.h"
 #include "console/ReplayState.h"
 #include "console/ScratchFolder.h"
 #include "console/WidgetInspector.h"
@@ -41,6 +42,11 @@ struct RecordedWindow {
     Scene& scene;
     PointerRouter pointer{scene};
     SdlInput input{scene, pointer};
+    // As the window does once it is open: the sponsor reel may show.
+    bool reelsShown = [this] {
+        if (LocalReelNetwork* reels = scene.services().localReels()) reels->SetDisplayProblem("");
+        return true;
+    }();
     Duration now{}, last{};
     bool paused = false;
     int turn = 0;
@@ -203,6 +209,7 @@ TEST_F(WindowReplayFixture, AGamePlayedThroughTheWindowsInputReplaysHeadlessToTh
 
     // Headless, on a scratch folder: the same state to the last digit.
     ScratchFolder replayData("drift-window-replay-data");
+    ReplayStart::InstallFiles(r, replayData.path());
     std::ostringstream err;
     EXPECT_EQ(ReplayWindow(r, replayData.path(), "", err), after);
 
@@ -231,10 +238,11 @@ TEST_F(WindowReplayFixture, ABadWindowLineNamesItsLine) {
     const struct {
         std::string from, to, message;
     } cases[] = {
-        {"step ", "stride ", "unknown window line \"stride\""},
-        {"view 540 960", "view 540", "expected \"view W H\""},
-        {"view 540 960", "view 0 960", "the view has no area"},
-        {"t ", "t -", "the time runs backwards"},
+        {"\nstep ", "\nstride ", "unknown window line \"stride\""},
+        {"\nview 540 960", "\nview 540", "expected \"view W H\""},
+        {"\nview 540 960", "\nview 0 960", "the view has no area"},
+        {"\nt ", "\nt -", "the time runs backwards"},
+        {"\nstep ", "\nstep x", "the frame time \"x"},
     };
     for (const auto& c : cases) {
         std::string text = good;
