@@ -94,7 +94,15 @@ void WindowJournal::Step(int outW, int outH) {
         h_ = outH;
         Write("view " + std::to_string(outW) + " " + std::to_string(outH));
     }
-    Write("step " + std::to_string(std::chrono::nanoseconds(current_ - previous_).count()));
+    const int64_t dt = std::chrono::nanoseconds(current_ - previous_).count();
+    // Most turns do nothing but a frame right after the turn before: one line for both.
+    if (!turnStamped_ && current_ - stamped_ == current_ - previous_) {
+        turnStamped_ = true;
+        stamped_ = current_;
+        out_("f " + std::to_string(dt));
+        return;
+    }
+    Write("step " + std::to_string(dt));
 }
 
 void WindowJournal::MakeRepeatable(Services& s) {

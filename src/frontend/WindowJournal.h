@@ -12,6 +12,7 @@
 //   quit            the window was closed
 //   view W H        the output size the frames route the pointer over, from here on
 //   step NS         one game frame, NS nanoseconds after the previous turn (the frame's real dt)
+//   f NS            a turn of nothing but a frame, right after a written turn: "t NS" and "step NS"
 // Times are the loop's own steady-clock readings, so the frame times and the pointer's times replay
 // to the bit; the clocks read the recorded start plus the turn's time (ClockMicros).
 #include <SDL.h>

@@ -76,20 +76,42 @@ void WindowReplayer::Handle(const SDL_Event& e) {
     }
 }
 
+void WindowReplayer::Advance(int64_t ns) {
+    if (ns < 0) throw std::invalid_argument("the time runs backwards");
+    now_ += std::chrono::steady_clock::duration(ns);
+    setClocks_(WindowJournal::ClockMicros(now_));
+}
+
+void WindowReplayer::Frame(int64_t ns) {
+    if (w_ < 1) throw std::invalid_argument("a frame before the first view");
+    if (paused_) throw std::invalid_argument("a frame while the game is paused");
+    if (ns < 0) throw std::invalid_argument("the frame time is negative");
+    // The window loop's own arithmetic on its steady-clock readings.
+    const float dt = std::min(std::chrono::duration<float>(std::chrono::steady_clock::duration(ns)).count(), 0.1f);
+    const double now = std::chrono::duration<double>(now_).count();
+    pointer_.SetView(ViewMapping(w_, h_));
+    pointer_.BeginFrame(dt, now);
+    if (LocalReelNetwork* reels = scene_.services().localReels()) reels->Tick(dt);
+    scene_.Step(dt, dt);
+    ++steps_;
+}
+
 void WindowReplayer::Apply(const std::string& line) {
     const std::vector<std::string> w = Words(line);
     if (w.empty()) throw std::invalid_argument("an empty line");
     const std::string& kind = w[0];
     // The events of the turn the window closed in are still handled; no turn comes after it.
-    if (quit_ && (kind == "t" || kind == "step")) throw std::invalid_argument("\"" + kind + "\" after \"quit\"");
+    if (quit_ && (kind == "t" || kind == "step" || kind == "f")) throw std::invalid_argument("\"" + kind + "\" after \"quit\"");
     SDL_Event e;
     std::memset(&e, 0, sizeof e);
     if (kind == "t") {
         Expect(w, 2, "t NANOSECONDS");
+        Advance(Number<int64_t>(w[1], "the time"));
+    } else if (kind == "f") {
+        Expect(w, 2, "f NANOSECONDS");
         const int64_t ns = Number<int64_t>(w[1], "the time");
-        if (ns < 0) throw std::invalid_argument("the time runs backwards");
-        now_ += std::chrono::steady_clock::duration(ns);
-        setClocks_(WindowJournal::ClockMicros(now_));
+        Advance(ns);
+        Frame(ns);
     } else if (kind == "scale") {
         Expect(w, 3, "scale SX SY");
         sx_ = Float(w[1], "the scale");
@@ -145,19 +167,7 @@ void WindowReplayer::Apply(const std::string& line) {
         if (w_ < 1 || h_ < 1) throw std::invalid_argument("the view has no area");
     } else if (kind == "step") {
         Expect(w, 2, "step NANOSECONDS");
-        if (w_ < 1) throw std::invalid_argument("a step before the first view");
-        if (paused_) throw std::invalid_argument("a step while the game is paused");
-        const int64_t ns = Number<int64_t>(w[1], "the frame time");
-        if (ns < 0) throw std::invalid_argument("the frame time is negative");
-        // The window loop's own arithmetic on its steady-clock readings.
-        const float dt =
-            std::min(std::chrono::duration<float>(std::chrono::steady_clock::duration(ns)).count(), 0.1f);
-        const double now = std::chrono::duration<double>(now_).count();
-        pointer_.SetView(ViewMapping(w_, h_));
-        pointer_.BeginFrame(dt, now);
-        if (LocalReelNetwork* reels = scene_.services().localReels()) reels->Tick(dt);
-        scene_.Step(dt, dt);
-        ++steps_;
+        Frame(Number<int64_t>(w[1], "the frame time"));
     } else {
         throw std::invalid_argument("unknown window line \"" + kind + "\"");
     }

@@ -27,6 +27,8 @@ public:
 
 private:
     void Handle(const SDL_Event& e);
+    void Advance(int64_t ns);
+    void Frame(int64_t ns);
 
     Scene& scene_;
     std::function<void(int64_t)> setClocks_;

@@ -238,11 +238,12 @@ TEST_F(WindowReplayFixture, ABadWindowLineNamesItsLine) {
     const struct {
         std::string from, to, message;
     } cases[] = {
-        {"\nstep ", "\nstride ", "unknown window line \"stride\""},
+        {"\nf ", "\nstride ", "unknown window line \"stride\""},
         {"\nview 540 960", "\nview 540", "expected \"view W H\""},
         {"\nview 540 960", "\nview 0 960", "the view has no area"},
         {"\nt ", "\nt -", "the time runs backwards"},
-        {"\nstep ", "\nstep x", "the frame time \"x"},
+        {"\nf ", "\nf x", "the time \"x"},
+        {"\nview 540 960\n", "\nscale 1 1\n", "a frame before the first view"},
     };
     for (const auto& c : cases) {
         std::string text = good;
