@@ -42,7 +42,7 @@ const char* CommandLine::Usage() {
            "       drift --frame-stats N [--size WxH] [--data-dir DIR]\n"
            "       drift --export FILE | --import FILE [--data-dir DIR]\n"
            "       drift [--headless] --record FILE [--data-dir DIR] [--seed N]\n"
-           "       drift --replay FILE [--expect STATEFILE] [--data-dir EMPTYDIR]\n"
+           "       drift --replay FILE [--expect STATEFILE] [--partial] [--data-dir EMPTYDIR]\n"
            "  (no mode)          play the game (in a window); closing it or Ctrl-C saves and quits\n"
            "  --headless         the console: one command a line on standard input, one JSON reply a line\n"
            "  --script FILE      with --headless: read the commands from FILE; with --screenshot: run\n"
@@ -62,6 +62,7 @@ const char* CommandLine::Usage() {
            "  --replay FILE      play a recording back headless at full speed on a scratch data folder and\n"
            "                     print its end state (JSON); exit 1 when it differs from the recorded one\n"
            "  --expect FILE      with --replay: the end state must also equal FILE's JSON\n"
+           "  --partial          with --replay: play a recording cut short (the game crashed) as far as it goes\n"
            "  --size WxH         window or picture size in pixels (default 540x960)\n"
            "  --data-dir DIR     keep the save and preferences in DIR instead of $XDG_DATA_HOME/drift\n"
            "  --content-dir DIR  read the game's content (data/*.json) from DIR; else $DRIFT_CONTENT_DIR,\n"
@@ -138,6 +139,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--expect") {
             cl.expect = value();
             if (cl.expect.empty()) throw std::invalid_argument("--expect needs a file");
+        } else if (a == "--partial") {
+            cl.partial = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else {
@@ -172,8 +175,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (!cl.replay.empty() && (headlessAsked || !cl.script.empty() || !cl.scenario.empty() || !cl.screenshot.empty() ||
                                cl.frameStats > 0 || cl.listScenarios || !cl.exportFile.empty() ||
                                !cl.importFile.empty() || cl.seed || sizeGiven))
-        throw std::invalid_argument("--replay runs on its own; only --expect, --data-dir and --content-dir go with it");
+        throw std::invalid_argument("--replay runs on its own; only --expect, --partial, --data-dir and --content-dir go with it");
     if (!cl.expect.empty() && cl.replay.empty()) throw std::invalid_argument("--expect belongs to --replay");
+    if (cl.partial && cl.replay.empty()) throw std::invalid_argument("--partial belongs to --replay");
     if (sizeGiven && (cl.headless || !cl.scenario.empty()))
         throw std::invalid_argument("--size has no meaning without a window or a picture");
     return cl;

@@ -45,6 +45,7 @@ struct CommandLine {
     std::string record;      // with the game or --headless: write the seed and every input here
     std::string replay;      // play this recording back headless and print its end state
     std::string expect;      // with --replay: the state (JSON) it must end in
+    bool partial = false;    // with --replay: play a recording cut short as far as it goes
     // Not an option: main sets it where the build has a web form poster (libcurl, the front-end's);
     // without it feedback goes to the headless recorder.
     std::function<std::unique_ptr<IWebForm>()> webForm;

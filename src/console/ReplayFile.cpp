@@ -91,19 +91,24 @@ void ReplayFile::CheckMatches(const std::string& programId, const std::string& c
                               ") differs; replay it with the data/*.json it was recorded with (--content-dir)");
 }
 
-ReplayFile ReplayFile::Read(const fs::path& file) {
+ReplayFile ReplayFile::Read(const fs::path& file, bool allowCut) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ReplayFileError("cannot read the replay " + file.string());
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(text.str(), file.string(), allowCut);
 }
 
-ReplayFile ReplayFile::Parse(const std::string& text, const std::string& file) {
+ReplayFile ReplayFile::Parse(const std::string& text, const std::string& file, bool allowCut) {
     std::vector<std::string> lines;
     size_t at = 0;
+    bool partialLine = false;
     while (at < text.size()) {
         size_t nl = text.find('\n', at);
+        if (nl == std::string::npos && allowCut) {
+            partialLine = true;  // the unfinished line is left out
+            break;
+        }
         if (nl == std::string::npos)
             Fail(file, int(lines.size()) + 1, "cut short (the last line has no end of line)");
         std::string line = text.substr(at, nl - at);
@@ -167,6 +172,10 @@ ReplayFile ReplayFile::Parse(const std::string& text, const std::string& file) {
     for (++i; i < lines.size() && lines[i].rfind("state ", 0) != 0; ++i) {
         if (lines[i].empty()) Fail(file, int(i) + 1, "an empty line in the body");
         r.body.push_back({int(i) + 1, lines[i]});
+    }
+    if (i >= lines.size() && allowCut) {
+        r.cutShort = partialLine ? "its last line is unfinished" : "it has no state and end lines";
+        return r;
     }
     if (i >= lines.size())
         Fail(file, int(i), "the file ends without its state and end lines: cut short (the recording did not finish)");

@@ -14,6 +14,8 @@
 //   state {...}                     the game's state at the end (ReplayState), one line of JSON
 //   end N                           N: the body's line count, so a cut-short file is told apart
 // Reading is strict: every problem throws ReplayFileError naming the file, the line and what is wrong.
+// A recording cut short after its header (a game that crashed or was killed) reads only when asked
+// (allowCut): its whole body lines, without a state.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -47,10 +49,11 @@ struct ReplayFile {
     std::optional<std::string> saveText, prefsText;
     std::vector<ReplayLine> body;
     nlohmann::json state;
+    std::string cutShort;  // read with allowCut: why the file ends early (empty for a whole file)
 
     // Throws ReplayFileError (file, line, problem); a file that cannot be opened is named too.
-    static ReplayFile Read(const std::filesystem::path& file);
-    static ReplayFile Parse(const std::string& text, const std::string& fileName);
+    static ReplayFile Read(const std::filesystem::path& file, bool allowCut = false);
+    static ReplayFile Parse(const std::string& text, const std::string& fileName, bool allowCut = false);
 
     // This build's program line: the commit it was configured from.
     static std::string ProgramId();

@@ -36,7 +36,7 @@ int ReplayProgram::Run(const CommandLine& options, const WindowReplay& window, s
     ReplayFile recording;
     std::optional<nlohmann::json> expected;
     try {
-        recording = ReplayFile::Read(options.replay);
+        recording = ReplayFile::Read(options.replay, options.partial);
         recording.CheckMatches(ReplayFile::ProgramId(),
                                ReplayFile::ContentHash(options.contentDir.empty() ? fs::path(DRIFT_DATA_DIR)
                                                                                   : fs::path(options.contentDir)),
@@ -61,7 +61,10 @@ int ReplayProgram::Run(const CommandLine& options, const WindowReplay& window, s
         return 2;
     }
     out << state.dump() << '\n' << std::flush;
-    if (std::string d = ReplayState::FirstDifference(recording.state, state); !d.empty()) {
+    if (!recording.cutShort.empty()) {
+        err << "drift: " << options.replay << " is cut short (" << recording.cutShort << "): played its "
+            << recording.body.size() << " whole lines; it holds no end state to compare with\n";
+    } else if (std::string d = ReplayState::FirstDifference(recording.state, state); !d.empty()) {
         err << "drift: the replay did not reach the recorded state: " << d << '\n';
         return 1;
     }
@@ -71,8 +74,11 @@ int ReplayProgram::Run(const CommandLine& options, const WindowReplay& window, s
             return 1;
         }
     }
-    err << "drift: replayed " << options.replay << " (" << recording.body.size()
-        << " lines): the recorded state was reached" << (expected ? " and equals " + options.expect : "") << '\n';
+    if (recording.cutShort.empty())
+        err << "drift: replayed " << options.replay << " (" << recording.body.size()
+            << " lines): the recorded state was reached" << (expected ? " and equals " + options.expect : "") << '\n';
+    else if (expected)
+        err << "drift: the state equals " << options.expect << '\n';
     return 0;
 }
 

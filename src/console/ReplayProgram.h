@@ -2,6 +2,7 @@
 // `drift --replay FILE [--expect STATEFILE] [--data-dir EMPTYDIR]`: a recording played back headless
 // at full speed, on a scratch data folder (or an empty one given), from the save it started from.
 // The end state goes to out as one line of JSON; it must equal the recorded one (and STATEFILE's).
+// With --partial a recording cut short plays as far as its whole lines go, with nothing to compare.
 // Exit status: 0 the same state, 1 another state, 2 a file that cannot be replayed here (unreadable,
 // damaged, of another build or content, a window recording without the front-end).
 #include <filesystem>

@@ -56,6 +56,7 @@ TEST(CommandLine, RejectsBadOptionsNamingThem) {
         {{"--replay", "r.txt", "--headless"}, "--replay runs on its own"},
         {{"--replay", "r.txt", "--seed", "4"}, "--replay runs on its own"},
         {{"--expect", "s.json"}, "--expect belongs to --replay"},
+        {{"--headless", "--partial"}, "--partial belongs to --replay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);

@@ -144,6 +144,25 @@ TEST_F(ConsoleReplayFixture, FilesThatCannotBeReplayedSayWhyWithStatusTwo) {
         EXPECT_EQ(Replay(c.file), 2) << c.file;
         EXPECT_NE(replayErr.str().find(c.message), std::string::npos) << replayErr.str();
     }
+    // Cut short (the game died): refused above, played as far as it goes when asked.
+    CommandLine partial;
+    partial.replay = (scratch.path() / "cut.replay").string();
+    partial.partial = true;
+    EXPECT_EQ(ReplayProgram::Run(partial, {}, replayOut, replayErr), 0) << replayErr.str();
+    EXPECT_NE(replayErr.str().find("is cut short (it has no state and end lines): played its 11 whole lines"),
+              std::string::npos)
+        << replayErr.str();
+    {
+        // Cut inside a line: the unfinished line is left out.
+        const fs::path mid = variant("mid.replay", good.substr(0, good.find("c step 30") + 4));
+        partial.replay = mid.string();
+        std::ostringstream o, e;
+        EXPECT_EQ(ReplayProgram::Run(partial, {}, o, e), 0) << e.str();
+        EXPECT_NE(e.str().find("(its last line is unfinished): played its 8 whole lines"), std::string::npos) << e.str();
+        const nlohmann::json shortState = nlohmann::json::parse(o.str());
+        EXPECT_EQ(shortState.at("ships"), ReplayFile::Read(recording).state.at("ships"));  // bought before the cut
+        EXPECT_LT(shortState.at("frame"), ReplayFile::Read(recording).state.at("frame"));
+    }
     // A replay never plays on a folder that holds a game.
     EXPECT_EQ(Replay(recording, "", data.string()), 2);
     EXPECT_NE(replayErr.str().find("holds files"), std::string::npos) << replayErr.str();

@@ -104,6 +104,23 @@ TEST(ReplayFile, ABadFileNamesTheLineAndTheProblem) {
     }
 }
 
+TEST(ReplayFile, ACutShortBodyReadsOnlyWhenAskedAndAHeaderNever) {
+    const std::string good = Written(Sample(), {"c step 1", "c step 2"}, {{"gold", 1}});
+    const std::string cut = good.substr(0, good.find("c step 2") + 3);
+    EXPECT_THROW(ReplayFile::Parse(cut, "rec.txt"), ReplayFileError);
+    ReplayFile r = ReplayFile::Parse(cut, "rec.txt", true);
+    EXPECT_EQ(r.cutShort, "its last line is unfinished");
+    ASSERT_EQ(r.body.size(), 1u);
+    EXPECT_EQ(r.body[0].text, "c step 1");
+    EXPECT_TRUE(ReplayFile::Parse(good, "rec.txt", true).cutShort.empty());
+    // What the game starts from must be whole, cut or not.
+    EXPECT_THROW(ReplayFile::Parse(good.substr(0, good.find("begin")), "rec.txt", true), ReplayFileError);
+    // A bad line stays a bad line.
+    std::string bad = good;
+    bad.replace(bad.find("state {"), 7, "state {{");
+    EXPECT_THROW(ReplayFile::Parse(bad, "rec.txt", true), ReplayFileError);
+}
+
 TEST(ReplayFile, AnotherProgramOrContentIsRefusedNamingBoth) {
     ReplayFile r = Sample();
     EXPECT_NO_THROW(r.CheckMatches("abc123", "0123456789abcdef", "rec.txt"));
