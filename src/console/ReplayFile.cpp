@@ -7,9 +7,7 @@
 #include <sstream>
 #include <system_error>
 
-#ifndef DRIFT_BUILD_ID
-#define DRIFT_BUILD_ID "unknown"
-#endif
+#include "BuildId.h"  // generated at every build: DRIFT_BUILD_ID
 
 namespace drift {
 

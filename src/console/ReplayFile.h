@@ -55,7 +55,7 @@ struct ReplayFile {
     static ReplayFile Read(const std::filesystem::path& file, bool allowCut = false);
     static ReplayFile Parse(const std::string& text, const std::string& fileName, bool allowCut = false);
 
-    // This build's program line: the commit it was configured from.
+    // This build's program line: the commit it was built from ("+HASH" when its files differed).
     static std::string ProgramId();
     // FNV-1a over the names and bytes of the folder's *.json files, in name order (16 hex digits).
     static std::string ContentHash(const std::filesystem::path& contentDir);
