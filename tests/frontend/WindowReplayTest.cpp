@@ -158,9 +158,8 @@ struct WindowReplayFixture : ::testing::Test {
 TEST_F(WindowReplayFixture, AGamePlayedThroughTheWindowsInputReplaysHeadlessToTheSameState) {
     nlohmann::json before, after;
     {
-        WindowRecording recording(file.string(), 99, "");
-        GameSession session(data, recording.seed(), false, "",
-                            [&](Services& s) { recording.Adjust(s, data); });
+        WindowRecording recording(file.string(), 99, "", data);
+        GameSession session(data, recording.seed(), false, "", WindowRecording::Adjuster(&recording));
         Scene& scene = session.scene();
         RecordedWindow window{recording, scene};
         window.Turns(30);
@@ -227,8 +226,8 @@ TEST_F(WindowReplayFixture, AGamePlayedThroughTheWindowsInputReplaysHeadlessToTh
 
 TEST_F(WindowReplayFixture, ABadWindowLineNamesItsLine) {
     {
-        WindowRecording recording(file.string(), 3, "");
-        GameSession session(data, recording.seed(), false, "", [&](Services& s) { recording.Adjust(s, data); });
+        WindowRecording recording(file.string(), 3, "", data);
+        GameSession session(data, recording.seed(), false, "", WindowRecording::Adjuster(&recording));
         RecordedWindow window{recording, session.scene()};
         window.Turns(5);
         recording.Finish(session.scene());

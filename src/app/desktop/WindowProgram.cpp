@@ -7,7 +7,6 @@
 #include <chrono>
 #include <memory>
 #include <cstdio>
-#include <random>
 #include <thread>
 
 #include "app/desktop/DesktopPrograms.h"
@@ -73,10 +72,9 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
         std::unique_ptr<GameSession> game;
         try {
             const auto dataDir = DataFolder::Find(GameIdentity::kFolderName, options.dataDir);
-            if (!options.record.empty())
-                recording = std::make_unique<WindowRecording>(options.record, options.seed.value_or(std::random_device{}()), options.contentDir);
-            game = std::make_unique<GameSession>(dataDir, recording ? std::optional(recording->seed()) : options.seed, true, options.contentDir,
-                                                 [&](Services& s) { if (recording) recording->Adjust(s, dataDir); });
+            recording = WindowRecording::ForOptions(options, dataDir);
+            game = std::make_unique<GameSession>(dataDir, recording ? recording->seed() : options.seed, true, options.contentDir,
+                                                 WindowRecording::Adjuster(recording.get()));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "drift: %s\n", e.what());
             SDL_Quit();

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <random>
 #include <ostream>
 #include <stdexcept>
 
+#include "console/CommandLine.h"
 #include "console/ProgramServices.h"
 #include "console/ReplayClock.h"
 #include "console/ReplayStart.h"
@@ -24,11 +26,22 @@ namespace {
 constexpr int64_t kFlushEvery = 600;  // lines: about ten seconds of frames
 }
 
-void WindowRecording::Adjust(Services& s, const fs::path& dataDir) {
+std::unique_ptr<WindowRecording> WindowRecording::ForOptions(const CommandLine& options, const fs::path& dataDir) {
+    if (options.record.empty()) return nullptr;
+    return std::make_unique<WindowRecording>(options.record, options.seed.value_or(std::random_device{}()),
+                                             options.contentDir, dataDir);
+}
+
+std::function<void(Services&)> WindowRecording::Adjuster(WindowRecording* recording) {
+    if (!recording) return {};
+    return [recording](Services& s) { recording->Adjust(s); };
+}
+
+void WindowRecording::Adjust(Services& s) {
     const DateTime utc = ProgramServices::SystemTrustedClock()->Now();
     const DateTime local = ProgramServices::SystemLocalClock()->Now();
     ReplayFile header = ReplayStart::Header("window", seed_, utc, local, contentDir_);
-    ReplayStart::CaptureFiles(header, dataDir);
+    ReplayStart::CaptureFiles(header, dataDir_);
     writer_ = std::make_unique<ReplayWriter>(file_, header);
     auto trusted = std::make_unique<ReplayClock>(utc, 0, true);
     auto localClock = std::make_unique<ReplayClock>(local, std::round(local.SecondsSince(utc)), false);

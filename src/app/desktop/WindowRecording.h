@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -19,18 +21,23 @@
 
 namespace drift {
 
+struct CommandLine;
 class ReplayClock;
 class Scene;
 struct Services;
 
 class WindowRecording {
 public:
-    WindowRecording(std::string file, uint64_t seed, std::string contentDir)
-        : file_(std::move(file)), seed_(seed), contentDir_(std::move(contentDir)) {}
-    uint64_t seed() const { return seed_; }
+    WindowRecording(std::string file, uint64_t seed, std::string contentDir, std::filesystem::path dataDir)
+        : file_(std::move(file)), seed_(seed), contentDir_(std::move(contentDir)), dataDir_(std::move(dataDir)) {}
+    // The recording --record asks for (its seed --seed's, else a random one); none without it.
+    static std::unique_ptr<WindowRecording> ForOptions(const CommandLine& options, const std::filesystem::path& dataDir);
+    std::optional<uint64_t> seed() const { return seed_; }
     // GameSession's adjust: captures the folder's save and preferences, opens the file, puts in the
     // recording's clocks. Throws what cannot be recorded (an unreadable save, a file not writable).
-    void Adjust(Services& services, const std::filesystem::path& dataDir);
+    void Adjust(Services& services);
+    // The adjust for GameSession: the recording's, or nothing without one.
+    static std::function<void(Services&)> Adjuster(WindowRecording* recording);
 
     // The loop's hooks (see WindowJournal).
     void Time(WindowJournal::Duration sinceStart);
@@ -45,6 +52,7 @@ private:
     std::string file_;
     uint64_t seed_;
     std::string contentDir_;
+    std::filesystem::path dataDir_;
     std::unique_ptr<ReplayWriter> writer_;
     WindowJournal journal_{[this](const std::string& line) { Line(line); }};
     ReplayClock* trusted_ = nullptr;
