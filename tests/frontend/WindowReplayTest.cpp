@@ -156,7 +156,7 @@ struct WindowReplayFixture : ::testing::Test {
 };
 
 TEST_F(WindowReplayFixture, AGamePlayedThroughTheWindowsInputReplaysHeadlessToTheSameState) {
-    nlohmann::json before, after;
+    nlohmann::json before, after, optionsOpen;
     {
         WindowRecording recording(file.string(), 99, "", data);
         GameSession session(data, recording.seed(), false, "", WindowRecording::Adjuster(&recording));
@@ -180,6 +180,12 @@ TEST_F(WindowReplayFixture, AGamePlayedThroughTheWindowsInputReplaysHeadlessToTh
         window.Tap("Canvas/Screens/UpgradesScreen/Scroll/UpgradeList/ShipUpgradePanel/BuyButton");
         window.Turns(10);
         window.Key(SDLK_ESCAPE);
+        // The options open by their button and close by the back key.
+        window.Turns(30);
+        window.Tap("Canvas/HUD/OptionsButton");
+        window.Turns(30);
+        optionsOpen = ReplayState::Of(scene).at("options").at("open");
+        window.Key(SDLK_ESCAPE);
         SDL_Event wheel{};
         wheel.type = SDL_MOUSEWHEEL;
         wheel.wheel.preciseY = 1.5f;
@@ -195,6 +201,8 @@ TEST_F(WindowReplayFixture, AGamePlayedThroughTheWindowsInputReplaysHeadlessToTh
     EXPECT_NE(after.at("ships"), before.at("ships"));
     EXPECT_NE(after.at("gold"), before.at("gold"));
     EXPECT_NE(after.at("clock"), before.at("clock"));
+    EXPECT_EQ(optionsOpen, true);
+    EXPECT_EQ(after.at("options").at("open"), false);
 
     const ReplayFile r = ReplayFile::Read(file);
     EXPECT_EQ(r.kind, "window");
