@@ -1,5 +1,6 @@
 #include "console/ReplayProgram.h"
 
+#include <exception>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -58,6 +59,10 @@ int ReplayProgram::Run(const CommandLine& options, const WindowReplay& window, s
         const std::string what = e.what();
         // Body lines name their line; say which file they are in.
         err << "drift: " << (what.rfind("line ", 0) == 0 ? options.replay + ": " : "") << what << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        // The game could not be set up to replay it (its content, a folder): not another end state.
+        err << "drift: " << options.replay << " could not be replayed: " << e.what() << '\n';
         return 2;
     }
     out << state.dump() << '\n' << std::flush;
