@@ -1,7 +1,8 @@
 // drift: the game. Plain `drift` plays it in a window (in real time on the console when built
 // without the front-end); `drift --headless` runs the console on standard input; `drift --scenario
 // FILE` runs one console script; `--export` / `--import FILE` move the save and the preferences
-// through one file; `--screenshot` and `--frame-stats` are the front-end's. SIGINT and
+// through one file; `--record FILE` writes a game's inputs, `--replay FILE` plays them back headless;
+// `--screenshot` and `--frame-stats` are the front-end's. SIGINT and
 // SIGTERM take the quit path, so the game saves.
 #include <csignal>
 #include <cstdio>
@@ -12,7 +13,9 @@
 
 #include "console/CommandLine.h"
 #include "console/HeadlessProgram.h"
+#include "console/ConsoleReplay.h"
 #include "console/RealtimeProgram.h"
+#include "console/ReplayProgram.h"
 #include "console/SaveTransfer.h"
 #include "core/GameIdentity.h"
 #include "platform/content/ContentFolder.h"
@@ -20,6 +23,7 @@
 
 #ifdef DRIFT_HAS_FRONTEND
 #include "app/desktop/DesktopPrograms.h"
+#include "app/desktop/WindowRecording.h"
 #include "frontend/CurlWebForm.h"
 #endif
 
@@ -79,14 +83,27 @@ int main(int argc, char** argv) {
             case Mode::Import:
                 return drift::SaveTransfer::Import(drift::DataFolder::Find(drift::GameIdentity::kFolderName, options.dataDir),
                                                    options.importFile, std::cerr);
+            case Mode::Replay:
+#ifdef DRIFT_HAS_FRONTEND
+                return drift::ReplayProgram::Run(options, &drift::ReplayWindow, std::cout, std::cerr);
+#else
+                return drift::ReplayProgram::Run(options, {}, std::cout, std::cerr);
+#endif
             case Mode::Headless:
+                if (!options.record.empty())
+                    return drift::ConsoleReplay::Record(options, std::cin, std::cout, std::cerr, StopRequested);
                 return drift::HeadlessProgram::RunConsole(options, std::cin, std::cout, std::cerr, StopRequested);
 #ifdef DRIFT_HAS_FRONTEND
             case Mode::Game: return drift::RunWindow(options, StopRequested);
             case Mode::Screenshot: return drift::RunScreenshot(options);
             case Mode::FrameStats: return drift::RunFrameStats(options);
 #else
-            case Mode::Game: return drift::RealtimeProgram::Run(options, StopRequested);
+            case Mode::Game:
+                if (!options.record.empty()) {
+                    std::fprintf(stderr, "drift: --record needs the window; this build records --headless only\n");
+                    return 2;
+                }
+                return drift::RealtimeProgram::Run(options, StopRequested);
             case Mode::Screenshot:
             case Mode::FrameStats:
                 std::fprintf(stderr, "drift: this build has no front-end (built with DRIFT_FRONTEND=OFF)\n");

@@ -41,6 +41,8 @@ const char* CommandLine::Usage() {
            "       drift --screenshot FILE --frames N [--script FILE] [--size WxH] [--seed N]\n"
            "       drift --frame-stats N [--size WxH] [--data-dir DIR]\n"
            "       drift --export FILE | --import FILE [--data-dir DIR]\n"
+           "       drift [--headless] --record FILE [--data-dir DIR] [--seed N]\n"
+           "       drift --replay FILE [--expect STATEFILE] [--partial] [--data-dir EMPTYDIR]\n"
            "  (no mode)          play the game (in a window); closing it or Ctrl-C saves and quits\n"
            "  --headless         the console: one command a line on standard input, one JSON reply a line\n"
            "  --script FILE      with --headless: read the commands from FILE; with --screenshot: run\n"
@@ -55,6 +57,12 @@ const char* CommandLine::Usage() {
            "  --export FILE      write the save and the preferences into FILE (no window)\n"
            "  --import FILE      replace the save and the preferences with FILE's, after checking all of it;\n"
            "                     the replaced save goes to the backups\n"
+           "  --record FILE      play (in the window, or the console with --headless) and write the seed,\n"
+           "                     the starting save and every input to FILE, to attach to a bug report\n"
+           "  --replay FILE      play a recording back headless at full speed on a scratch data folder and\n"
+           "                     print its end state (JSON); exit 1 when it differs from the recorded one\n"
+           "  --expect FILE      with --replay: the end state must also equal FILE's JSON\n"
+           "  --partial          with --replay: play a recording cut short (the game crashed) as far as it goes\n"
            "  --size WxH         window or picture size in pixels (default 540x960)\n"
            "  --data-dir DIR     keep the save and preferences in DIR instead of $XDG_DATA_HOME/drift\n"
            "  --content-dir DIR  read the game's content (data/*.json) from DIR; else $DRIFT_CONTENT_DIR,\n"
@@ -64,6 +72,7 @@ const char* CommandLine::Usage() {
 
 CommandLine::Mode CommandLine::mode() const {
     if (listScenarios) return Mode::ListScenarios;
+    if (!replay.empty()) return Mode::Replay;
     if (!exportFile.empty()) return Mode::Export;
     if (!importFile.empty()) return Mode::Import;
     if (!scenario.empty()) return Mode::Scenario;
@@ -121,6 +130,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--import") {
             cl.importFile = value();
             if (cl.importFile.empty()) throw std::invalid_argument("--import needs a file");
+        } else if (a == "--record") {
+            cl.record = value();
+            if (cl.record.empty()) throw std::invalid_argument("--record needs a file");
+        } else if (a == "--replay") {
+            cl.replay = value();
+            if (cl.replay.empty()) throw std::invalid_argument("--replay needs a file");
+        } else if (a == "--expect") {
+            cl.expect = value();
+            if (cl.expect.empty()) throw std::invalid_argument("--expect needs a file");
+        } else if (a == "--partial") {
+            cl.partial = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else {
@@ -148,6 +168,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (cl.frameStats > 0 && cl.headless)
         throw std::invalid_argument("--frame-stats runs on its own; leave out --headless and --script");
+    if (!cl.record.empty() && (!cl.replay.empty() || !cl.scenario.empty() || !cl.screenshot.empty() ||
+                               cl.frameStats > 0 || cl.listScenarios || !cl.exportFile.empty() ||
+                               !cl.importFile.empty()))
+        throw std::invalid_argument("--record goes with the game or --headless only");
+    if (!cl.replay.empty() && (headlessAsked || !cl.script.empty() || !cl.scenario.empty() || !cl.screenshot.empty() ||
+                               cl.frameStats > 0 || cl.listScenarios || !cl.exportFile.empty() ||
+                               !cl.importFile.empty() || cl.seed || sizeGiven))
+        throw std::invalid_argument("--replay runs on its own; only --expect, --partial, --data-dir and --content-dir go with it");
+    if (!cl.expect.empty() && cl.replay.empty()) throw std::invalid_argument("--expect belongs to --replay");
+    if (cl.partial && cl.replay.empty()) throw std::invalid_argument("--partial belongs to --replay");
     if (sizeGiven && (cl.headless || !cl.scenario.empty()))
         throw std::invalid_argument("--size has no meaning without a window or a picture");
     return cl;

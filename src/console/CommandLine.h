@@ -8,6 +8,8 @@
 //   drift --frame-stats N [--size WxH] [--data-dir DIR]
 //   drift --export FILE [--data-dir DIR]                the save and preferences into one file
 //   drift --import FILE [--data-dir DIR]                and back
+//   drift [--headless] --record FILE ...               the game (or console), its inputs written to FILE
+//   drift --replay FILE [--expect STATEFILE] [--data-dir EMPTYDIR]   a recording played back headless
 // Every mode also takes --content-dir DIR (the game's data/*.json).
 #include <cstdint>
 #include <functional>
@@ -21,7 +23,7 @@ namespace drift {
 class IWebForm;
 
 struct CommandLine {
-    enum class Mode { Game, Headless, Scenario, ListScenarios, Screenshot, FrameStats, Export, Import };
+    enum class Mode { Game, Headless, Scenario, ListScenarios, Screenshot, FrameStats, Export, Import, Replay };
 
     bool headless = false;  // the console; without it the game runs (in a window, or in real time)
     std::string dataDir;    // empty: the default data folder (a fresh temporary one for --scenario)
@@ -40,6 +42,10 @@ struct CommandLine {
     int width = 540, height = 960;
     std::string exportFile;  // write the save and the preferences into this file
     std::string importFile;  // replace them with this file's
+    std::string record;      // with the game or --headless: write the seed and every input here
+    std::string replay;      // play this recording back headless and print its end state
+    std::string expect;      // with --replay: the state (JSON) it must end in
+    bool partial = false;    // with --replay: play a recording cut short as far as it goes
     // Not an option: main sets it where the build has a web form poster (libcurl, the front-end's);
     // without it feedback goes to the headless recorder.
     std::function<std::unique_ptr<IWebForm>()> webForm;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/services/DataFolderLock.h"
 #include "core/GameIdentity.h"
 #include "platform/services/FileSaveStore.h"
@@ -154,6 +156,34 @@ TEST(DriftProgram, ExportAndImportSayWhatHappenedAndFailWithAStatus) {
 
     Program usage({"--import"}, dir.path());
     EXPECT_EQ(usage.Finish(), 2);
+}
+
+TEST(DriftProgram, AConsoleRecordingReplaysThroughTheProgramAndIsCheckedAgainstAState) {
+    TempDir dir;
+    const fs::path data = dir / "data", file = dir / "game.replay";
+    {
+        Program game({"--headless", "--record", file.string(), "--data-dir", data.string(), "--seed", "3"}, dir.path());
+        game.Send("call CurrencyController.AddCurrency 1234 Gold false\nstep 3\nquit\n");
+        ASSERT_EQ(game.Finish(), 0) << game.err();
+    }
+    const auto playerFiles = FilesUnder(data);
+    Program replay({"--replay", file.string()}, dir.path());
+    EXPECT_EQ(replay.Finish(), 0) << replay.err();
+    const nlohmann::json state = nlohmann::json::parse(replay.out());
+    EXPECT_EQ(state.at("gold"), 1244);
+    EXPECT_EQ(FilesUnder(data), playerFiles);  // the player's folder is not where it played
+
+    test::WriteBytes(dir / "expected.json", state.dump());
+    Program same({"--replay", file.string(), "--expect", (dir / "expected.json").string()}, dir.path());
+    EXPECT_EQ(same.Finish(), 0) << same.err();
+    test::WriteBytes(dir / "expected.json", "{\"gold\": 1}");
+    Program other({"--replay", file.string(), "--expect", (dir / "expected.json").string()}, dir.path());
+    EXPECT_EQ(other.Finish(), 1);
+    EXPECT_NE(other.err().find("the replay did not reach the expected state"), std::string::npos) << other.err();
+
+    Program cut({"--replay", (dir / "missing.replay").string()}, dir.path());
+    EXPECT_EQ(cut.Finish(), 2);
+    EXPECT_NE(cut.err().find("cannot read the replay"), std::string::npos) << cut.err();
 }
 
 }  // namespace

@@ -25,6 +25,14 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_TRUE(script.headless);  // a script is read by the console
     EXPECT_EQ(script.script, "cmds.txt");
     EXPECT_EQ(CommandLine::Parse({"--scenario", "a.txt"}).scenario, "a.txt");
+
+    CommandLine record = CommandLine::Parse({"--headless", "--record", "r.txt", "--seed", "5"});
+    EXPECT_EQ(record.mode(), CommandLine::Mode::Headless);
+    EXPECT_EQ(record.record, "r.txt");
+    EXPECT_EQ(CommandLine::Parse({"--record", "r.txt"}).mode(), CommandLine::Mode::Game);
+    CommandLine replay = CommandLine::Parse({"--replay", "r.txt", "--expect", "s.json", "--data-dir", "/tmp/e"});
+    EXPECT_EQ(replay.mode(), CommandLine::Mode::Replay);
+    EXPECT_EQ(replay.expect, "s.json");
 }
 
 TEST(CommandLine, RejectsBadOptionsNamingThem) {
@@ -42,6 +50,13 @@ TEST(CommandLine, RejectsBadOptionsNamingThem) {
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--script", ""}, "--script needs a file"},
         {{"--scenario", "a.txt", "--headless"}, "--scenario runs on its own"},
+        {{"--record", ""}, "--record needs a file"},
+        {{"--record", "r.txt", "--scenario", "a.txt"}, "--record goes with the game or --headless only"},
+        {{"--record", "r.txt", "--replay", "r.txt"}, "--record goes with the game or --headless only"},
+        {{"--replay", "r.txt", "--headless"}, "--replay runs on its own"},
+        {{"--replay", "r.txt", "--seed", "4"}, "--replay runs on its own"},
+        {{"--expect", "s.json"}, "--expect belongs to --replay"},
+        {{"--headless", "--partial"}, "--partial belongs to --replay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);

@@ -15,7 +15,7 @@
 namespace drift {
 
 GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uint64_t> seed, bool withSound,
-                         const std::string& contentDir) {
+                         const std::string& contentDir, const std::function<void(Services&)>& adjust) {
     const uint64_t s = seed ? *seed : std::random_device{}();
     scene_ = std::make_unique<Scene>(s);
     Scene& scene = *scene_;
@@ -40,6 +40,7 @@ GameSession::GameSession(const std::filesystem::path& dataDir, std::optional<uin
         if (!audio->open()) scene.log().Warning("No sound: " + audio->lastError());
         services->audio = std::move(audio);
     }
+    if (adjust) adjust(*services);
     scene.SetServices(std::move(services));
     BuildMainScene(scene);
     SceneSetup::EnsureCamera(scene);

@@ -13,6 +13,7 @@
 
 #include "app/desktop/DesktopPrograms.h"
 #include "app/desktop/GameSession.h"
+#include "app/desktop/WindowRecording.h"
 #include "console/CommandLine.h"
 #include "core/GameIdentity.h"
 #include "frontend/FramePacer.h"
@@ -67,9 +68,13 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
     int status = 0;
     {
         // The game first: a data folder another drift holds stops here, before any window shows.
+        std::unique_ptr<WindowRecording> recording;  // --record: the inputs to a file
         std::unique_ptr<GameSession> game;
         try {
-            game = std::make_unique<GameSession>(DataFolder::Find(GameIdentity::kFolderName, options.dataDir), options.seed, true, options.contentDir);
+            const auto dataDir = DataFolder::Find(GameIdentity::kFolderName, options.dataDir);
+            recording = WindowRecording::ForOptions(options, dataDir);
+            game = std::make_unique<GameSession>(dataDir, recording ? recording->seed() : options.seed, true, options.contentDir,
+                                                 WindowRecording::Adjuster(recording.get()));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "drift: %s\n", e.what());
             SDL_Quit();
@@ -105,6 +110,7 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
             sx = float(outW) / float(std::max(winW, 1)), sy = float(outH) / float(std::max(winH, 1));
         };
         const auto handle = [&](const SDL_Event& e, double now) {
+            if (recording) recording->Event(e, sx, sy);
             switch (input.Handle(e, sx, sy, now)) {
                 case SdlInput::Signal::Quit: running = false; break;
                 case SdlInput::Signal::Pause:
@@ -143,7 +149,9 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
                 // A paused game stands still: block until something happens, draw only when asked.
                 SDL_Event e;
                 if (SDL_WaitEventTimeout(&e, kPausedWakeMs)) {
-                    const double now = seconds(Clock::now());
+                    const auto woken = Clock::now();
+                    if (recording) recording->Time(woken - start);
+                    const double now = seconds(woken);
                     handle(e, now);
                     while (running && SDL_PollEvent(&e)) handle(e, now);
                 }
@@ -151,7 +159,9 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
                 continue;
             }
 
-            const double now = seconds(Clock::now());
+            const auto turn = Clock::now();
+            if (recording) recording->Time(turn - start);
+            const double now = seconds(turn);
             SDL_Event e;
             while (running && SDL_PollEvent(&e)) handle(e, now);
             if (!running) break;
@@ -162,6 +172,7 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
 
             const int steps = pacer.StepsFor(now);
             const float dt = float(FramePacer::kStep);
+            if (recording && steps > 0) recording->Step(outW, outH, steps);
             pointer.SetView(ViewMapping::ForScene(outW, outH, scene));
             for (int i = 0; i < steps; ++i) {
                 pointer.BeginFrame(dt, now);
@@ -175,6 +186,7 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
             const double next = pacer.FramePresented(seconds(Clock::now()));
             std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(next)));
         }
+        if (recording) recording->Finish(scene);
         std::string problem = session.Finish();
         if (!problem.empty()) {
             std::fprintf(stderr, "drift: %s\n", problem.c_str());

@@ -1,0 +1,21 @@
+# Writes OUT with the build's id for recorded games: the commit of SRC, and when tracked files differ
+# from it, "+" and a hash of that difference. Run at every build; OUT changes only with the id.
+execute_process(COMMAND git rev-parse --short=12 HEAD WORKING_DIRECTORY ${SRC}
+  OUTPUT_VARIABLE id OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
+if(failed OR NOT id)
+  set(id "unknown")
+else()
+  execute_process(COMMAND git diff HEAD WORKING_DIRECTORY ${SRC} OUTPUT_VARIABLE diff ERROR_QUIET)
+  if(diff)
+    string(SHA256 diffHash "${diff}")
+    string(SUBSTRING "${diffHash}" 0 8 diffHash)
+    set(id "${id}+${diffHash}")
+  endif()
+endif()
+set(text "#define DRIFT_BUILD_ID \"${id}\"\n")
+if(EXISTS ${OUT})
+  file(READ ${OUT} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${OUT} "${text}")
+endif()
