@@ -22,8 +22,8 @@ TEST(ReadabilityPrefs, EveryChangeIsOnDiskAtOnce) {
     EXPECT_FALSE(P::HighContrast(prefs));
     EXPECT_FALSE(P::ReducedMotion(prefs));
 
-    P::SetScalePercent(prefs, 125);
-    EXPECT_EQ(P::ScalePercent(FilePrefs(file, GameIdentity::PrefsFormat())), 125);
+    P::SetScalePercent(prefs, 90);
+    EXPECT_EQ(P::ScalePercent(FilePrefs(file, GameIdentity::PrefsFormat())), 90);
     P::SetHighContrast(prefs, true);
     EXPECT_TRUE(P::HighContrast(FilePrefs(file, GameIdentity::PrefsFormat())));
     P::SetReducedMotion(prefs, true);
@@ -32,13 +32,13 @@ TEST(ReadabilityPrefs, EveryChangeIsOnDiskAtOnce) {
     const FilePrefs reread(file, GameIdentity::PrefsFormat());
     EXPECT_FALSE(P::HighContrast(reread));
     EXPECT_TRUE(P::ReducedMotion(reread));
-    EXPECT_EQ(P::ScalePercent(reread), 125);
+    EXPECT_EQ(P::ScalePercent(reread), 90);
 }
 
 TEST(ReadabilityPrefs, OnlyTheOfferedStepsAreTaken) {
     MemoryPrefs prefs;
     P::SetScalePercent(prefs, 90);
-    for (int bad : {0, 74, 80, 151, 1000, -100}) {
+    for (int bad : {0, 74, 80, 125, 150, 1000, -100}) {
         EXPECT_THROW(P::SetScalePercent(prefs, bad), std::invalid_argument) << bad;
         EXPECT_EQ(P::ScalePercent(prefs), 90) << "kept after " << bad;
     }
@@ -51,7 +51,7 @@ TEST(ReadabilityPrefs, StepsGoOneAtATimeAndStopAtTheEnds) {
     MemoryPrefs prefs;
     struct Case {
         int from, direction, to;
-    } cases[] = {{100, 1, 125}, {125, 1, 150}, {150, 1, 150}, {100, -1, 90}, {90, -1, 75}, {75, -1, 75}};
+    } cases[] = {{75, 1, 90}, {90, 1, 100}, {100, 1, 100}, {100, -1, 90}, {90, -1, 75}, {75, -1, 75}};
     for (const Case& c : cases) {
         P::SetScalePercent(prefs, c.from);
         EXPECT_EQ(P::StepScale(prefs, c.direction), c.to) << c.from << " by " << c.direction;

@@ -129,7 +129,7 @@ TEST(ViewMapping, ForSceneTakesThePreferenceAndTellsTheCamera) {
     EXPECT_NEAR(canvas.y, screen.y, 0.05f);
     EXPECT_NEAR(camera->ScreenToWorld(screen).x, world.x, 1e-3f);
 
-    ReadabilityPrefs::SetScalePercent(*scene.services().prefs, 150);
+    scene.services().prefs->SetInt(ReadabilityPrefs::kScalePref, 150);  // hand-edited: read as 100 %
     EXPECT_FLOAT_EQ(ViewMapping::ForScene(540, 960, scene).interfaceScale(), 1.0f);
     EXPECT_FLOAT_EQ(camera->canvasZoom, 1.0f);
 }
