@@ -55,7 +55,7 @@ void ReadabilityBuilder::Build(Scene& scene, MainSceneParts& parts) {
     UiFactory::ScreenFrame(scene, menu, "READABILITY");
 
     // The size: its caption above, a step down, the size and a step up below, so the longest size
-    // line ("150 % (100 % FITS)") has the row's width.
+    // line ("90 % (75 % FITS)") has the row's width.
     GameObject* scale = UiFactory::Node(scene, node, "Scale", {0, 330}, {960, 250});
     scale->AddComponent<Image>()->color = kRowColour;
     Text* caption = UiFactory::Label(scene, scale, "Caption", {0, 65}, {900, 80}, 46, "INTERFACE SIZE");

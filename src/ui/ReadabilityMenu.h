@@ -25,7 +25,7 @@ public:
     void ToggleHighContrast();
     void ToggleReducedMotion();
 
-    // "100 %", or "150 % (100 % FITS)" when the window shows a smaller size than chosen.
+    // "90 %", or "90 % (75 % FITS)" should the window show a smaller size than chosen.
     std::string ScaleText() const;
     // The interface scale drawn last (per cent), as the front-end clamped it; the chosen one headless.
     int ShownScalePercent() const;
