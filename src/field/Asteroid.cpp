@@ -1,6 +1,8 @@
 #include "field/Asteroid.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/FieldText.h"
@@ -133,12 +135,30 @@ Asteroid::Shares Asteroid::GetEfficiencyManifest(double e) {
     return {e * e, above(5, 1.1), above(10, 1.2), above(15, 1.3), above(25, 1.5)};
 }
 
+namespace {
+bool SameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool SameBits(const Asteroid::Shares& a, const Asteroid::Shares& b) {
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!SameBits(a[i], b[i])) return false;
+    return true;
+}
+}  // namespace
+
 Asteroid::Shares Asteroid::GetMinedSplit(double efficiency) const {
+    for (const SplitMemo& m : splits_)
+        if (m.set && SameBits(m.efficiency, efficiency) && SameBits(m.yields, resourceYields)) return m.split;
+    SplitMemo& m = splits_[nextSplit_];
+    nextSplit_ = (nextSplit_ + 1) % kSplitMemos;
+    m = {efficiency, resourceYields, WorkOutSplit(resourceYields, efficiency), true};
+    return m.split;
+}
+
+Asteroid::Shares Asteroid::WorkOutSplit(const Shares& yields, double efficiency) {
     Shares manifest = GetEfficiencyManifest(efficiency);
     Shares split{};
     double sum = 0;
     for (size_t i = 0; i < size_t(kTierCount); ++i) {
-        split[i] = resourceYields[i] * manifest[i];
+        split[i] = yields[i] * manifest[i];
         sum += split[i];
     }
     // Nothing findable at this efficiency: mine nothing rather than divide by zero.

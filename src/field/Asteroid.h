@@ -116,8 +116,20 @@ private:
     void ApplyRockTransform(float rotation, float scale);
     GameObject* EnsureChild(GameObject* current, const char* name);
 
+    // Splits already worked out, by efficiency and yields (every ship on the rock asks each frame,
+    // with one efficiency per ship type); a differing efficiency or yield in any bit works it out anew.
+    struct SplitMemo {
+        double efficiency = 0;
+        Shares yields{}, split{};
+        bool set = false;
+    };
+    static constexpr size_t kSplitMemos = 8;
+    static Shares WorkOutSplit(const Shares& yields, double efficiency);
+
     int index_ = 0;
     AsteroidState state_ = AsteroidState::Unscanned;
+    mutable std::array<SplitMemo, kSplitMemos> splits_{};
+    mutable size_t nextSplit_ = 0;
     std::string asteroidName_;
 };
 

@@ -17,6 +17,7 @@
 namespace drift {
 
 class Asteroid;
+struct FieldMultipliers;
 class LaserLine;
 class Outpost;
 
@@ -85,6 +86,7 @@ private:
         float fromHeading = 0, toHeading = 0, distance = 0, progress = 0;
     };
 
+    const FieldMultipliers& Multipliers() const;
     void ReadStats();
     void PlaceAtDock();
     void StopTrip();
@@ -107,6 +109,7 @@ private:
     Routine TripLoop();
     Routine MiningEffect();
 
+    mutable const FieldMultipliers* multipliers_ = nullptr;
     RoutineHandle trip_;
     RoutineHandle effect_;
     ScopedSubscription<int> upgradeSubscription_;
