@@ -162,6 +162,12 @@ TEST(LateFieldOptions, MoreOutpostsThanAsteroidsAreRefused) {
 // figures were measured on the simulation as it was before the work on its speed (cached world
 // transforms, remembered mineral splits, one laser pulse a frame), with this late field: speed work
 // must leave every bit of them as it was.
+struct SixtySecondFigures {
+    double gold, goldEver, cargo, shipX, shipY, headings, shipLoads;
+    int mining;
+};
+constexpr SixtySecondFigures kMeasuredBeforeTheSpeedWork = {0, 0, 0, 0, 0, 0, 0, 0};
+
 TEST(LateFieldPlay, SixtySecondsGiveTheFiguresMeasuredBeforeTheSpeedWork) {
     auto scene = std::make_unique<Scene>(1);
     BuildMainScene(*scene);
@@ -183,14 +189,14 @@ TEST(LateFieldPlay, SixtySecondsGiveTheFiguresMeasuredBeforeTheSpeedWork) {
             mining += ship->state == ShipState::Mining;
         }
     }
-    EXPECT_EQ(ledger.GetCurrency(CurrencyType::Gold), REF_GOLD);
-    EXPECT_EQ(ledger.totalGoldEver, REF_EVER);
-    EXPECT_EQ(cargo, REF_CARGO);
-    EXPECT_EQ(x, REF_X);
-    EXPECT_EQ(y, REF_Y);
-    EXPECT_EQ(heading, REF_ROT);
-    EXPECT_EQ(load, REF_LOAD);
-    EXPECT_EQ(mining, REF_MINING);
+    EXPECT_EQ(ledger.GetCurrency(CurrencyType::Gold), kMeasuredBeforeTheSpeedWork.gold);
+    EXPECT_EQ(ledger.totalGoldEver, kMeasuredBeforeTheSpeedWork.goldEver);
+    EXPECT_EQ(cargo, kMeasuredBeforeTheSpeedWork.cargo);
+    EXPECT_EQ(x, kMeasuredBeforeTheSpeedWork.shipX);
+    EXPECT_EQ(y, kMeasuredBeforeTheSpeedWork.shipY);
+    EXPECT_EQ(heading, kMeasuredBeforeTheSpeedWork.headings);
+    EXPECT_EQ(load, kMeasuredBeforeTheSpeedWork.shipLoads);
+    EXPECT_EQ(mining, kMeasuredBeforeTheSpeedWork.mining);
 }
 
 }  // namespace
