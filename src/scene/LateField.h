@@ -16,7 +16,7 @@ namespace drift {
 struct LateFieldOptions {
     int asteroids = 150;
     int outposts = 60;
-    int32_t shipLevel = 5000;
+    int32_t shipLevel = 500;  // with the hold and engines at their last research level, most ships are busy mining
     // Research levels of the cargo hold and the cargo ships' engines; below 0: the item's last level.
     // Set on the research manager's items, so a save of the field keeps them.
     int32_t cargoCapacityLevel = -1;

@@ -61,7 +61,7 @@ TEST_F(LateFieldTest, HoldsTheBenchmarkFieldWithEveryShipWorkingAndCargoPaying) 
         built += a->State() == AsteroidState::OutpostBuilt;
     }
     EXPECT_EQ(built, 60);
-    for (int t = 0; t < fleet.TotalShips(); ++t) EXPECT_EQ(fleet.Level(t), 5000 - t);
+    for (int t = 0; t < fleet.TotalShips(); ++t) EXPECT_EQ(fleet.Level(t), LateFieldOptions{}.shipLevel - t);
 
     int k = 0, states[4] = {};
     for (Outpost* o : game.outposts) {
@@ -166,7 +166,17 @@ struct SixtySecondFigures {
     double gold, goldEver, cargo, shipX, shipY, headings, shipLoads;
     int mining;
 };
-constexpr SixtySecondFigures kMeasuredBeforeTheSpeedWork = {0, 0, 0, 0, 0, 0, 0, 0};
+// Measured in a release build of the code before the speed work (same late field, then 3600 frames).
+constexpr SixtySecondFigures kMeasuredBeforeTheSpeedWork = {
+    0x1.0002c878243f8p+38,   // gold, 274889580041.06201
+    0x1.0002c878243f8p+38,   // gold ever
+    0x1.6ed190fa85b55p+29,   // tons in the outposts' holds, 769274399.31528723
+    0x1.a447e5b67p+11,       // sum of the ships' x, 3362.2467910945415
+    -0x1.397abe1058p+12,     // sum of the ships' y, -5015.6714023053646
+    -0x1.41c1182a56p+16,     // sum of the ships' headings, -82369.09439599514
+    0x1.09b9ac514f511p+30,   // tons in the ships' holds, 1114532628.3274577
+    516,                     // ships mining
+};
 
 TEST(LateFieldPlay, SixtySecondsGiveTheFiguresMeasuredBeforeTheSpeedWork) {
     auto scene = std::make_unique<Scene>(1);
