@@ -64,6 +64,18 @@ void Asteroid::SetState(AsteroidState state) {
     scene().Statics<AsteroidStatics>().OnAnyStateChange.Raise(state);
 }
 
+Vec3 Asteroid::Centre() const {
+    const GameObject& g = gameObject();
+    const int frame = time().frameCount;
+    const bool moved = std::bit_cast<std::array<uint32_t, 3>>(g.localPosition) != std::bit_cast<std::array<uint32_t, 3>>(centreLocal_);
+    if (frame != centreFrame_ || moved) {
+        centre_ = g.WorldPosition();
+        centreLocal_ = g.localPosition;
+        centreFrame_ = frame;
+    }
+    return centre_;
+}
+
 float Asteroid::Rotation() const { return asteroidObject ? asteroidObject->localRotation : 0.0f; }
 
 void Asteroid::ResetCooldown() { debrisCooldown = random().Range(60.0f, 300.0f); }

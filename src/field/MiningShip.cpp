@@ -196,7 +196,7 @@ bool MiningShip::StepTurn(Turn& turn, float driftSpeed, float dt) {
     turn.elapsed += dt;
     float k = turn.duration > 0 ? rotationCurve.Evaluate(std::min(turn.elapsed / turn.duration, 1.0f)) : 1.0f;
     SetHeading(turn.from + turn.delta * k);
-    Drift(driftSpeed, dt);
+    if (driftSpeed != 0) Drift(driftSpeed, dt, Position());
     return turn.elapsed >= turn.duration;
 }
 
@@ -227,14 +227,16 @@ bool MiningShip::StepFlight(Flight& flight, float dt) {
 void MiningShip::StepMining(float driftSpeed, float dt) {
     target->Mine(MiningRate() * dt, currentLoad, EffectiveEfficiency());
     if (laser) laser->width = LaserWidth(time().time);
-    SetHeading(BearingDegrees(Position(), target->gameObject().WorldPosition()));
-    Drift(driftSpeed, dt);
+    // Turning in place leaves the ship's world position as it was: it is read once for both.
+    const Vec3 position = Position();
+    SetHeading(BearingDegrees(position, target->Centre()));
+    Drift(driftSpeed, dt, position);
     if (laserImpact) laserImpact->localRotation += kImpactSpin * dt;
 }
 
-void MiningShip::Drift(float driftSpeed, float dt) {
+void MiningShip::Drift(float driftSpeed, float dt, Vec3 position) {
     if (driftSpeed == 0) return;
-    gameObject().SetWorldPosition(Position() + gameObject().Right() * -(dt * driftSpeed));
+    gameObject().SetWorldPosition(position + gameObject().Right() * -(dt * driftSpeed));
 }
 
 bool MiningShip::StepUnload(float dt) {

@@ -103,7 +103,8 @@ private:
     bool StepFlight(Flight& flight, float dt);
     void StepMining(float driftSpeed, float dt);
     bool StepUnload(float dt);
-    void Drift(float driftSpeed, float dt);
+    // Moves the ship sideways from `position`, its world position now.
+    void Drift(float driftSpeed, float dt, Vec3 position);
 
     // The trip loop, one routine for the ship's whole life in the slot.
     Routine TripLoop();

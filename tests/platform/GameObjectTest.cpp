@@ -1,5 +1,5 @@
-// The world transform is cached per object: after any change up the chain a read must give what a
-// walk up the parents from the local fields gives, to the bit.
+// Each object keeps the cosine and sine of its angles: after any change up the chain a read must give
+// what a walk up the parents that takes them anew gives, to the bit.
 #include "platform/engine/GameObject.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ TEST(GameObjectTransform, ChildReadsWhatTheWalkGivesAfterEveryChangeUpTheChain) 
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Chain c;
-        ExpectWalked(c.leaf);  // read once, so the values are cached
+        ExpectWalked(c.leaf);  // read once, so the angles' cosines and sines are kept
         const Vec3 before = c.leaf->WorldPosition();
         k.change(c);
         ExpectWalked(c.leaf);

@@ -65,7 +65,6 @@ void GameObject::SetParent(GameObject* p) {
     } else {
         scene_->AdoptRoot(std::move(self));
     }
-    cache_.valid = false;  // the parent pointer is checked too; this also covers a new parent at a freed one's address
     scene_->MarkHierarchyChanged();
     RefreshActiveInHierarchy();
 }
@@ -142,7 +141,6 @@ std::string GameObject::Path() const {
 
 namespace {
 bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-bool SameBits(Vec3 a, Vec3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
 }  // namespace
 
 // The rotation of v by `degrees` about the view axis; the angle's cosine and sine are taken once per
@@ -160,64 +158,35 @@ Vec3 GameObject::Rotated(Vec3 v, float degrees, Trig& trig) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-void GameObject::Refresh() const {
-    uint64_t parentVersion = 0;
-    if (parent_) {
-        parent_->Refresh();
-        parentVersion = parent_->cache_.version;
-    }
-    WorldCache& c = cache_;
-    if (c.valid && c.parent == parent_ && c.parentVersion == parentVersion && SameBits(c.position, localPosition) &&
-        SameBits(c.rotation, localRotation) && SameBits(c.scale, localScale))
-        return;
-    c.position = localPosition;
-    c.rotation = localRotation;
-    c.scale = localScale;
-    c.parent = parent_;
-    c.parentVersion = parentVersion;
-    c.worldPosition = parent_ ? parent_->TransformPoint(localPosition) : localPosition;
-    c.worldRotation = parent_ ? parent_->cache_.worldRotation + localRotation : localRotation;
-    c.lossyScale = parent_ ? Vec3::Scale(parent_->cache_.lossyScale, localScale) : localScale;
-    ++c.version;
-    c.valid = true;
-}
-
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-    Vec3 p = Rotated(Vec3::Scale(local, localScale), localRotation, cache_.local) + localPosition;
+    Vec3 p = Rotated(Vec3::Scale(local, localScale), localRotation, trig_.local) + localPosition;
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    p = Rotated(p - localPosition, -localRotation, cache_.inverse);
+    p = Rotated(p - localPosition, -localRotation, trig_.inverse);
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     return {div(p.x, localScale.x), div(p.y, localScale.y), div(p.z, localScale.z)};
 }
 
-Vec3 GameObject::WorldPosition() const {
-    Refresh();
-    return cache_.worldPosition;
-}
+Vec3 GameObject::WorldPosition() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
 void GameObject::SetWorldPosition(Vec3 p) {
     localPosition = parent_ ? parent_->InverseTransformPoint(p) : p;
 }
 
-float GameObject::WorldRotation() const {
-    Refresh();
-    return cache_.worldRotation;
-}
+float GameObject::WorldRotation() const { return parent_ ? parent_->WorldRotation() + localRotation : localRotation; }
 
 void GameObject::SetWorldRotation(float degrees) {
     localRotation = parent_ ? degrees - parent_->WorldRotation() : degrees;
 }
 
 Vec3 GameObject::LossyScale() const {
-    Refresh();
-    return cache_.lossyScale;
+    return parent_ ? Vec3::Scale(parent_->LossyScale(), localScale) : localScale;
 }
 
-Vec3 GameObject::Right() const { return Rotated({1, 0, 0}, WorldRotation(), cache_.world); }
-Vec3 GameObject::Up() const { return Rotated({0, 1, 0}, WorldRotation(), cache_.world); }
+Vec3 GameObject::Right() const { return Rotated({1, 0, 0}, WorldRotation(), trig_.world); }
+Vec3 GameObject::Up() const { return Rotated({0, 1, 0}, WorldRotation(), trig_.world); }
 
 }  // namespace drift

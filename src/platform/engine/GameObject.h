@@ -60,7 +60,7 @@ public:
     std::string Path() const;
 
     // Transform: local position, rotation about the view axis (degrees), scale. Plain fields, written
-    // directly; the world values read below are cached and checked against them on every read.
+    // directly; the world values below are walked up the parents on every read.
     Vec3 localPosition{};
     float localRotation = 0;
     Vec3 localScale{1, 1, 1};
@@ -118,28 +118,15 @@ public:
 private:
     friend class Scene;
 
-    // Cosine and sine of one angle (degrees), kept with the angle they were taken of.
+    // Cosine and sine of one angle (degrees), kept with the angle they were taken of: a read up the
+    // parents takes them only for an angle that changed since the last read, and gives the same bits.
     struct Trig {
         float degrees = 0, c = 1, s = 0;
         bool set = false;
     };
-    // The world transform as last computed, with what it was computed from: this object's local
-    // fields, its parent and the parent's version. A read whose inputs differ in any bit (a local
-    // field written, an ancestor moved, turned, scaled or re-parented) recomputes it with the same
-    // expressions, in the same order, as the uncached walk up the parents, so the bits are the same.
-    struct WorldCache {
-        Vec3 position{}, scale{};
-        float rotation = 0;
-        const GameObject* parent = nullptr;
-        uint64_t parentVersion = 0;
-        Vec3 worldPosition{}, lossyScale{};
-        float worldRotation = 0;
-        uint64_t version = 0;  // bumped on every recompute; children compare it
-        bool valid = false;
+    struct Trigs {
         Trig local, inverse, world;  // of localRotation, -localRotation and the world rotation
     };
-    // Brings the cache (and every ancestor's) up to date.
-    void Refresh() const;
     static Vec3 Rotated(Vec3 v, float degrees, Trig& trig);
 
     void Attach(std::unique_ptr<Component> c);
@@ -156,7 +143,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    mutable WorldCache cache_;
+    mutable Trigs trig_;
 };
 
 }  // namespace drift
