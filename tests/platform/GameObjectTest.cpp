@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Scene.h"
 
@@ -144,6 +146,63 @@ TEST(GameObjectTransform, NewParentInTheOldOnesPlace) {
         ExpectWalked(c);
         scene.DestroyImmediate(p);
     }
+}
+
+// A component with no Update of its own.
+class Plain : public Component {};
+
+// A component that writes its name into the frame's list on every Update.
+class Calls : public Component {
+public:
+    Calls(std::vector<std::string>& out, std::string name) : out_(out), name_(std::move(name)) {}
+    void Update() override { out_.push_back(name_); }
+
+private:
+    std::vector<std::string>& out_;
+    std::string name_;
+};
+
+// A subtree with nothing left to call (started, no Update of its own) is moved and switched without a new
+// walk of the scene; the frame loop's calls stay what a walk gives, and a subtree that gains something to
+// call is walked again.
+TEST(GameObjectFrameLoop, SubtreesWithNothingToCallMoveAndSwitchWithoutChangingTheCalls) {
+    using Lines = std::vector<std::string>;
+    Scene scene;
+    Lines calls;
+    GameObject* parent = scene.CreateObject("P");
+    GameObject* label = parent->CreateChild("Label");
+    label->AddComponent<Plain>();
+    label->CreateChild("Glyph")->AddComponent<Plain>();
+    for (const char* name : {"a", "b", "c"}) parent->CreateChild(name)->AddComponent<Calls>(calls, name);
+    auto frame = [&] {
+        calls.clear();
+        scene.Step(1.0f / 60);
+        return calls;
+    };
+    EXPECT_EQ(frame(), (Lines{"a", "b", "c"}));
+    label->SetAsLastSibling();
+    label->SetActive(false);
+    EXPECT_EQ(frame(), (Lines{"a", "b", "c"}));
+    label->SetActive(true);
+    label->SetAsFirstSibling();
+    EXPECT_EQ(frame(), (Lines{"a", "b", "c"}));
+
+    label->AddComponent<Calls>(calls, "label");
+    EXPECT_EQ(frame(), (Lines{"label", "a", "b", "c"}));
+    label->SetAsLastSibling();
+    EXPECT_EQ(frame(), (Lines{"a", "b", "c", "label"}));
+    label->SetActive(false);
+    EXPECT_EQ(frame(), (Lines{"a", "b", "c"}));
+    label->SetActive(true);
+    EXPECT_EQ(frame(), (Lines{"a", "b", "c", "label"}));
+
+    // Switched off before it ever started: switching it on again must bring it in.
+    GameObject* late = parent->CreateChild("late");
+    late->SetActive(false);
+    late->AddComponent<Calls>(calls, "late");
+    EXPECT_EQ(frame(), (Lines{"a", "b", "c", "label"}));
+    late->SetActive(true);
+    EXPECT_EQ(frame(), (Lines{"a", "b", "c", "label", "late"}));
 }
 
 }  // namespace

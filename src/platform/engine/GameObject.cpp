@@ -33,11 +33,20 @@ void GameObject::RefreshActiveInHierarchy() {
     bool before = activeInHierarchy_;
     PropagateActive(parent_ ? parent_->activeInHierarchy_ : true);
     if (before == activeInHierarchy_) return;
-    scene_->MarkActivationChanged();
+    // Switching a subtree with nothing to call (a laser, its impact) changes no call of the frame loop.
+    if (!NothingToCall()) scene_->MarkActivationChanged();
     if (activeInHierarchy_)
         scene_->SendActivation(this);
     else
         scene_->SendDeactivation(this);
+}
+
+bool GameObject::NothingToCall() const {
+    for (const auto& c : components_)
+        if (!c->started_ || !c->noUpdate_) return false;
+    for (const auto& ch : children_)
+        if (!ch->NothingToCall()) return false;
+    return true;
 }
 
 void GameObject::SetActive(bool active) {
@@ -85,20 +94,10 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move(list[size_t(cur)]);
     list.erase(list.begin() + cur);
     list.insert(list.begin() + index, std::move(self));
-    // Whether the frame loop has nothing left to call in the subtree: every component has started and
-    // has no Update of its own. Moving such a subtree among its siblings leaves the order of every
-    // Start and Update call as it was, and needs no new walk of the scene (a pooled gain label is
-    // brought to the front on each payment).
-    struct Subtree {
-        static bool NothingToCall(const GameObject& g) {
-            for (const auto& c : g.components_)
-                if (!c->started_ || !c->noUpdate_) return false;
-            for (const auto& ch : g.children_)
-                if (!NothingToCall(*ch)) return false;
-            return true;
-        }
-    };
-    if (!Subtree::NothingToCall(*this)) scene_->MarkHierarchyChanged();
+    // Moving a subtree with nothing to call among its siblings leaves the order of every Start and
+    // Update call as it was, and needs no new walk of the scene (a pooled gain label is brought to the
+    // front on each payment).
+    if (!NothingToCall()) scene_->MarkHierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() {

@@ -131,6 +131,9 @@ private:
 
     void Attach(std::unique_ptr<Component> c);
     void RefreshActiveInHierarchy();
+    // Whether the frame loop has nothing left to call in this subtree: every component has started
+    // and has no Update of its own.
+    bool NothingToCall() const;
     void PropagateActive(bool parentActive);
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
 
