@@ -11,7 +11,8 @@ namespace {
 
 const std::vector<drift::BenchTarget> kTargets = {
     {"BM_LateFieldFrame", "one frame of a late field (150 asteroids, 60 outposts x 12 ships)", "", 0.25, "ms"},
-    {"BM_LateFieldFrameUpgradesOpen", "the same frame, upgrades screen open at levels near 5000", "", 0.35, "ms"},
+    {"BM_LateFieldFrame", "the same frame, logic target for an idle game (720 ships)", "", 0.08, "ms"},
+    {"BM_LateFieldFrameUpgradesOpen", "the same frame, upgrades screen open at levels near 500", "", 0.35, "ms"},
     {"BM_LateFieldFrameResearching", "the same frame, a research running with the research screen open", "", 0.25, "ms"},
     {"BM_LateFieldFrameResearchingAchievementsOpen", "the same frame, a research running with the achievements screen open", "", 0.25, "ms"},
     {"BM_LateFieldFrameAugmentsFitted", "the same frame, every open augment slot fitted, the augment window open", "", 0.25, "ms"},

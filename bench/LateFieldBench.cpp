@@ -34,6 +34,14 @@ std::unique_ptr<drift::Scene> MakeLateField(uint64_t seed) {
     return scene;
 }
 
+// The first research item with a level left to research (the late field's cargo items are at their last).
+int OpenResearch() {
+    drift::ResearchManager* research = drift::ResearchManager::Instance();
+    for (int i = 0; i < research->ItemCount(); ++i)
+        if (!research->AtMax(i)) return i;
+    return 0;
+}
+
 drift::Scene& PlainField() {
     static std::unique_ptr<drift::Scene> scene = MakeLateField(1);
     return *scene;
@@ -56,7 +64,7 @@ drift::Scene& FieldResearching() {
         auto s = MakeLateField(3);
         drift::CurrencyController::Instance()->AddCurrency(1e9, drift::CurrencyType::Gold, false);
         drift::ResearchManager* research = drift::ResearchManager::Instance();
-        research->StartResearch(0);
+        research->StartResearch(OpenResearch());
         research->OpenResearchScreen();
         s->Advance(1);  // the screen's opening
         return s;
@@ -70,7 +78,7 @@ drift::Scene& FieldResearchingWithAchievements() {
     static std::unique_ptr<drift::Scene> scene = [] {
         auto s = MakeLateField(4);
         drift::CurrencyController::Instance()->AddCurrency(1e9, drift::CurrencyType::Gold, false);
-        drift::ResearchManager::Instance()->StartResearch(0);
+        drift::ResearchManager::Instance()->StartResearch(OpenResearch());
         drift::AchievementController::Instance()->OpenScreen();
         s->Advance(1);  // the screen's opening
         return s;

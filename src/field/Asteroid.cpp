@@ -1,6 +1,8 @@
 #include "field/Asteroid.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/FieldText.h"
@@ -60,6 +62,18 @@ void Asteroid::SetState(AsteroidState state) {
     state_ = state;
     OnStateChange.Raise(state);
     scene().Statics<AsteroidStatics>().OnAnyStateChange.Raise(state);
+}
+
+Vec3 Asteroid::Centre() const {
+    const GameObject& g = gameObject();
+    const int frame = time().frameCount;
+    const bool moved = std::bit_cast<std::array<uint32_t, 3>>(g.localPosition) != std::bit_cast<std::array<uint32_t, 3>>(centreLocal_);
+    if (frame != centreFrame_ || moved) {
+        centre_ = g.WorldPosition();
+        centreLocal_ = g.localPosition;
+        centreFrame_ = frame;
+    }
+    return centre_;
 }
 
 float Asteroid::Rotation() const { return asteroidObject ? asteroidObject->localRotation : 0.0f; }
@@ -133,12 +147,30 @@ Asteroid::Shares Asteroid::GetEfficiencyManifest(double e) {
     return {e * e, above(5, 1.1), above(10, 1.2), above(15, 1.3), above(25, 1.5)};
 }
 
+namespace {
+bool SameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool SameBits(const Asteroid::Shares& a, const Asteroid::Shares& b) {
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!SameBits(a[i], b[i])) return false;
+    return true;
+}
+}  // namespace
+
 Asteroid::Shares Asteroid::GetMinedSplit(double efficiency) const {
+    for (const SplitMemo& m : splits_)
+        if (m.set && SameBits(m.efficiency, efficiency) && SameBits(m.yields, resourceYields)) return m.split;
+    SplitMemo& m = splits_[nextSplit_];
+    nextSplit_ = (nextSplit_ + 1) % kSplitMemos;
+    m = {efficiency, resourceYields, WorkOutSplit(resourceYields, efficiency), true};
+    return m.split;
+}
+
+Asteroid::Shares Asteroid::WorkOutSplit(const Shares& yields, double efficiency) {
     Shares manifest = GetEfficiencyManifest(efficiency);
     Shares split{};
     double sum = 0;
     for (size_t i = 0; i < size_t(kTierCount); ++i) {
-        split[i] = resourceYields[i] * manifest[i];
+        split[i] = yields[i] * manifest[i];
         sum += split[i];
     }
     // Nothing findable at this efficiency: mine nothing rather than divide by zero.

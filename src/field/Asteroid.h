@@ -67,6 +67,9 @@ public:
     const std::string& AsteroidSprite() const { return asteroidSprite; }
     float ScaleFactor() const { return scaleFactor; }
     float Rotation() const;
+    // The rock's world position, worked out once a frame (every ship mining it turns to it on every
+    // frame); a move of the asteroid's own object shows at once.
+    Vec3 Centre() const;
     int DebrisIndex() const { return debrisIndex; }
     bool DebrisReady() const { return debrisCooldown <= 0; }
     // Restarts the cooldown after debris was shed: 60..300 s.
@@ -116,8 +119,22 @@ private:
     void ApplyRockTransform(float rotation, float scale);
     GameObject* EnsureChild(GameObject* current, const char* name);
 
+    // Splits already worked out, by efficiency and yields (every ship on the rock asks each frame,
+    // with one efficiency per ship type); a differing efficiency or yield in any bit works it out anew.
+    struct SplitMemo {
+        double efficiency = 0;
+        Shares yields{}, split{};
+        bool set = false;
+    };
+    static constexpr size_t kSplitMemos = 8;
+    static Shares WorkOutSplit(const Shares& yields, double efficiency);
+
     int index_ = 0;
     AsteroidState state_ = AsteroidState::Unscanned;
+    mutable std::array<SplitMemo, kSplitMemos> splits_{};
+    mutable Vec3 centre_{}, centreLocal_{};
+    mutable int centreFrame_ = -1;
+    mutable size_t nextSplit_ = 0;
     std::string asteroidName_;
 };
 

@@ -1,7 +1,10 @@
 #include "field/MiningShip.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "field/Asteroid.h"
 #include "field/Bearing.h"
@@ -25,6 +28,17 @@ constexpr float kDebrisCheckSeconds = 1;
 constexpr float kDebrisChance = 0.01f;
 constexpr double kDebrisMinutes = 60;
 constexpr int kMaxDebrisGems = 5;
+
+// Every mining laser pulses in step: one sine a frame for all of them, not one a ship.
+float LaserWidth(double time) {
+    thread_local float phase = std::numeric_limits<float>::quiet_NaN(), width = 0;
+    const float at = float(time) * 30;
+    if (std::bit_cast<uint32_t>(at) != std::bit_cast<uint32_t>(phase)) {
+        phase = at;
+        width = 0.2f + 0.05f * std::sin(at);
+    }
+    return width;
+}
 }  // namespace
 
 // ---- Slot and stats -------------------------------------------------------------------------------
@@ -78,11 +92,17 @@ void MiningShip::RefreshCapacity() {
 }
 
 double MiningShip::MiningRate() const {
-    return miningSpeed * (dock ? dock->mineSpeedMult : 1.0) * FieldMultipliers::Of(scene()).globalMineSpeedMult;
+    return miningSpeed * (dock ? dock->mineSpeedMult : 1.0) * Multipliers().globalMineSpeedMult;
 }
 
 double MiningShip::EffectiveEfficiency() const {
-    return efficiency * FieldMultipliers::Of(scene()).efficiencyMult * (dock ? dock->efficiencyMult : 1.0);
+    return efficiency * Multipliers().efficiencyMult * (dock ? dock->efficiencyMult : 1.0);
+}
+
+// The scene's multipliers live as long as the scene: looked up once.
+const FieldMultipliers& MiningShip::Multipliers() const {
+    if (!multipliers_) multipliers_ = &FieldMultipliers::Of(scene());
+    return *multipliers_;
 }
 
 double MiningShip::FlyRate() const { return speed * (dock ? dock->speedMult : 1.0); }
@@ -176,7 +196,7 @@ bool MiningShip::StepTurn(Turn& turn, float driftSpeed, float dt) {
     turn.elapsed += dt;
     float k = turn.duration > 0 ? rotationCurve.Evaluate(std::min(turn.elapsed / turn.duration, 1.0f)) : 1.0f;
     SetHeading(turn.from + turn.delta * k);
-    Drift(driftSpeed, dt);
+    if (driftSpeed != 0) Drift(driftSpeed, dt, Position());
     return turn.elapsed >= turn.duration;
 }
 
@@ -206,15 +226,17 @@ bool MiningShip::StepFlight(Flight& flight, float dt) {
 
 void MiningShip::StepMining(float driftSpeed, float dt) {
     target->Mine(MiningRate() * dt, currentLoad, EffectiveEfficiency());
-    if (laser) laser->width = 0.2f + 0.05f * std::sin(float(time().time) * 30);
-    SetHeading(BearingDegrees(Position(), target->gameObject().WorldPosition()));
-    Drift(driftSpeed, dt);
+    if (laser) laser->width = LaserWidth(time().time);
+    // Turning in place leaves the ship's world position as it was: it is read once for both.
+    const Vec3 position = Position();
+    SetHeading(BearingDegrees(position, target->Centre()));
+    Drift(driftSpeed, dt, position);
     if (laserImpact) laserImpact->localRotation += kImpactSpin * dt;
 }
 
-void MiningShip::Drift(float driftSpeed, float dt) {
+void MiningShip::Drift(float driftSpeed, float dt, Vec3 position) {
     if (driftSpeed == 0) return;
-    gameObject().SetWorldPosition(Position() + gameObject().Right() * -(dt * driftSpeed));
+    gameObject().SetWorldPosition(position + gameObject().Right() * -(dt * driftSpeed));
 }
 
 bool MiningShip::StepUnload(float dt) {

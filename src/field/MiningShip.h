@@ -17,6 +17,7 @@
 namespace drift {
 
 class Asteroid;
+struct FieldMultipliers;
 class LaserLine;
 class Outpost;
 
@@ -85,6 +86,7 @@ private:
         float fromHeading = 0, toHeading = 0, distance = 0, progress = 0;
     };
 
+    const FieldMultipliers& Multipliers() const;
     void ReadStats();
     void PlaceAtDock();
     void StopTrip();
@@ -101,12 +103,14 @@ private:
     bool StepFlight(Flight& flight, float dt);
     void StepMining(float driftSpeed, float dt);
     bool StepUnload(float dt);
-    void Drift(float driftSpeed, float dt);
+    // Moves the ship sideways from `position`, its world position now.
+    void Drift(float driftSpeed, float dt, Vec3 position);
 
     // The trip loop, one routine for the ship's whole life in the slot.
     Routine TripLoop();
     Routine MiningEffect();
 
+    mutable const FieldMultipliers* multipliers_ = nullptr;
     RoutineHandle trip_;
     RoutineHandle effect_;
     ScopedSubscription<int> upgradeSubscription_;

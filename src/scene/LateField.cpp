@@ -9,6 +9,7 @@
 #include "field/GameManager.h"
 #include "field/MiningShip.h"
 #include "field/Outpost.h"
+#include "fleet/ResearchManager.h"
 #include "fleet/ShipManager.h"
 #include "rewards/AugmentManager.h"
 #include "tutorial/TutorialManager.h"
@@ -40,9 +41,8 @@ void LateField::Populate(Scene& scene, const LateFieldOptions& options) {
     BuildOutposts(options.outposts);
     BuyFleet(options.shipLevel, options.outposts * Outpost::kShipSlots);
     FillSlots();
-    GameManager& game = Need<GameManager>("GameManager");
-    game.UpgradeResearch(ResearchType::CargoCap, options.cargoCapacity, 0);
-    game.UpgradeResearch(ResearchType::CargoSpeed, options.cargoSpeed, 0);
+    Research(ResearchType::CargoCap, options.cargoCapacityLevel);
+    Research(ResearchType::CargoSpeed, options.cargoSpeedLevel);
     scene.Advance(options.warmUpSeconds);
 }
 
@@ -54,6 +54,15 @@ void LateField::GrowField(int asteroids) {
     if (tiers.empty()) throw std::runtime_error("LateField: the field has no sensor tiers");
     for (int tier = 1; tier < int(tiers.size()) && game.AsteroidCount() < asteroids; ++tier)
         game.UpgradeResearch(ResearchType::SensorRange, 0, tier);
+    AddOuterRings(asteroids);
+    for (Asteroid* a : game.asteroids)
+        if (a->State() == AsteroidState::Unscanned) a->SetState(AsteroidState::Scanned);
+}
+
+void LateField::AddOuterRings(int asteroids) {
+    GameManager& game = Need<GameManager>("GameManager");
+    std::vector<SensorTier>& tiers = game.useOldSensorTiers ? game.sensorTiers : game.newSensorTiers;
+    if (tiers.empty()) throw std::runtime_error("LateField: the field has no sensor tiers");
     while (game.AsteroidCount() < asteroids) {
         SensorTier ring = tiers.back();
         ring.asteroidCount = std::min(ring.asteroidCount + 2, asteroids - game.AsteroidCount());
@@ -63,8 +72,6 @@ void LateField::GrowField(int asteroids) {
         tiers.push_back(ring);
         game.UpgradeResearch(ResearchType::SensorRange, 0, int(tiers.size()) - 1);
     }
-    for (Asteroid* a : game.asteroids)
-        if (a->State() == AsteroidState::Unscanned) a->SetState(AsteroidState::Scanned);
 }
 
 void LateField::BuildOutposts(int outposts) {
@@ -116,6 +123,19 @@ void LateField::FillSlots() {
             if (outpost->GetShipAtIndex(slot) != type) Refused("slot " + std::to_string(slot) + " of outpost " + std::to_string(outpost->index));
         }
     fleet.SetTarget(nullptr, 0);
+}
+
+// As a finished research does: the item's level on the research manager (which the save keeps), then
+// its magnitude to the game manager.
+void LateField::Research(ResearchType type, int32_t level) {
+    ResearchManager& research = Need<ResearchManager>("ResearchManager");
+    for (ResearchItem& item : research.researchItems) {
+        if (item.researchType != type) continue;
+        item.currentLevel = level < 0 ? item.EffectiveMaxLevel() : std::min(level, item.EffectiveMaxLevel());
+        ResearchManager::OnResearchUpgrade().Raise(type, item.GetMagnitude(), item.currentLevel);
+        return;
+    }
+    throw std::runtime_error("LateField: the research list has no item of type " + std::to_string(int(type)));
 }
 
 int LateField::RunningShips(Scene& scene) {

@@ -91,6 +91,28 @@ TEST_F(AsteroidFixture, EvenRockAtTwelveMinesMostlyCommon) {
     EXPECT_NEAR(hold.TotalMinerals(), 10, 1e-9);
 }
 
+// The split is remembered per efficiency and yields: a rock asked with more efficiencies than it
+// remembers, and with its yields changed in between, answers what a rock asking for the first time does.
+TEST_F(AsteroidFixture, RememberedSplitFollowsEfficiencyAndYields) {
+    const Shares yields[] = {{0.4, 0.3, 0.2, 0.07, 0.03}, {0.1, 0.1, 0.2, 0.3, 0.3}};
+    for (int round = 0; round < 3; ++round)
+        for (const Shares& y : yields) {
+            asteroid->resourceYields = y;
+            for (int e = 0; e < 12; ++e) {
+                const double efficiency = 4.5 + 2.5 * e;
+                Asteroid* fresh = NewAsteroid("Fresh");
+                fresh->resourceYields = y;
+                const Shares expected = fresh->GetMinedSplit(efficiency);
+                const Shares split = asteroid->GetMinedSplit(efficiency);
+                for (size_t i = 0; i < 5; ++i) EXPECT_EQ(split[i], expected[i]) << "round " << round << " efficiency " << efficiency << " tier " << i;
+            }
+            asteroid->resourceYields[4] += 0.01;  // written directly, as a load does
+            Asteroid* fresh = NewAsteroid("Fresh");
+            fresh->resourceYields = asteroid->resourceYields;
+            EXPECT_EQ(asteroid->GetMinedSplit(30)[4], fresh->GetMinedSplit(30)[4]);
+        }
+}
+
 TEST_F(AsteroidFixture, SplitWithNoWeightMinesNothing) {
     struct Case {
         const char* name;

@@ -45,15 +45,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        auto scene = late ? Late(argv[1]) : drift::MidGame::Build(std::atoi(argv[2]), std::atoi(argv[3]), 5, 11, Files(argv[1]));
+        const int wanted = late ? 0 : std::atoi(argv[2]);
+        auto scene = late ? Late(argv[1]) : drift::MidGame::Build(wanted, std::atoi(argv[3]), 5, 11, Files(argv[1]));
         drift::Scene::ActiveScope active(*scene);
+        const int built = drift::GameManager::Instance()->GetOutpostCount();
+        if (built < wanted) {
+            std::fprintf(stderr, "drift_field_save: only %d of the %d outposts could be built; nothing saved\n", built, wanted);
+            return 1;
+        }
         drift::SaveManager* saves = scene->Instance<drift::SaveManager>();
         if (!saves || !saves->Save()) {
             std::fprintf(stderr, "drift_field_save: the field could not be saved\n");
             return 1;
         }
-        std::printf("drift_field_save: %d outposts saved in %s\n", drift::GameManager::Instance()->GetOutpostCount(),
-                    argv[1]);
+        std::printf("drift_field_save: %d outposts saved in %s\n", built, argv[1]);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "drift_field_save: %s\n", e.what());

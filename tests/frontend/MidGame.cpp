@@ -13,6 +13,7 @@
 #include "fleet/ShipManager.h"
 #include "frontend/SceneSetup.h"
 #include "platform/services/Services.h"
+#include "scene/LateField.h"
 #include "scene/MainScene.h"
 
 namespace drift {
@@ -29,6 +30,8 @@ std::unique_ptr<Scene> MidGame::Build(int outposts, int shipsPerOutpost, double 
     // Widen the sensor range, tier by tier, until the field holds enough rocks for the outposts.
     for (int tier = 1; gm.AsteroidCount() < outposts + 2 && tier < int(gm.SensorTiers().size()); ++tier)
         gm.UpgradeResearch(ResearchType::SensorRange, 0, tier);
+    // More outposts than the data's rings hold rocks for: rings further out, as the late field has.
+    if (gm.AsteroidCount() < outposts + 2) LateField::AddOuterRings(outposts + 2);
     std::vector<int> order(size_t(gm.AsteroidCount()));
     std::iota(order.begin(), order.end(), 0);
     auto distance = [&](int i) { return Vec3::Distance(gm.GetAsteroid(i)->gameObject().WorldPosition(), gm.FogCentre()); };
@@ -41,6 +44,8 @@ std::unique_ptr<Scene> MidGame::Build(int outposts, int shipsPerOutpost, double 
         Asteroid* a = gm.GetAsteroid(i);
         a->SetState(AsteroidState::Scanned);
         if (built < outposts) {
+            // Each outpost costs more than the one before: the ledger gets what the next one costs.
+            CurrencyController::Instance()->EnsureGold(gm.NextOutpostCost());
             gm.BuildOutpost(i);
             Outpost* o = gm.GetOutpost(built);
             if (!o) continue;

@@ -1,6 +1,8 @@
 // drift --frame-stats N: the player's current game run for N frames of 1/60 s, each drawn, with the
 // median and 95th percentile of the time spent in the game's frame (logic) and in drawing. Drawn in
 // a window when there is a display, else offscreen with the software renderer. Nothing is saved.
+// kWarmUpFrames frames are run and drawn first and not counted: the first frames load the save,
+// build caches and fill the glyph atlas and texture cache, which no later frame pays for.
 #include <SDL.h>
 
 #include <algorithm>
@@ -27,6 +29,8 @@ namespace drift {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr int kWarmUpFrames = 120;  // 2 s of game time
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -86,7 +90,7 @@ int RunFrameStats(const CommandLine& options) {
         FrameRenderer frame(surface.renderer, options.contentDir);
         std::vector<double> logic, draw, total;
         const float dt = 1.0f / 60.0f;
-        for (int i = 0; i < options.frameStats; ++i) {
+        for (int i = -kWarmUpFrames; i < options.frameStats; ++i) {
             if (surface.window) {
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) {
@@ -101,11 +105,13 @@ int RunFrameStats(const CommandLine& options) {
             frame.Render(scene, w, h, scene.time().realtimeSinceStartup);
             SDL_RenderPresent(surface.renderer);
             auto t2 = Clock::now();
+            if (i < 0) continue;  // warming up
             logic.push_back(Ms(t1 - t0));
             draw.push_back(Ms(t2 - t1));
             total.push_back(Ms(t2 - t0));
         }
-        std::printf("drift: %d frames at %dx%d (%s)\n", options.frameStats, options.width, options.height, surface.kind);
+        std::printf("drift: %d frames at %dx%d (%s), after %d warm-up frames not counted\n", options.frameStats,
+                    options.width, options.height, surface.kind, kWarmUpFrames);
         std::printf("          median    p95  (ms)\n");
         std::printf("  logic  %7.2f %7.2f\n", Percentile(logic, 0.5), Percentile(logic, 0.95));
         std::printf("  draw   %7.2f %7.2f\n", Percentile(draw, 0.5), Percentile(draw, 0.95));

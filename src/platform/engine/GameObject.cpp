@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 #include "platform/engine/Scene.h"
@@ -32,11 +33,20 @@ void GameObject::RefreshActiveInHierarchy() {
     bool before = activeInHierarchy_;
     PropagateActive(parent_ ? parent_->activeInHierarchy_ : true);
     if (before == activeInHierarchy_) return;
-    scene_->MarkActivationChanged();
+    // Switching a subtree with nothing to call (a laser, its impact) changes no call of the frame loop.
+    if (!NothingToCall()) scene_->MarkActivationChanged();
     if (activeInHierarchy_)
         scene_->SendActivation(this);
     else
         scene_->SendDeactivation(this);
+}
+
+bool GameObject::NothingToCall() const {
+    for (const auto& c : components_)
+        if (!c->started_ || !c->noUpdate_) return false;
+    for (const auto& ch : children_)
+        if (!ch->NothingToCall()) return false;
+    return true;
 }
 
 void GameObject::SetActive(bool active) {
@@ -84,7 +94,10 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move(list[size_t(cur)]);
     list.erase(list.begin() + cur);
     list.insert(list.begin() + index, std::move(self));
-    scene_->MarkHierarchyChanged();
+    // Moving a subtree with nothing to call among its siblings leaves the order of every Start and
+    // Update call as it was, and needs no new walk of the scene (a pooled gain label is brought to the
+    // front on each payment).
+    if (!NothingToCall()) scene_->MarkHierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -126,21 +139,32 @@ std::string GameObject::Path() const {
 }
 
 namespace {
-Vec3 Rotate(Vec3 v, float degrees) {
-    if (degrees == 0) return v;
-    float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 }  // namespace
 
+// The rotation of v by `degrees` about the view axis; the angle's cosine and sine are taken once per
+// angle and kept in `trig`.
+Vec3 GameObject::Rotated(Vec3 v, float degrees, Trig& trig) {
+    if (degrees == 0) return v;
+    if (!trig.set || !SameBits(trig.degrees, degrees)) {
+        float r = degrees * kDeg2Rad;
+        trig.c = std::cos(r);
+        trig.s = std::sin(r);
+        trig.degrees = degrees;
+        trig.set = true;
+    }
+    const float c = trig.c, s = trig.s;
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-    Vec3 p = Rotate(Vec3::Scale(local, localScale), localRotation) + localPosition;
+    Vec3 p = Rotated(Vec3::Scale(local, localScale), localRotation, trig_.local) + localPosition;
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    p = Rotate(p - localPosition, -localRotation);
+    p = Rotated(p - localPosition, -localRotation, trig_.inverse);
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     return {div(p.x, localScale.x), div(p.y, localScale.y), div(p.z, localScale.z)};
 }
@@ -161,7 +185,7 @@ Vec3 GameObject::LossyScale() const {
     return parent_ ? Vec3::Scale(parent_->LossyScale(), localScale) : localScale;
 }
 
-Vec3 GameObject::Right() const { return Rotate({1, 0, 0}, WorldRotation()); }
-Vec3 GameObject::Up() const { return Rotate({0, 1, 0}, WorldRotation()); }
+Vec3 GameObject::Right() const { return Rotated({1, 0, 0}, WorldRotation(), trig_.world); }
+Vec3 GameObject::Up() const { return Rotated({0, 1, 0}, WorldRotation(), trig_.world); }
 
 }  // namespace drift

@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene: name, active flag, parent, ordered children (sibling order is draw order),
 // a transform and components. Owned by its parent, or by the Scene for root objects.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,7 +59,8 @@ public:
     // The path of names from the root, joined by "/".
     std::string Path() const;
 
-    // Transform: local position, rotation about the view axis (degrees), scale.
+    // Transform: local position, rotation about the view axis (degrees), scale. Plain fields, written
+    // directly; the world values below are walked up the parents on every read.
     Vec3 localPosition{};
     float localRotation = 0;
     Vec3 localScale{1, 1, 1};
@@ -115,8 +117,23 @@ public:
 
 private:
     friend class Scene;
+
+    // Cosine and sine of one angle (degrees), kept with the angle they were taken of: a read up the
+    // parents takes them only for an angle that changed since the last read, and gives the same bits.
+    struct Trig {
+        float degrees = 0, c = 1, s = 0;
+        bool set = false;
+    };
+    struct Trigs {
+        Trig local, inverse, world;  // of localRotation, -localRotation and the world rotation
+    };
+    static Vec3 Rotated(Vec3 v, float degrees, Trig& trig);
+
     void Attach(std::unique_ptr<Component> c);
     void RefreshActiveInHierarchy();
+    // Whether the frame loop has nothing left to call in this subtree: every component has started
+    // and has no Update of its own.
+    bool NothingToCall() const;
     void PropagateActive(bool parentActive);
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
 
@@ -129,6 +146,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable Trigs trig_;
 };
 
 }  // namespace drift
