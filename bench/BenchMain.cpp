@@ -23,6 +23,7 @@ const std::vector<drift::BenchTarget> kTargets = {
     {"BM_ExpeditionOddsLargest", "chance of victory of the largest challenge (five dice of 18 faces)", "", 50, "us"},
     {"BM_HeadlessFirstState", "drift --headless to the reply of the first state, new game", "", 60, "ms"},
     {"BM_HeadlessFirstState", "peak memory of that run", "peak_MB", 64, "MB"},
+    {"BM_DrawLateField", "drawing, late field, software renderer p95 < 5 ms (540x960 offscreen, 300 frames)", "p95_ms", 5, "ms"},
 };
 
 }  // namespace
