@@ -30,6 +30,7 @@ const std::vector<drift::BenchTarget> kTargets = {
     {"BM_WindowUnderXvfb", "peak memory of the window program under Xvfb (llvmpipe's libLLVM included)", "peak_MB", 35, "MB"},
     {"BM_WindowOffscreen", "peak memory of the window program offscreen (software renderer)", "peak_MB", 35, "MB"},
     {"BM_WindowOffscreen", "its own memory at the end (RssAnon, no shared libraries)", "anon_MB", 35, "MB"},
+    {"BM_DrawLateField", "drawing, late field, software renderer p95 < 5 ms (540x960 offscreen, 300 frames)", "p95_ms", 5, "ms"},
 };
 
 }  // namespace

@@ -39,6 +39,103 @@ bool ImGuiSdlRenderer::CreateFontTexture() {
     return true;
 }
 
+void ImGuiSdlRenderer::Submit(SDL_Texture* texture, const ImDrawVert* base, int vertices, const ImDrawIdx* indices,
+                              int count) {
+    if (count <= 0) return;
+    // SDL looks at every vertex it is given (whether the UVs stay in range): give it only those the
+    // indices name, not the rest of the list.
+    ImDrawIdx lo = indices[0], hi = indices[0];
+    for (int i = 1; i < count; ++i) lo = std::min(lo, indices[i]), hi = std::max(hi, indices[i]);
+    if (lo > 0 || hi + 1 < vertices) {
+        rebased_.resize(size_t(count));
+        for (int i = 0; i < count; ++i) rebased_[size_t(i)] = ImDrawIdx(indices[i] - lo);
+        base += lo;
+        vertices = hi - lo + 1;
+        indices = rebased_.data();
+    }
+    const char* raw = reinterpret_cast<const char*>(base);
+    const float* xy = reinterpret_cast<const float*>(raw + offsetof(ImDrawVert, pos));
+    const float* uv = reinterpret_cast<const float*>(raw + offsetof(ImDrawVert, uv));
+    const SDL_Color* col = reinterpret_cast<const SDL_Color*>(raw + offsetof(ImDrawVert, col));
+    SDL_RenderGeometryRaw(renderer_, texture, xy, int(sizeof(ImDrawVert)), col, int(sizeof(ImDrawVert)), uv,
+                          int(sizeof(ImDrawVert)), vertices, indices, count, int(sizeof(ImDrawIdx)));
+}
+
+namespace {
+// SDL's software renderer draws two triangles in a row that share two corners and make an upright
+// one-coloured rectangle as a rectangle; one sampling only the atlas's white pixel becomes a blended
+// fill. The same pairing, walked the same way (greedily, from the start of a call), finds them here.
+// Returns whether triangles p and t form such a rectangle, with its top-left and bottom-right corners.
+bool SoftwareRect(const ImDrawVert* v, const ImDrawIdx* p, const ImDrawIdx* t, int& a, int& b) {
+    int shared = 0;
+    for (int j = 0; j < 3; ++j) shared += p[j] == t[0] || p[j] == t[1] || p[j] == t[2];
+    if (shared != 2) return false;
+    const ImVec2 q0 = v[t[0]].pos, q1 = v[t[1]].pos, q2 = v[t[2]].pos;
+    if (q0.x <= q1.x && q0.y <= q1.y) a = q0.x <= q2.x && q0.y <= q2.y ? t[0] : t[2];
+    else a = q1.x <= q2.x && q1.y <= q2.y ? t[1] : t[2];
+    if (q0.x >= q1.x && q0.y >= q1.y) b = q0.x >= q2.x && q0.y >= q2.y ? t[0] : t[2];
+    else b = q1.x >= q2.x && q1.y >= q2.y ? t[1] : t[2];
+    auto other = [&](const ImDrawIdx* tri) {
+        for (int j = 0; j < 2; ++j)
+            if (tri[j] != a && tri[j] != b) return int(tri[j]);
+        return int(tri[2]);
+    };
+    const int c = other(t), c2 = other(p);
+    const ImVec2 pa = v[a].pos, pb = v[b].pos;
+    auto corner = [&](ImVec2 pc) { return (pa.x == pc.x && pb.y == pc.y) || (pa.y == pc.y && pb.x == pc.x); };
+    if (!corner(v[c].pos) || !corner(v[c2].pos)) return false;
+    const ImU32 col = v[a].col;
+    return v[b].col == col && v[c].col == col && v[c2].col == col;
+}
+}  // namespace
+
+// Opaque plain rectangles are filled without blending: the same pixels (blending at full alpha
+// writes the colour as it is), at the cost of a copy instead of a blend per pixel. Everything
+// else goes to SDL as it came, cut around those rectangles, which SDL pairs the same way.
+void ImGuiSdlRenderer::SubmitWithOpaqueFills(SDL_Texture* texture, const ImDrawVert* base, int vertices,
+                                             const ImDrawIdx* indices, int count) {
+    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+    auto plainOpaque = [&](int k) {
+        const ImDrawVert& v = base[k];
+        return v.uv.x == white.x && v.uv.y == white.y && (v.col >> IM_COL32_A_SHIFT & 0xFF) == 0xFF;
+    };
+    int runStart = 0, prev = -1;
+    for (int tri = 0; tri + 3 <= count; tri += 3) {
+        if (prev < 0) {
+            prev = tri;
+            continue;
+        }
+        int a = 0, b = 0;
+        if (!SoftwareRect(base, indices + prev, indices + tri, a, b)) {
+            prev = tri;
+            continue;
+        }
+        bool take = true;
+        for (int j = 0; j < 3 && take; ++j) take = plainOpaque(indices[prev + j]) && plainOpaque(indices[tri + j]);
+        if (take) {
+            Submit(texture, base, vertices, indices + runStart, prev - runStart);
+            const ImVec2 pa = base[a].pos, pb = base[b].pos;
+            const SDL_FRect r{pa.x, pa.y, pb.x - pa.x, pb.y - pa.y};
+            if (r.w != 0 && r.h != 0) {
+                const ImU32 c = base[a].col;
+                SDL_BlendMode mode;
+                Uint8 r0, g0, b0, a0;
+                SDL_GetRenderDrawBlendMode(renderer_, &mode);
+                SDL_GetRenderDrawColor(renderer_, &r0, &g0, &b0, &a0);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, c >> IM_COL32_R_SHIFT & 0xFF, c >> IM_COL32_G_SHIFT & 0xFF,
+                                       c >> IM_COL32_B_SHIFT & 0xFF, 0xFF);
+                SDL_RenderFillRectF(renderer_, &r);
+                SDL_SetRenderDrawBlendMode(renderer_, mode);
+                SDL_SetRenderDrawColor(renderer_, r0, g0, b0, a0);
+            }
+            runStart = tri + 3;
+        }
+        prev = -1;
+    }
+    Submit(texture, base, vertices, indices + runStart, count - runStart);
+}
+
 void ImGuiSdlRenderer::Render(ImDrawData* data) {
     if (!data || data->CmdListsCount == 0) return;
     float scaleX = data->FramebufferScale.x, scaleY = data->FramebufferScale.y;
@@ -46,6 +143,8 @@ void ImGuiSdlRenderer::Render(ImDrawData* data) {
     if (fbW <= 0 || fbH <= 0) return;
     ImVec2 origin = data->DisplayPos;
 
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_Rect oldViewport;
     SDL_RenderGetViewport(renderer_, &oldViewport);
     SDL_bool oldClipOn = SDL_RenderIsClipEnabled(renderer_);
@@ -73,15 +172,14 @@ void ImGuiSdlRenderer::Render(ImDrawData* data) {
             SDL_Rect clip{int(x1), int(y1), int(x2 - x1), int(y2 - y1)};
             SDL_RenderSetClipRect(renderer_, &clip);
 
+            SDL_Texture* texture = static_cast<SDL_Texture*>(cmd.GetTexID());
             const ImDrawVert* base = vtx + cmd.VtxOffset;
-            const float* xy = reinterpret_cast<const float*>(reinterpret_cast<const char*>(base) + offsetof(ImDrawVert, pos));
-            const float* uv = reinterpret_cast<const float*>(reinterpret_cast<const char*>(base) + offsetof(ImDrawVert, uv));
-            const SDL_Color* col =
-                reinterpret_cast<const SDL_Color*>(reinterpret_cast<const char*>(base) + offsetof(ImDrawVert, col));
-            SDL_RenderGeometryRaw(renderer_, static_cast<SDL_Texture*>(cmd.GetTexID()), xy, int(sizeof(ImDrawVert)), col,
-                                  int(sizeof(ImDrawVert)), uv, int(sizeof(ImDrawVert)),
-                                  list->VtxBuffer.Size - int(cmd.VtxOffset), idx + cmd.IdxOffset, int(cmd.ElemCount),
-                                  int(sizeof(ImDrawIdx)));
+            const int vertices = list->VtxBuffer.Size - int(cmd.VtxOffset);
+            const ImDrawIdx* first = idx + cmd.IdxOffset;
+            if (software_ && texture && texture == fontTexture_)
+                SubmitWithOpaqueFills(texture, base, vertices, first, int(cmd.ElemCount));
+            else
+                Submit(texture, base, vertices, first, int(cmd.ElemCount));
         }
     }
     SDL_RenderSetViewport(renderer_, &oldViewport);

@@ -1,9 +1,12 @@
 #pragma once
 // Draws Dear ImGui's draw data with SDL_Renderer (SDL_RenderGeometryRaw). The Debian ImGui build has
 // no renderer backend for SDL_Renderer, so this is the project's own.
+#include <vector>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct ImDrawData;
+struct ImDrawVert;
 
 namespace drift {
 
@@ -19,7 +22,12 @@ public:
     void Render(ImDrawData* data);
 
 private:
+    void Submit(SDL_Texture* texture, const ImDrawVert* base, int vertices, const unsigned short* indices, int count);
+    void SubmitWithOpaqueFills(SDL_Texture* texture, const ImDrawVert* base, int vertices, const unsigned short* indices,
+                               int count);
     SDL_Renderer* renderer_;
+    bool software_ = false;
+    std::vector<unsigned short> rebased_;
     SDL_Texture* fontTexture_ = nullptr;
 };
 
