@@ -61,20 +61,7 @@ void FrameRenderer::Reset(ImDrawList& list) {
     list.PushClipRect({0, 0}, {float(view_.width()), float(view_.height())});
 }
 
-void FrameRenderer::Flush(ImDrawList& list) {
-    list._PopUnusedDrawCmd();
-    ImDrawList* lists[] = {&list};
-    ImDrawData data;
-    data.Valid = true;
-    data.CmdLists = lists;
-    data.CmdListsCount = 1;
-    data.TotalVtxCount = list.VtxBuffer.Size;
-    data.TotalIdxCount = list.IdxBuffer.Size;
-    data.DisplayPos = {0, 0};
-    data.DisplaySize = {float(view_.width()), float(view_.height())};
-    data.FramebufferScale = {1, 1};
-    backend_->Render(&data);
-}
+void FrameRenderer::Flush(ImDrawList& list) { backend_->RenderList(list, view_.width(), view_.height()); }
 
 namespace {
 // The fog belongs to the field: a camera that does not see the field's layer draws none.

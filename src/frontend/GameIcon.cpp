@@ -176,19 +176,7 @@ std::vector<uint8_t> GameIcon::Render(int size) {
     list.PushTextureID(io.Fonts->TexID);
     list.PushClipRect({0, 0}, {float(big), float(big)});
     Draw(&list, size, float(kSupersample));
-    list._PopUnusedDrawCmd();
-
-    ImDrawList* lists[] = {&list};
-    ImDrawData data;
-    data.Valid = true;
-    data.CmdLists = lists;
-    data.CmdListsCount = 1;
-    data.TotalVtxCount = list.VtxBuffer.Size;
-    data.TotalIdxCount = list.IdxBuffer.Size;
-    data.DisplayPos = {0, 0};
-    data.DisplaySize = {float(big), float(big)};
-    data.FramebufferScale = {1, 1};
-    backend.Render(&data);
+    backend.RenderList(list, big, big);
     ImGui::EndFrame();
 
     const std::vector<uint8_t> drawn = target.ReadRgba();

@@ -136,6 +136,21 @@ void ImGuiSdlRenderer::SubmitWithOpaqueFills(SDL_Texture* texture, const ImDrawV
     Submit(texture, base, vertices, indices + runStart, count - runStart);
 }
 
+void ImGuiSdlRenderer::RenderList(ImDrawList& list, int width, int height) {
+    list._PopUnusedDrawCmd();
+    ImDrawList* lists[] = {&list};
+    ImDrawData data;
+    data.Valid = true;
+    data.CmdLists = lists;
+    data.CmdListsCount = 1;
+    data.TotalVtxCount = list.VtxBuffer.Size;
+    data.TotalIdxCount = list.IdxBuffer.Size;
+    data.DisplayPos = {0, 0};
+    data.DisplaySize = {float(width), float(height)};
+    data.FramebufferScale = {1, 1};
+    Render(&data);
+}
+
 void ImGuiSdlRenderer::Render(ImDrawData* data) {
     if (!data || data->CmdListsCount == 0) return;
     float scaleX = data->FramebufferScale.x, scaleY = data->FramebufferScale.y;

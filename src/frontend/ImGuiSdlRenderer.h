@@ -6,6 +6,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct ImDrawData;
+struct ImDrawList;
 struct ImDrawVert;
 
 namespace drift {
@@ -20,6 +21,8 @@ public:
     // Builds the font atlas texture; call after the fonts are added, before the first frame.
     bool CreateFontTexture();
     void Render(ImDrawData* data);
+    // One finished draw list over an output of width x height pixels (its unused last command dropped).
+    void RenderList(ImDrawList& list, int width, int height);
 
 private:
     void Submit(SDL_Texture* texture, const ImDrawVert* base, int vertices, const unsigned short* indices, int count);
