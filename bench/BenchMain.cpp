@@ -27,9 +27,10 @@ const std::vector<drift::BenchTarget> kTargets = {
     {"BM_WindowUnderXvfb", "window under Xvfb (OpenGL, llvmpipe), 20 outposts x 12 ships, 60 fps: CPU playing", "playing_cpu_pct", 62, "% of a core"},
     {"BM_WindowUnderXvfb", "the same window unfocused (game paused): CPU", "unfocused_cpu_pct", 1, "% of a core"},
     {"BM_WindowUnderXvfb30", "the same window at the 30 fps preference: CPU playing", "playing_cpu_pct", 58, "% of a core"},
-    {"BM_WindowUnderXvfb", "peak memory of the window program under Xvfb (llvmpipe's libLLVM included)", "peak_MB", 35, "MB"},
-    {"BM_WindowOffscreen", "peak memory of the window program offscreen (software renderer)", "peak_MB", 35, "MB"},
-    {"BM_WindowOffscreen", "its own memory at the end (RssAnon, no shared libraries)", "anon_MB", 35, "MB"},
+    {"BM_WindowUnderXvfb", "peak memory under Xvfb, reported: llvmpipe's libLLVM and GL buffers (out of the game's reach) included", "peak_MB", 150, "MB"},
+    {"BM_WindowUnderXvfb", "its own memory there at the end (RssAnon: the game's heap and textures plus llvmpipe's buffers)", "anon_MB", 64, "MB"},
+    {"BM_WindowOffscreen", "peak memory of the window program offscreen (GNU time's max RSS: own memory and the shared libraries' resident pages)", "peak_MB", 35, "MB"},
+    {"BM_WindowOffscreen", "its own memory at the end (RssAnon: heap, textures, window surface; no shared libraries)", "anon_MB", 25, "MB"},
     {"BM_DrawLateField", "drawing, late field, software renderer p95 < 5 ms (540x960 offscreen, 300 frames)", "p95_ms", 5, "ms"},
 };
 

@@ -18,6 +18,9 @@ constexpr float kPlainFrom = 38;
 // triangles, stars, check and cross marks).
 const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x2030, 0x203A, 0x2190, 0x2195, 0x2212, 0x2212,
                            0x25B2, 0x25BC, 0x25CF, 0x25CF, 0x2605, 0x2606, 0x2713, 0x2718, 0};
+// The large sizes (titles, counters, big buttons) carry the game's texts, which are plain ASCII, and
+// what a player types (Latin-1): the symbols are left out there, where each glyph costs the most.
+const ImWchar kLargeRanges[] = {0x0020, 0x00FF, 0};
 
 }  // namespace
 
@@ -42,8 +45,9 @@ void FontSet::Load(const std::string& fontDir) {
         // Sideways oversampling sharpens small glyphs placed between pixels; large ones gain nothing
         // from it but twice the texture.
         cfg.OversampleH = px < kPlainFrom ? 2 : 1;
-        ImFont* r = atlas->AddFontFromMemoryTTF(regular.data(), int(regular.size()), px, &cfg, kRanges);
-        ImFont* b = atlas->AddFontFromMemoryTTF(bold.data(), int(bold.size()), px, &cfg, kRanges);
+        const ImWchar* ranges = px < kPlainFrom ? kRanges : kLargeRanges;
+        ImFont* r = atlas->AddFontFromMemoryTTF(regular.data(), int(regular.size()), px, &cfg, ranges);
+        ImFont* b = atlas->AddFontFromMemoryTTF(bold.data(), int(bold.size()), px, &cfg, ranges);
         if (!r || !b) throw std::runtime_error("font could not be loaded from " + dir);
         regular_.push_back({px, r});
         bold_.push_back({px, b});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "support/LoopbackFormListener.h"
@@ -17,6 +18,34 @@ WebFormResult Await(IWebFormRequest& request, double seconds) {
     while (!request.Done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(request.Done());
     return request.Result();
+}
+
+bool Mapped(const std::string& library) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(library) != std::string::npos) return true;
+    return false;
+}
+
+// libcurl is not mapped until the first post needs it (each test runs in its own process).
+TEST(CurlWebForm, OpensLibcurlAtTheFirstPostOnly) {
+    LoopbackFormListener listener;
+    CurlWebForm form;
+    EXPECT_FALSE(Mapped("libcurl"));
+    const WebFormResult result = Await(*form.Post(listener.Address(), {{"a", "b"}}, 10), 10);
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(Mapped("libcurl"));
+}
+
+// Without the library the post fails, saying so, and reaches no server.
+TEST(CurlWebForm, WithoutTheLibraryAPostFailsSayingTheWebLibraryCouldNotStart) {
+    LoopbackFormListener listener;
+    CurlWebForm form("libdrift-no-such-curl.so.4");
+    const WebFormResult result = Await(*form.Post(listener.Address(), {{"a", "b"}}, 1), 10);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error.rfind("the web library could not start (", 0), 0u) << result.error;
+    EXPECT_NE(result.error.find("libdrift-no-such-curl.so.4"), std::string::npos) << result.error;
+    EXPECT_FALSE(listener.WaitFor(1, 0.2));
 }
 
 // A real post over libcurl to a listener this test starts on 127.0.0.1 (plain HTTP, which the poster

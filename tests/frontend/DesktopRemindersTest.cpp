@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "frontend/DesktopReminders.h"
@@ -47,6 +49,48 @@ TEST(DesktopReminders, ComesUpWithOrWithoutADaemonAndKeepsItsQueue) {
         EXPECT_TRUE(WaitFor([&] { return reminders.Pending().empty(); }, std::chrono::seconds(10)));
     }
     reminders.Schedule({4, "Dropped", "at the close", 3600});
+}
+
+// Without libnotify the service still comes up: reminders are refused with the reason, and what is
+// scheduled is dropped at its time, never shown.
+TEST(DesktopReminders, WithoutLibnotifyComesUpDisabledSayingWhy) {
+    // A bus address (never connected to: the library is missing) so that the library is asked for.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/drift-test-bus", 1);
+    DesktopReminders reminders("libdrift-no-such-notify.so.4");
+    std::atomic<int> called{0};
+    reminders.Initialise([&] { ++called; });
+    ASSERT_TRUE(WaitFor([&] { return reminders.HasInitialised(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(called.load(), 1);
+    EXPECT_EQ(reminders.Permission(), ReminderPermission::Disabled);
+    EXPECT_EQ(reminders.Problem().rfind("libnotify could not start (", 0), 0u) << reminders.Problem();
+    EXPECT_NE(reminders.Problem().find("libdrift-no-such-notify.so.4"), std::string::npos) << reminders.Problem();
+    reminders.Schedule({1, "Now", "at once", 0});
+    EXPECT_TRUE(WaitFor([&] { return reminders.Pending().empty(); }, std::chrono::seconds(10)));
+}
+
+bool Mapped(const std::string& library) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(library) != std::string::npos) return true;
+    return false;
+}
+
+// With no session bus named anywhere no daemon could answer: the service says so without opening
+// libnotify (each test runs in its own process, so nothing else has mapped it).
+TEST(DesktopReminders, WithoutASessionBusComesUpDisabledWithoutOpeningLibnotify) {
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("DISPLAY");
+    setenv("XDG_RUNTIME_DIR", "/nonexistent/drift-test-runtime", 1);
+    EXPECT_FALSE(DesktopReminders::SessionBusReachable());
+    DesktopReminders reminders;
+    reminders.Initialise({});
+    ASSERT_TRUE(WaitFor([&] { return reminders.HasInitialised(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(reminders.Permission(), ReminderPermission::Disabled);
+    EXPECT_EQ(reminders.Problem(), "no notification daemon answers on the session bus");
+    EXPECT_FALSE(Mapped("libnotify"));
+
+    setenv("DISPLAY", ":99", 1);  // a bus may be found through the X display
+    EXPECT_TRUE(DesktopReminders::SessionBusReachable());
 }
 
 }  // namespace

@@ -34,6 +34,24 @@ TEST(FontSet, ReadsEachFileOnceAndKeepsNoInputAfterTheBuild) {
     ImGui::DestroyContext(ctx);
 }
 
+// Every size has what a player types (Latin-1); the symbols only the small sizes, where they are cheap.
+TEST(FontSet, EverySizeHasLatin1AndOnlyTheSmallOnesTheSymbols) {
+    ImGuiContext* ctx = ImGui::CreateContext();
+    {
+        FontSet fonts;
+        fonts.Load();
+        for (float px : {13.0f, 26.0f, 38.0f, 84.0f})
+            for (bool bold : {false, true}) {
+                const FontChoice c = fonts.Pick(px, bold);
+                ASSERT_NE(c.font, nullptr);
+                for (ImWchar ch : {ImWchar('A'), ImWchar(0x00E9), ImWchar(0x00FC), ImWchar(0x00D7)})
+                    EXPECT_NE(c.font->FindGlyphNoFallback(ch), nullptr) << px << " " << int(ch);
+                EXPECT_EQ(c.font->FindGlyphNoFallback(0x2713) != nullptr, px < 38) << px;
+            }
+    }
+    ImGui::DestroyContext(ctx);
+}
+
 TEST(FontSet, AFolderWithoutTheFontsNamesTheMissingFile) {
     ImGuiContext* ctx = ImGui::CreateContext();
     FontSet fonts;

@@ -33,7 +33,7 @@ def main():
             return 1
         deb = debs[0]
         fields = {}
-        for name in ("Package", "Version", "Depends", "Section"):
+        for name in ("Package", "Version", "Depends", "Recommends", "Section"):
             fields[name] = subprocess.run(["dpkg-deb", "-f", deb, name], capture_output=True, text=True).stdout.strip()
         if fields["Package"] != "drift":
             failures.append("package name %r" % fields["Package"])
@@ -41,6 +41,11 @@ def main():
         for needed in ("fonts-dejavu-core", "libsdl2-2.0-0", "libc6"):
             if needed not in depends:
                 failures.append("Depends lacks %s: %s" % (needed, fields["Depends"]))
+        # Opened at run time, so not found by shlibdeps.
+        recommends = [d.strip().split(" ")[0] for d in fields["Recommends"].split(",")]
+        for wanted in ("libcurl4", "libnotify4"):
+            if wanted not in recommends:
+                failures.append("Recommends lacks %s: %s" % (wanted, fields["Recommends"]))
 
         listing = subprocess.run(["dpkg-deb", "--contents", deb], capture_output=True, text=True, check=True).stdout
         paths = {line.split()[-1] for line in listing.splitlines() if line.strip()}
