@@ -39,6 +39,14 @@ float LaserWidth(double time) {
     }
     return width;
 }
+// GameObject::Right() of an object whose world rotation is `degrees`, with the same expression.
+Vec3 RightAt(float degrees) {
+    const Vec3 v{1, 0, 0};
+    if (degrees == 0) return v;
+    const float r = degrees * kDeg2Rad;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
 }  // namespace
 
 // ---- Slot and stats -------------------------------------------------------------------------------
@@ -227,10 +235,18 @@ bool MiningShip::StepFlight(Flight& flight, float dt) {
 void MiningShip::StepMining(float driftSpeed, float dt) {
     target->Mine(MiningRate() * dt, currentLoad, EffectiveEfficiency());
     if (laser) laser->width = LaserWidth(time().time);
-    // Turning in place leaves the ship's world position as it was: it is read once for both.
+    // Turning in place leaves the ship's world position as it was: it is read once for both. The
+    // parent's heading is read once too: SetHeading and Right() would each walk up the parents for it.
+    GameObject& g = gameObject();
+    const GameObject* parent = g.parent();
     const Vec3 position = Position();
-    SetHeading(BearingDegrees(position, target->Centre()));
-    Drift(driftSpeed, dt, position);
+    const float bearing = BearingDegrees(position, target->Centre());
+    const float parentHeading = parent ? parent->WorldRotation() : 0.0f;
+    g.localRotation = parent ? bearing - parentHeading : bearing;
+    if (driftSpeed != 0) {
+        const float heading = parent ? parentHeading + g.localRotation : g.localRotation;
+        g.SetWorldPosition(position + RightAt(heading) * -(dt * driftSpeed));
+    }
     if (laserImpact) laserImpact->localRotation += kImpactSpin * dt;
 }
 

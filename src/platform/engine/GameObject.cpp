@@ -165,7 +165,8 @@ Vec3 GameObject::TransformPoint(Vec3 local) const {
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = Rotated(p - localPosition, -localRotation, trig_.inverse);
-    auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    // x / 1 is x: an unscaled level (most of them) skips its divisions with the same result.
+    auto div = [](float a, float b) { return b == 1 ? a : b != 0 ? a / b : 0.0f; };
     return {div(p.x, localScale.x), div(p.y, localScale.y), div(p.z, localScale.z)};
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -15,11 +16,23 @@ namespace {
 float HorizontalFactor(ChildAlignment a) { return float(int(a) % 3) * 0.5f; }
 float VerticalFactor(ChildAlignment a) { return float(int(a) / 3) * 0.5f; }
 
+// GetComponent<RectTransform>() with the same answer: a component of exactly that class is taken on a
+// comparison of types, without a dynamic_cast (the signature below looks the rects up every frame).
+RectTransform* RectOf(const GameObject& obj) {
+    for (auto& c : obj.components()) {
+        const Component& component = *c;
+        if (component.destroyed()) continue;
+        if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+        if (auto* rt = dynamic_cast<RectTransform*>(c.get())) return rt;
+    }
+    return nullptr;
+}
+
 std::vector<RectTransform*> LaidOutChildren(const GameObject& obj) {
     std::vector<RectTransform*> out;
     for (auto& ch : obj.children())
         if (ch->activeSelf() && !ch->destroyed())
-            if (auto* rt = ch->GetComponent<RectTransform>()) out.push_back(rt);
+            if (auto* rt = RectOf(*ch)) out.push_back(rt);
     return out;
 }
 
@@ -129,7 +142,7 @@ void LayoutGrid(RectTransform& self, const LayoutGroup& g, const std::vector<Rec
 
 void LayoutGroup::Rebuild() {
     dirty_ = false;
-    RectTransform* self = gameObject().GetComponent<RectTransform>();
+    RectTransform* self = RectOf(gameObject());
     if (!self) return;
     std::vector<RectTransform*> kids = LaidOutChildren(gameObject());
     if (type == LayoutType::Grid)
@@ -141,7 +154,7 @@ void LayoutGroup::Rebuild() {
 
 uint64_t LayoutGroup::Signature() const {
     uint64_t h = 0;
-    if (RectTransform* self = gameObject().GetComponent<RectTransform>()) {
+    if (RectTransform* self = RectOf(gameObject())) {
         Vec2 s = self->Size();
         Mix(h, Bits(s.x));
         Mix(h, Bits(s.y));
@@ -149,7 +162,7 @@ uint64_t LayoutGroup::Signature() const {
     for (auto& ch : gameObject().children()) {
         Mix(h, reinterpret_cast<uintptr_t>(ch.get()));
         Mix(h, ch->activeSelf());
-        if (auto* rt = ch->GetComponent<RectTransform>()) {
+        if (auto* rt = RectOf(*ch)) {
             Vec2 s = rt->Size();
             Mix(h, Bits(s.x));
             Mix(h, Bits(s.y));

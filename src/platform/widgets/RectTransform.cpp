@@ -19,6 +19,8 @@ RectTransform* RectTransform::ParentRect() const {
 
 Vec2 RectTransform::Size() const {
     Vec2 s = size;
+    // Without a stretched axis the parent's size is not used: no lookup of the parent's rect.
+    if (anchorMin.x == anchorMax.x && anchorMin.y == anchorMax.y) return s;
     RectTransform* parent = ParentRect();
     if (!parent) return s;
     Vec2 ps = parent->Size();

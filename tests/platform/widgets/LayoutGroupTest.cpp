@@ -75,6 +75,24 @@ TEST(LayoutGroup, UpdateRelaysOutWhenAChildIsShown) {
     ExpectAt(col.c, -90, 145 - 40 - 5);
 }
 
+// The column stretched on a panel: resizing the panel resizes the column, and its next Update lays
+// the children out again from the new top, with no request.
+TEST(LayoutGroup, UpdateRelaysOutWhenTheStretchedParentIsResized) {
+    Column col;
+    GameObject* panel = col.scene.CreateObject("Panel");
+    RectTransform* panelRect = AddRect(panel, {300, 400});
+    col.list->SetParent(panel);
+    col.rect->anchorMin = {0, 0};
+    col.rect->anchorMax = {1, 1};
+    col.rect->size = {-100, 0};  // 200x400 in the 300x400 panel
+    col.scene.Step(1 / 60.f);
+    ExpectAt(col.c, -90, 145);
+    panelRect->size = {300, 600};
+    col.scene.Step(1 / 60.f);
+    ExpectAt(col.a, -90 + 25, 280 - 15);
+    ExpectAt(col.c, -90, 280 - 30 - 5);
+}
+
 TEST(LayoutGroup, GridFillsRowsSkippingInactiveChildren) {
     for (GridConstraint constraint : {GridConstraint::FixedColumnCount, GridConstraint::Flexible}) {
         SCOPED_TRACE(int(constraint));

@@ -31,5 +31,36 @@ TEST(RectTransform, WorldRectFollowsPivotScaleAndStretch) {
     EXPECT_EQ(rt->WorldRect(), (Rect{30, 1890 - 100, 200, 100}));
 }
 
+// The size takes the parent's size only on stretched axes, and follows it when the parent is resized;
+// a rect with no stretched axis keeps its own size whatever the parent does.
+TEST(RectTransform, SizeFollowsTheParentOnlyOnStretchedAxes) {
+    struct Case {
+        const char* name;
+        Vec2 anchorMin, anchorMax;
+        Vec2 before, after;  // under a 1000x500 parent, then under a 600x300 one
+    };
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 20}, {40, 20}},
+        {"pinned to a corner", {1, 0}, {1, 0}, {40, 20}, {40, 20}},
+        {"stretched across", {0, 0.5f}, {1, 0.5f}, {1040, 20}, {640, 20}},
+        {"stretched up", {0.5f, 0}, {0.5f, 0.5f}, {40, 270}, {40, 170}},
+        {"stretched both ways", {0, 0}, {1, 1}, {1040, 520}, {640, 320}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        GameObject* parent = scene.CreateObject("Parent");
+        auto* prt = parent->AddComponent<RectTransform>();
+        prt->size = {1000, 500};
+        auto* rt = parent->CreateChild("Child")->AddComponent<RectTransform>();
+        rt->size = {40, 20};
+        rt->anchorMin = c.anchorMin;
+        rt->anchorMax = c.anchorMax;
+        EXPECT_EQ(rt->Size(), c.before);
+        prt->size = {600, 300};
+        EXPECT_EQ(rt->Size(), c.after);
+    }
+}
+
 }  // namespace
 }  // namespace drift
