@@ -19,6 +19,14 @@ ImU32 Transparent(ImU32 c) { return c & ~IM_COL32_A_MASK; }
 
 int Segments(float radius) { return std::clamp(int(radius * 0.6f) + 10, 12, 96); }
 
+int CornerSegments(float radius) {
+    // Each segment's chord strays from the arc by at most 0.3 px (ImGui's own tolerance): past that
+    // more triangles change no pixel worth seeing and cost the software renderer one setup each.
+    if (radius <= 0.3f) return 3;
+    const float step = 2 * std::acos(1 - 0.3f / radius);
+    return std::clamp(int(std::ceil(1.5707963f / step - 1e-3f)), 3, 10);
+}
+
 void FillFan(ImDrawList* dl, ImVec2 centre, const std::vector<ImVec2>& outline, ImU32 centreCol,
              const std::vector<ImU32>& outlineCols, float fringe) {
     const int n = int(outline.size());
@@ -54,7 +62,7 @@ void FillFan(ImDrawList* dl, ImVec2 centre, const std::vector<ImVec2>& outline, 
 namespace {
 // A quarter disc at c from angle a0, a quarter turn on; its arc gets a one-pixel soft edge.
 void Corner(ImDrawList* dl, ImVec2 c, float r, float a0, ImU32 col) {
-    const int n = std::clamp(int(r * 0.5f) + 2, 3, 10);
+    const int n = CornerSegments(r);
     const ImVec2 uv = dl->_Data->TexUvWhitePixel;
     dl->PrimReserve(n * 3 + n * 6, 1 + 2 * (n + 1));
     const ImDrawIdx base = ImDrawIdx(dl->_VtxCurrentIdx);

@@ -56,6 +56,8 @@ void Pie(ImDrawList* dl, ImVec2 centre, float radius, float a0, float a1, ImU32 
 void RoundRect(ImDrawList* dl, ImVec2 min, ImVec2 max, ImU32 col, float rounding, bool top = true, bool bottom = true);
 // Segments for a circle of the given pixel radius: smooth but not wasteful.
 int Segments(float radius);
+// Segments for a quarter circle (a rounded corner) of the given pixel radius: 3 to 10.
+int CornerSegments(float radius);
 
 }  // namespace shapes
 
