@@ -4,6 +4,7 @@
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "rewards/TimeSinceAwayHandler.h"
 #include "scene/HudBuilder.h"
@@ -21,6 +22,7 @@ constexpr Color kPanel{0.09f, 0.11f, 0.19f, 0.98f};
 constexpr Color kDoubleColour{0.18f, 0.45f, 0.75f, 1};
 constexpr Color kCollectColour{0.18f, 0.55f, 0.25f, 1};
 constexpr Vec2 kAmountCentre{0, 90};
+constexpr float kWideOutset = 8000;  // reference pixels added to the dimming's width: windows up to about 4:1
 }  // namespace
 
 void OfflineEarningsBuilder::Build(Scene& scene, const SceneContent& content, MainSceneParts& parts) {
@@ -35,7 +37,10 @@ void OfflineEarningsBuilder::Build(Scene& scene, const SceneContent& content, Ma
     if (!parts.screens) return;
 
     GameObject* root = UiFactory::Fill(scene, parts.screens, "OfflineEarningsDialog");
-    root->AddComponent<Image>()->color = {0, 0, 0, 0.55f};
+    // The dimming reaches past the screens' column, over the sides of a wide window too.
+    GameObject* backdrop = UiFactory::Fill(scene, root, "Backdrop");
+    backdrop->GetComponent<RectTransform>()->StretchToParent({kWideOutset, 0});
+    backdrop->AddComponent<Image>()->color = {0, 0, 0, 0.55f};
     root->AddComponent<Animator>()->MapBool(UIScreen::kOpenParameter, "Show", "Hide");
     UIScreen* screen = root->AddComponent<UIScreen>();
     screen->canBeForcedClosed = false;
