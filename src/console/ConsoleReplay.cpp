@@ -28,13 +28,7 @@ protected:
 int ConsoleReplay::Record(const CommandLine& options, std::istream& in, std::ostream& out, std::ostream& err,
                           std::function<bool()> stop) {
     std::ifstream script;
-    if (!options.script.empty()) {
-        script.open(options.script);
-        if (!script) {
-            err << "drift: cannot read the script " << options.script << '\n';
-            return 2;
-        }
-    }
+    if (!HeadlessProgram::OpenScript(options, script, err)) return 2;
     const fs::path dataDir = DataFolder::Find(GameIdentity::kFolderName, options.dataDir);
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     const DateTime utc = SystemClock(ClockZone::Utc).Now(), local = SystemClock(ClockZone::Local).Now();

@@ -85,13 +85,7 @@ std::unique_ptr<HeadlessConsole> HeadlessProgram::MakeConsole(const fs::path& da
 int HeadlessProgram::RunConsole(const CommandLine& options, std::istream& in, std::ostream& out,
                                 std::ostream& err, StopCheck stop) {
     std::ifstream script;
-    if (!options.script.empty()) {
-        script.open(options.script);
-        if (!script) {
-            err << "drift: cannot read the script " << options.script << '\n';
-            return 2;
-        }
-    }
+    if (!OpenScript(options, script, err)) return 2;
     const fs::path dataDir = DataFolder::Find(GameIdentity::kFolderName, options.dataDir);
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     // Both clocks of the machine at start: the trusted one in UTC, the calendar local.
@@ -100,6 +94,14 @@ int HeadlessProgram::RunConsole(const CommandLine& options, std::istream& in, st
                                options.webForm);
     console->SetInterrupt(std::move(stop));
     return console->Run(options.script.empty() ? in : script, out);
+}
+
+bool HeadlessProgram::OpenScript(const CommandLine& options, std::ifstream& script, std::ostream& err) {
+    if (options.script.empty()) return true;
+    script.open(options.script);
+    if (script) return true;
+    err << "drift: cannot read the script " << options.script << '\n';
+    return false;
 }
 
 bool HeadlessProgram::ScriptAsksForTutorial(const std::string& path) {

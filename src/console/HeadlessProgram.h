@@ -44,6 +44,9 @@ public:
     // Console scripts (scenarios, screenshot scripts) start a new game past the tutorial unless a
     // line "#tutorial" comes before their first command.
     static bool ScriptAsksForTutorial(const std::string& path);
+    // --script's file opened into `script` (nothing to open without one); false, said on err, when
+    // it cannot be read.
+    static bool OpenScript(const CommandLine& options, std::ifstream& script, std::ostream& err);
     // The factory of the console: the main scene over the given services.
     static std::unique_ptr<Scene> BuildScene(std::unique_ptr<Services> services, uint64_t seed);
 

@@ -3,8 +3,6 @@
 #include <curl/curl.h>
 
 #include <cmath>
-#include <map>
-#include <mutex>
 
 #include "frontend/SharedLibrary.h"
 #include "platform/services/FormEncoding.h"
@@ -39,14 +37,7 @@ struct CurlApi {
     decltype(&curl_easy_strerror) easy_strerror = nullptr;
 };
 
-const CurlApi& Curl(const std::string& name) {
-    static std::mutex mutex;
-    static std::map<std::string, std::unique_ptr<CurlApi>> loaded;
-    std::lock_guard lock(mutex);
-    auto& api = loaded[name];
-    if (!api) api = std::make_unique<CurlApi>(name);
-    return *api;
-}
+const CurlApi& Curl(const std::string& name) { return LoadedOnce<CurlApi>(name); }
 
 size_t DiscardBody(char*, size_t size, size_t count, void*) { return size * count; }
 

@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <thread>
 
@@ -61,14 +60,7 @@ struct NotifyApi {
     decltype(&g_object_unref) object_unref = nullptr;
 };
 
-const NotifyApi& Notify(const std::string& name) {
-    static std::mutex mutex;
-    static std::map<std::string, std::unique_ptr<NotifyApi>> loaded;
-    std::lock_guard lock(mutex);
-    auto& api = loaded[name];
-    if (!api) api = std::make_unique<NotifyApi>(name);
-    return *api;
-}
+const NotifyApi& Notify(const std::string& name) { return LoadedOnce<NotifyApi>(name); }
 
 constexpr const char* kNoDaemon = "no notification daemon answers on the session bus";
 

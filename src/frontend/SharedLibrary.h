@@ -2,6 +2,9 @@
 // A shared library opened at first use (dlopen) rather than linked: the window program does not map
 // libcurl's or libnotify's dependency trees (TLS, GLib, D-Bus) until a feature needs them. Opened
 // libraries stay loaded for the process's life (GLib and libcurl do not support being unloaded).
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace drift {
@@ -34,5 +37,17 @@ private:
     void* handle_ = nullptr;
     std::string problem_;
 };
+
+// One Api (a struct built from a library name that binds its functions) per name for the process's
+// life, made at the first call from any thread.
+template <class Api>
+const Api& LoadedOnce(const std::string& name) {
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<Api>> loaded;
+    std::lock_guard lock(mutex);
+    auto& api = loaded[name];
+    if (!api) api = std::make_unique<Api>(name);
+    return *api;
+}
 
 }  // namespace drift

@@ -77,24 +77,23 @@ void TutorialCharacter::PlayClip(const std::string& clipID) {
     if (playSound) playSound(clipID);
 }
 
-void TutorialCharacter::MoveToTopOfScreen() {
-    if (!panel) return;
+TutorialCharacter::ScreenFrame TutorialCharacter::Frame() const {
     const Camera* camera = Camera::Instance();
-    const Vec2 screen = camera ? camera->viewport : Vec2{1080, 1920};
     const GameObject* root = gameObject().parent();
     while (root && root->parent()) root = root->parent();
-    const float s = root && root->localScale.x != 0 ? root->localScale.x : 1.0f;
+    return {camera ? camera->viewport : Vec2{1080, 1920}, root && root->localScale.x != 0 ? root->localScale.x : 1.0f};
+}
+
+void TutorialCharacter::MoveToTopOfScreen() {
+    if (!panel) return;
+    const auto [screen, s] = Frame();
     if (auto* rect = panel->GetComponent<RectTransform>()) rect->pivot = {0, 1};  // the box hangs from there
     panel->localPosition = {-screen.x / 2 / s, screen.y / 2 / s - 160, 0};
 }
 
 void TutorialCharacter::MoveToBottomOfScreen() {
     if (!panel) return;
-    const Camera* camera = Camera::Instance();
-    const Vec2 screen = camera ? camera->viewport : Vec2{1080, 1920};
-    const GameObject* root = gameObject().parent();
-    while (root && root->parent()) root = root->parent();
-    const float s = root && root->localScale.x != 0 ? root->localScale.x : 1.0f;
+    const auto [screen, s] = Frame();
     if (auto* rect = panel->GetComponent<RectTransform>()) rect->pivot = {0, 0};  // the box stands on there
     panel->localPosition = Vec3{-screen.x / 2, -screen.y / 2, 0} * (1 / s);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
 #include "tutorial/TutorialCharacterStage.h"
 
@@ -52,6 +53,12 @@ protected:
     void Update() override;
 
 private:
+    // The camera's viewport and the scale of the canvas the character sits in.
+    struct ScreenFrame {
+        Vec2 screen;
+        float scale;
+    };
+    ScreenFrame Frame() const;
     Routine LeaveLater();
     std::unordered_map<std::string, size_t> allStages_;
 };

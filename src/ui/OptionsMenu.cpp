@@ -9,12 +9,10 @@
 
 namespace drift {
 
-namespace {
-void Show(GameObject* on, GameObject* off, bool state) {
+void OptionsMenu::ShowSwitch(GameObject* on, GameObject* off, bool state) {
     if (on) on->SetActive(state);
     if (off) off->SetActive(!state);
 }
-}  // namespace
 
 OptionsMenu* OptionsMenu::Instance() { return Scene::Active()->Instance<OptionsMenu>(); }
 
@@ -24,10 +22,10 @@ bool OptionsMenu::NotificationsEnabled() const { return scene().services().prefs
 
 void OptionsMenu::ShowSwitches() {
     const AudioManager* audio = AudioManager::Instance();
-    Show(soundOn, soundOff, !(audio && audio->Muted()));
-    Show(musicOn, musicOff, !(audio && audio->MusicMuted()));
-    Show(notificationsOn, notificationsOff, NotificationsEnabled());
-    Show(frameRate60, frameRate30, FrameRate() == 60);
+    ShowSwitch(soundOn, soundOff, !(audio && audio->Muted()));
+    ShowSwitch(musicOn, musicOff, !(audio && audio->MusicMuted()));
+    ShowSwitch(notificationsOn, notificationsOff, NotificationsEnabled());
+    ShowSwitch(frameRate60, frameRate30, FrameRate() == 60);
 }
 
 void OptionsMenu::Open() {

@@ -27,6 +27,8 @@ public:
     static constexpr const char* kFrameRatePref = "frameRate";
     // The preferred drawing rate as the window reads it: 30 or 60.
     static int FrameRateIn(const IPrefs& prefs);
+    // A switch's two faces: `on` shown for true, `off` for false (either may be missing).
+    static void ShowSwitch(GameObject* on, GameObject* off, bool state);
     int FrameRate() const;
     // 30 or 60, stored at once; anything else changes nothing and returns false.
     bool SetFrameRate(int fps);

@@ -10,15 +10,9 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/Text.h"
 #include "ui/AudioManager.h"
+#include "ui/OptionsMenu.h"
 
 namespace drift {
-
-namespace {
-void Show(GameObject* on, GameObject* off, bool state) {
-    if (on) on->SetActive(state);
-    if (off) off->SetActive(!state);
-}
-}  // namespace
 
 ReadabilityMenu* ReadabilityMenu::Instance() { return Scene::Active()->Instance<ReadabilityMenu>(); }
 
@@ -57,8 +51,8 @@ void ReadabilityMenu::ShowSettings() {
     const int p = ReadabilityPrefs::ScalePercent(prefs);
     if (scaleDown) scaleDown->SetActive(p > ReadabilityPrefs::kScales.front());
     if (scaleUp) scaleUp->SetActive(p < ReadabilityPrefs::kScales.back());
-    Show(contrastOn, contrastOff, ReadabilityPrefs::HighContrast(prefs));
-    Show(motionOn, motionOff, ReadabilityPrefs::ReducedMotion(prefs));
+    OptionsMenu::ShowSwitch(contrastOn, contrastOff, ReadabilityPrefs::HighContrast(prefs));
+    OptionsMenu::ShowSwitch(motionOn, motionOff, ReadabilityPrefs::ReducedMotion(prefs));
 }
 
 void ReadabilityMenu::Update() {
