@@ -191,6 +191,7 @@ json HeadlessConsole::Handle(std::string_view raw) {
     if (line.empty() || line.front() == '#') return nullptr;
     if (quit_) return JsonReply::Error(FirstWord(line) + ": the console has quit");
     scene_->MakeActive();
+    CanvasFit::Apply(*scene_, canvas_);  // as the window does each frame: a new interface scale lays the HUD out
 
     std::vector<ConsoleWord> words;
     try {

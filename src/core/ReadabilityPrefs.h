@@ -14,8 +14,8 @@ public:
     static constexpr const char* kScalePref = "interfaceScale";
     static constexpr const char* kContrastPref = "highContrast";
     static constexpr const char* kMotionPref = "reducedMotion";
-    // The canvas is laid out for the whole window at 100 %, so no larger size could be shown.
-    static constexpr std::array<int, 3> kScales{75, 90, 100};
+    // Above 100 % the interface takes the room a window wider than the phone's shape leaves.
+    static constexpr std::array<int, 5> kScales{75, 90, 100, 125, 150};
     // In reduced motion the reward flights take this share of their usual time.
     static constexpr float kReducedFlightShare = 0.25f;
 
@@ -33,7 +33,7 @@ public:
     static int StepScale(IPrefs& prefs, int direction);
 
     static bool IsScale(int percent);
-    static std::string ScaleSteps();  // "75, 90, 100"
+    static std::string ScaleSteps();  // "75, 90, 100, 125, 150"
 };
 
 }  // namespace drift

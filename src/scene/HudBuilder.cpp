@@ -1,6 +1,7 @@
 #include "scene/HudBuilder.h"
 
 #include "ui/BasicCameraController.h"
+#include "ui/HudScale.h"
 
 #include "core/CurrencyController.h"
 #include "field/GameManager.h"
@@ -107,6 +108,7 @@ void HudBuilder::BuildResearchButton(Scene& scene, GameObject* hud, ResearchMana
 
 void HudBuilder::BuildHud(Scene& scene, MainSceneParts& parts) {
     GameObject* hud = UiFactory::Fill(scene, parts.canvas, "HUD");
+    hud->AddComponent<HudScale>();  // above 100 % the HUD is drawn larger
     parts.hud = hud;
     UiFactory::Picture(scene, hud, "TopBar", {0, kHeight / 2 - kTopBarHeight / 2}, {kWidth, kTopBarHeight}, kBarColour)
         ->raycastTarget = false;

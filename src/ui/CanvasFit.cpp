@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/RectTransform.h"
+#include "ui/HudScale.h"
 #include "ui/input/ViewMapping.h"
 
 namespace drift {
@@ -21,19 +22,25 @@ void CollectRects(GameObject& obj, std::vector<std::pair<RectTransform*, Vec2>>&
 }
 }  // namespace
 
-void CanvasFit::Resize(GameObject& root, Vec2 canvasSize) {
-    RectTransform* rect = root.GetComponent<RectTransform>();
-    if (rect->size.x == canvasSize.x && rect->size.y == canvasSize.y) return;
+void CanvasFit::Relayout(GameObject& node, const std::function<void()>& change) {
     // Offsets from the anchors first: they hold while the parents' rects change under them.
     std::vector<std::pair<RectTransform*, Vec2>> placed;
-    CollectRects(root, placed);
-    rect->size = canvasSize;
-    root.localPosition = {canvasSize.x / 2, canvasSize.y / 2, root.localPosition.z};
+    CollectRects(node, placed);
+    change();
     for (auto& [rt, anchored] : placed) {
         const Vec2 now = rt->AnchoredPosition();
         // Elements whose anchor point did not move keep their position exactly.
         if (now.x != anchored.x || now.y != anchored.y) rt->SetAnchoredPosition(anchored);
     }
+}
+
+void CanvasFit::Resize(GameObject& root, Vec2 canvasSize) {
+    RectTransform* rect = root.GetComponent<RectTransform>();
+    if (rect->size.x == canvasSize.x && rect->size.y == canvasSize.y) return;
+    Relayout(root, [&] {
+        rect->size = canvasSize;
+        root.localPosition = {canvasSize.x / 2, canvasSize.y / 2, root.localPosition.z};
+    });
 }
 
 bool CanvasFit::Apply(Scene& scene, Vec2 canvasSize) {
@@ -45,6 +52,7 @@ bool CanvasFit::Apply(Scene& scene, Vec2 canvasSize) {
         Resize(*root, canvasSize);
         changed = true;
     }
+    if (HudScale* hud = scene.StoredInstance<HudScale>(); hud && !hud->destroyed()) changed = hud->Fit(canvasSize) || changed;
     // The window calls this every frame: the scene's cameras are searched only when something changed
     // (a resize, a new scene) or the main camera's viewport is not the canvas yet.
     const Camera* main = scene.StoredInstance<Camera>();

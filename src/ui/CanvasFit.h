@@ -6,7 +6,10 @@
 // centre stays at the centre, one stretched over its parent stretches with it.
 //
 // The window, the screenshot and the console's view call Apply with ViewMapping::CanvasSize of their
-// output whenever it may have changed (a resize); an unchanged size changes nothing.
+// output whenever it may have changed (a resize); an unchanged size changes nothing. The scene's
+// HUD (HudScale) is laid out for its interface scale at the same time.
+#include <functional>
+
 #include "platform/engine/Math.h"
 
 namespace drift {
@@ -20,6 +23,9 @@ public:
     static bool Apply(Scene& scene, Vec2 canvasSize);
     // The size the scene's main canvas has now (the reference 1080x1920 when it has none).
     static Vec2 Current(const Scene& scene);
+    // Runs `change` (which resizes `node`'s rect) so that every element under the node keeps its
+    // offset from its anchors.
+    static void Relayout(GameObject& node, const std::function<void()>& change);
 
 private:
     static void Resize(GameObject& root, Vec2 canvasSize);

@@ -10,6 +10,7 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/Text.h"
 #include "ui/AudioManager.h"
+#include "ui/HudScale.h"
 #include "ui/OptionsMenu.h"
 
 namespace drift {
@@ -33,7 +34,9 @@ int ReadabilityMenu::ShownScalePercent() const {
     const int chosen = ReadabilityPrefs::ScalePercent(*scene().services().prefs);
     const Camera* camera = scene().Instance<Camera>();
     if (!camera) return chosen;
-    const int shown = int(std::lround(camera->canvasZoom * 100));
+    // Below 100 % the whole canvas is drawn smaller, above it the HUD larger: each as far as it fits.
+    const HudScale* hud = scene().Instance<HudScale>();
+    const int shown = int(std::lround(camera->canvasZoom * (hud ? hud->applied() : 1.0f) * 100));
     return shown < chosen ? shown : chosen;
 }
 

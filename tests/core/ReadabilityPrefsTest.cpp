@@ -38,7 +38,7 @@ TEST(ReadabilityPrefs, EveryChangeIsOnDiskAtOnce) {
 TEST(ReadabilityPrefs, OnlyTheOfferedStepsAreTaken) {
     MemoryPrefs prefs;
     P::SetScalePercent(prefs, 90);
-    for (int bad : {0, 74, 80, 125, 150, 1000, -100}) {
+    for (int bad : {0, 74, 80, 110, 175, 1000, -100}) {
         EXPECT_THROW(P::SetScalePercent(prefs, bad), std::invalid_argument) << bad;
         EXPECT_EQ(P::ScalePercent(prefs), 90) << "kept after " << bad;
     }
@@ -51,7 +51,8 @@ TEST(ReadabilityPrefs, StepsGoOneAtATimeAndStopAtTheEnds) {
     MemoryPrefs prefs;
     struct Case {
         int from, direction, to;
-    } cases[] = {{75, 1, 90}, {90, 1, 100}, {100, 1, 100}, {100, -1, 90}, {90, -1, 75}, {75, -1, 75}};
+    } cases[] = {{75, 1, 90}, {90, 1, 100}, {100, 1, 125}, {125, 1, 150}, {150, 1, 150},
+                 {150, -1, 125}, {100, -1, 90}, {90, -1, 75}, {75, -1, 75}};
     for (const Case& c : cases) {
         P::SetScalePercent(prefs, c.from);
         EXPECT_EQ(P::StepScale(prefs, c.direction), c.to) << c.from << " by " << c.direction;

@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "core/ReadabilityPrefs.h"
 #include "platform/engine/Camera.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Services.h"
 #include "scene/HudBuilder.h"
 #include "scene/PlayerDriver.h"
 #include "ui/CanvasFit.h"
+#include "ui/HudScale.h"
 #include "ui/UIScreen.h"
 #include "ui/input/PointerRouter.h"
 #include "ui/input/ViewMapping.h"
@@ -205,6 +209,97 @@ TEST(HudEdges, TapsFollowTheLayoutThroughAResize) {
     const Vec2 tallAt = tap(tall, "Canvas/HUD/AchievementsButton");
     EXPECT_NEAR(tallAt.x, (470 + 540) / 2.0f, 0.5f) << "back at its portrait place";
     EXPECT_TRUE(achievements->IsOpen());
+}
+
+// An interface scale above 100 % in a landscape window draws the HUD larger along the window's
+// edges: every element grows by the scale and keeps its scaled distance from its own edges, the top
+// bar spans the width at the top, nothing leaves the window and no two buttons overlap; a tap lands
+// on the larger button. Back at 100 % everything is where it was.
+TEST(HudEdges, ALargerInterfaceScaleGrowsTheHudAlongTheEdges) {
+    PlayerDriver p;
+    GameObject* hud = p.Find("Canvas/HUD");
+    const std::map<std::string, Rect> portrait = CanvasRects(p.scene);
+    struct Case {
+        int w, h, percent;
+        float scale;
+    } cases[] = {{1920, 1080, 150, 1.5f}, {1280, 720, 125, 1.25f}, {1000, 1000, 150, 1.5f}, {600, 900, 150, 1280.0f / 1080}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.percent << " %");
+        const ViewMapping view(c.w, c.h);
+        const Vec2 canvas = view.canvasSize();
+        ReadabilityPrefs::SetScalePercent(*p.scene.services().prefs, 100);
+        CanvasFit::Apply(p.scene, canvas);
+        const std::map<std::string, Rect> plain = CanvasRects(p.scene);
+        ReadabilityPrefs::SetScalePercent(*p.scene.services().prefs, c.percent);
+        EXPECT_TRUE(CanvasFit::Apply(p.scene, canvas));
+        EXPECT_FALSE(CanvasFit::Apply(p.scene, canvas)) << "an unchanged canvas and scale change nothing";
+        const float s = p.scene.Instance<HudScale>()->applied();
+        EXPECT_NEAR(s, c.scale, 1e-4f);
+
+        for (auto& child : hud->children()) {
+            const Rect r = At(child.get()), before = plain.at(child->GetComponent<RectTransform>()->gameObject().Path());
+            if (child->name() == "TopBar") {
+                EXPECT_FLOAT_EQ(r.width, canvas.x);
+                EXPECT_NEAR(r.y + r.height, canvas.y, 0.01f) << "under the top edge";
+                EXPECT_NEAR(r.height, before.height * s, 0.01f);
+                continue;
+            }
+            EXPECT_NEAR(r.width, before.width * s, 0.01f) << child->name();
+            EXPECT_NEAR(r.height, before.height * s, 0.01f) << child->name();
+        }
+        for (const char* name : kRightColumn) {
+            const Rect r = At(hud->Find(name)), before = plain.at("Canvas/HUD/" + std::string(name));
+            EXPECT_NEAR(canvas.x - (r.x + r.width), (canvas.x - (before.x + before.width)) * s, 0.05f) << name;
+        }
+        for (const char* name : kLeftColumn) {
+            const Rect r = At(hud->Find(name)), before = plain.at("Canvas/HUD/" + std::string(name));
+            EXPECT_NEAR(r.x, before.x * s, 0.05f) << name;
+            const bool low = before.center().y < canvas.y / 2;
+            if (low) EXPECT_NEAR(r.y, before.y * s, 0.05f) << name << " as far up from the bottom, scaled";
+            else EXPECT_NEAR(canvas.y - (r.y + r.height), (canvas.y - (before.y + before.height)) * s, 0.05f) << name;
+        }
+        std::vector<RectTransform*> rects;
+        hud->GetComponentsInChildren<RectTransform>(rects, true);
+        for (RectTransform* r : rects) EXPECT_TRUE(Inside(r->WorldRect(), canvas)) << r->gameObject().Path();
+        std::vector<Button*> buttons;
+        for (auto& child : hud->children())
+            if (Button* b = child->GetComponent<Button>()) buttons.push_back(b);
+        for (size_t i = 0; i < buttons.size(); ++i)
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(Overlap(At(&buttons[i]->gameObject()), At(&buttons[j]->gameObject())))
+                    << buttons[i]->gameObject().name() << " and " << buttons[j]->gameObject().name();
+        // The screens keep the canvas's own layout.
+        const Rect screen = At(p.Find("Canvas/Screens/UpgradesScreen"));
+        EXPECT_FLOAT_EQ(screen.height, 1920);
+        if (HasFailure()) return;
+    }
+
+    ReadabilityPrefs::SetScalePercent(*p.scene.services().prefs, 100);
+    CanvasFit::Apply(p.scene, ViewMapping::CanvasSize(540, 960));
+    const std::map<std::string, Rect> after = CanvasRects(p.scene);
+    for (const auto& [path, rect] : portrait) {
+        if (path.rfind("Canvas/HUD", 0) != 0) continue;
+        auto it = after.find(path);
+        if (it == after.end()) continue;
+        EXPECT_NEAR(it->second.x, rect.x, 0.01f) << path;
+        EXPECT_NEAR(it->second.y, rect.y, 0.01f) << path;
+        EXPECT_NEAR(it->second.width, rect.width, 0.01f) << path;
+    }
+
+    ReadabilityPrefs::SetScalePercent(*p.scene.services().prefs, 150);
+    // A tap through the window's pointer routing where only the larger button reaches presses it.
+    PointerRouter router(p.scene);
+    const ViewMapping wide(1920, 1080);
+    CanvasFit::Apply(p.scene, wide.canvasSize());
+    router.SetView(wide);
+    const Rect vipButton = At(p.Find("Canvas/HUD/VIPButton"));
+    const Vec2 out = wide.canvas().Apply({vipButton.x + vipButton.width * 0.1f, vipButton.center().y});
+    router.Press(out.x, out.y, 0);
+    router.BeginFrame(PlayerDriver::kFrame, PlayerDriver::kFrame);
+    p.scene.Step(PlayerDriver::kFrame);
+    router.Release(out.x, out.y, PlayerDriver::kFrame);
+    p.scene.Advance(0.6);
+    EXPECT_TRUE(p.Find("Canvas/Screens/VIPScreen")->GetComponent<UIScreen>()->IsOpen());
 }
 
 // Portrait, landscape and back: every interface element is where the portrait build put it.
