@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -21,11 +22,14 @@
 #include "platform/widgets/Text.h"
 #include "scene/MainScene.h"
 #include "frontend/SceneSetup.h"
+#include "scene/PlayerDriver.h"
 #include "support/Showcase.h"
+#include "ui/CanvasFit.h"
 #include "ui/GaussianTest.h"
 #include "ui/OptionsMenu.h"
 #include "ui/ReadabilityMenu.h"
 #include "ui/SplashScreen.h"
+#include "ui/UIScreen.h"
 #include "ui/input/PointerRouter.h"
 
 namespace drift {
@@ -108,6 +112,51 @@ TEST(InterfaceScale, TapsLandWhereTheButtonIsDrawn) {
             EXPECT_EQ(clicks - before, t.hits ? 1 : 0) << "tap at (" << t.x << ", " << t.y << ")";
         }
     }
+}
+
+// Above 100 % a landscape window draws the HUD larger, and a tap lands on a HUD button where it is
+// drawn: the VIP button, painted a colour nothing else on the screen has, at 100 and 150 %.
+TEST(InterfaceScale, ALargerHudIsDrawnAndTappedWhereItIs) {
+    constexpr int kWideW = 1280, kWideH = 720;
+    test::PlayerDriver p;
+    p.scene.Instance<SplashScreen>()->ForceClose();
+    p.scene.Advance(0.5);
+    GameObject* vip = p.Find("Canvas/HUD/VIPButton");
+    ASSERT_TRUE(vip->activeInHierarchy());
+    vip->GetComponent<Image>()->color = {1, 0, 1, 1};
+    for (auto& child : vip->children()) child->SetActive(false);
+    RenderHarness harness(kWideW, kWideH);
+    const auto drawnAt = [&](int percent) {
+        ReadabilityPrefs::SetScalePercent(*p.scene.services().prefs, percent);
+        CanvasFit::Apply(p.scene, ViewMapping::ForScene(kWideW, kWideH, p.scene).canvasSize());
+        const Picture pic = harness.Render(p.scene);
+        pic.Save("interface_scale_wide_" + std::to_string(percent) + ".png");
+        int x0 = kWideW, y0 = kWideH, x1 = -1, y1 = -1;
+        for (int y = 0; y < pic.height; ++y)
+            for (int x = 0; x < pic.width; ++x) {
+                const Color c = pic.At(x, y);
+                if (c.r > 0.85f && c.g < 0.15f && c.b > 0.85f)
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+        return std::array<int, 4>{x0, y0, x1, y1};
+    };
+    const auto plain = drawnAt(100), large = drawnAt(150);
+    ASSERT_GE(plain[2], plain[0]);
+    ASSERT_GE(large[2], large[0]);
+    EXPECT_NEAR(large[2] - large[0], (plain[2] - plain[0]) * 1.5, 3) << "drawn half as wide again";
+    EXPECT_NEAR(kWideW - 1 - large[2], (kWideW - 1 - plain[2]) * 1.5, 3) << "as far in from the right edge, scaled";
+
+    // A point inside the larger button, left of where the 100 % one was drawn.
+    ASSERT_LT(large[0] + 3, plain[0]);
+    const float x = float(large[0] + 3), y = float(large[1] + large[3]) / 2;
+    PointerRouter router(p.scene);
+    router.SetView(ViewMapping::ForScene(kWideW, kWideH, p.scene));
+    router.Press(x, y, p.Now());
+    router.BeginFrame(test::PlayerDriver::kFrame, p.Now() + test::PlayerDriver::kFrame);
+    p.scene.Step(test::PlayerDriver::kFrame);
+    router.Release(x, y, p.Now());
+    p.scene.Advance(0.6);
+    EXPECT_TRUE(p.Find("Canvas/Screens/VIPScreen")->GetComponent<UIScreen>()->IsOpen());
 }
 
 // Reduced motion: an opening screen fades in at its full size (its red square is as wide at the

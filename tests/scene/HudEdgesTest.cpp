@@ -123,11 +123,13 @@ TEST(HudEdges, ScreensOpenAtTheReadableWidthInTheMiddle) {
 }
 
 // The field's first view in a landscape window: the first ring with its panels on the screen, clear
-// of every HUD graphic.
+// of every HUD graphic, at 100 % and with the HUD at its largest.
 TEST(HudEdges, FirstRingStaysInTheOpenInALandscapeWindow) {
     for (uint64_t seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const int percent = seed % 2 ? 100 : 150;
+        SCOPED_TRACE(testing::Message() << "seed " << seed << " at " << percent << " %");
         PlayerDriver p(seed);
+        ReadabilityPrefs::SetScalePercent(*p.scene.services().prefs, percent);
         const Vec2 canvas = ViewMapping::CanvasSize(1280, 720);
         CanvasFit::Apply(p.scene, canvas);
         p.ledger().AddCurrency(1e6, CurrencyType::Gold, false);
