@@ -37,6 +37,21 @@ bool Inside(const Rect& r, Vec2 canvas) {
     return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= canvas.x + 0.5f && r.y + r.height <= canvas.y + 0.5f;
 }
 
+// Nothing of the HUD leaves the canvas and no two of its buttons overlap.
+void ExpectHudInsideWithoutOverlaps(GameObject* hud, Vec2 canvas) {
+    std::vector<RectTransform*> rects;
+    hud->GetComponentsInChildren<RectTransform>(rects, true);
+    for (RectTransform* r : rects) EXPECT_TRUE(Inside(r->WorldRect(), canvas)) << r->gameObject().Path();
+    std::vector<Button*> buttons;
+    for (auto& child : hud->children())
+        if (Button* b = child->GetComponent<Button>()) buttons.push_back(b);
+    ASSERT_GT(buttons.size(), 12u);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        for (size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(Overlap(At(&buttons[i]->gameObject()), At(&buttons[j]->gameObject())))
+                << buttons[i]->gameObject().name() << " and " << buttons[j]->gameObject().name();
+}
+
 // Every object under the canvas roots with its rect, by path.
 std::map<std::string, Rect> CanvasRects(Scene& scene) {
     std::map<std::string, Rect> out;
@@ -87,17 +102,7 @@ TEST(HudEdges, SideColumnsRunAlongTheSidesOfALandscapeWindow) {
         EXPECT_FLOAT_EQ(bar.x, 0);
         EXPECT_FLOAT_EQ(bar.width, canvas.x);
 
-        std::vector<RectTransform*> rects;
-        hud->GetComponentsInChildren<RectTransform>(rects, true);
-        for (RectTransform* r : rects) EXPECT_TRUE(Inside(r->WorldRect(), canvas)) << r->gameObject().Path();
-        std::vector<Button*> buttons;
-        for (auto& child : hud->children())
-            if (Button* b = child->GetComponent<Button>()) buttons.push_back(b);
-        ASSERT_GT(buttons.size(), 12u);
-        for (size_t i = 0; i < buttons.size(); ++i)
-            for (size_t j = i + 1; j < buttons.size(); ++j)
-                EXPECT_FALSE(Overlap(At(&buttons[i]->gameObject()), At(&buttons[j]->gameObject())))
-                    << buttons[i]->gameObject().name() << " and " << buttons[j]->gameObject().name();
+        ExpectHudInsideWithoutOverlaps(hud, canvas);
     }
 }
 
@@ -260,16 +265,7 @@ TEST(HudEdges, ALargerInterfaceScaleGrowsTheHudAlongTheEdges) {
             if (low) EXPECT_NEAR(r.y, before.y * s, 0.05f) << name << " as far up from the bottom, scaled";
             else EXPECT_NEAR(canvas.y - (r.y + r.height), (canvas.y - (before.y + before.height)) * s, 0.05f) << name;
         }
-        std::vector<RectTransform*> rects;
-        hud->GetComponentsInChildren<RectTransform>(rects, true);
-        for (RectTransform* r : rects) EXPECT_TRUE(Inside(r->WorldRect(), canvas)) << r->gameObject().Path();
-        std::vector<Button*> buttons;
-        for (auto& child : hud->children())
-            if (Button* b = child->GetComponent<Button>()) buttons.push_back(b);
-        for (size_t i = 0; i < buttons.size(); ++i)
-            for (size_t j = i + 1; j < buttons.size(); ++j)
-                EXPECT_FALSE(Overlap(At(&buttons[i]->gameObject()), At(&buttons[j]->gameObject())))
-                    << buttons[i]->gameObject().name() << " and " << buttons[j]->gameObject().name();
+        ExpectHudInsideWithoutOverlaps(hud, canvas);
         // The screens keep the canvas's own layout.
         const Rect screen = At(p.Find("Canvas/Screens/UpgradesScreen"));
         EXPECT_FLOAT_EQ(screen.height, 1920);
