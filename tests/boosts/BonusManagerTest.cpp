@@ -59,9 +59,10 @@ TEST(BonusManager, SavedWithThreeMinutesLeftItResumesWithWhatTheClockLeaves) {
         EXPECT_EQ(rig.scene.Find("Canvas/HUD/BonusButton/Timer")->activeSelf(), c.running);
         EXPECT_EQ(rig.scene.Find("Canvas/HUD/BonusButton/Glow")->activeSelf(), c.running);
         // Set at the load, cut to whole seconds.
-        if (c.running)
+        if (c.running) {
             EXPECT_EQ(Label(rig, "Canvas/HUD/BonusButton/Timer"),
                       BoostClock::FormatTime(bonus.SecondsLeft()));
+        }
         // It runs out on time.
         rig.Run(c.left + 1.1, 0.1f);
         EXPECT_EQ(bonus.state, BoostState::Available);

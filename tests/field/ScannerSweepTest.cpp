@@ -35,7 +35,11 @@ protected:
             ledger = scene.CreateObject("Ledger")->AddComponent<CurrencyController>();
             ledger->wasLoaded = true;
             tutorial = scene.CreateObject("Tutorial")->AddComponent<TutorialManager>();
-            if (!tutorialDone) tutorial->allStages = {TutorialStage{"scan"}};
+            if (!tutorialDone) {
+                TutorialStage stage;
+                stage.ID = "scan";
+                tutorial->allStages = {stage};
+            }
             GameObject* centre = scene.CreateObject("Centre");
             centre->localPosition = {2, -3, 0};
             GameObject* root = scene.CreateObject("Scanner");

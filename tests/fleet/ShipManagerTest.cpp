@@ -62,7 +62,11 @@ protected:
             stats = m->AddComponent<StatTracker>();
             stats->ids = {"shipsBought", "upgrades"};
             tutorial = m->AddComponent<TutorialManager>();
-            if (!tutorialDone) tutorial->allStages = {TutorialStage{"buy"}};
+            if (!tutorialDone) {
+                TutorialStage stage;
+                stage.ID = "buy";
+                tutorial->allStages = {stage};
+            }
             test::UseGameSounds(*m->AddComponent<AudioManager>());
             analytics = m->AddComponent<AnalyticsManager>();
             ships = m->AddComponent<ShipManager>();

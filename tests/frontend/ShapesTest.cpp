@@ -22,7 +22,9 @@ TEST(Shapes, CornerSegmentsKeepTheArcWithinAThirdOfAPixel) {
         const int n = shapes::CornerSegments(c.radius);
         EXPECT_EQ(n, c.segments);
         EXPECT_LE(ChordError(c.radius, n), 0.3f);
-        if (n > 3) EXPECT_GT(ChordError(c.radius, n - 1), 0.3f);  // one fewer would stray too far
+        if (n > 3) {
+            EXPECT_GT(ChordError(c.radius, n - 1), 0.3f);  // one fewer would stray too far
+        }
     }
     EXPECT_EQ(shapes::CornerSegments(0), 3);
     EXPECT_EQ(shapes::CornerSegments(500), 10);  // large corners keep the fan's old ceiling

@@ -71,7 +71,9 @@ TEST(AugmentCrafting, CommonCostsTwentyFiveGemsAndHigherTiersFourOfTheTierBelow)
         EXPECT_EQ(f.stock->CraftAugment(E::FlySpeed, c.tier, false), c.crafts);
         EXPECT_EQ(f.stock->GetCount(E::FlySpeed, c.tier), c.crafts ? 1 : 0);
         EXPECT_EQ(f.Gems(), c.gemsAfter);
-        if (c.tier != T::Common) EXPECT_EQ(f.stock->GetCount(E::FlySpeed, lower), c.lowerAfter);
+        if (c.tier != T::Common) {
+            EXPECT_EQ(f.stock->GetCount(E::FlySpeed, lower), c.lowerAfter);
+        }
         // Only the chosen effect changes.
         EXPECT_EQ(f.stock->GetCount(E::Capacity, c.tier), 0);
     }
@@ -195,7 +197,9 @@ TEST(AugmentStockSave, BadEntriesAreSkippedWithAReportAndTheRestLoads) {
         f.stock->Load(SaveDataWrapper(data, &report));
         EXPECT_EQ(f.stock->GetCount(E::FlySpeed, T::Rare), 5);
         EXPECT_EQ(int(report.Size()), c.reports);
-        if (std::string(c.text).find("3~1~2") != std::string::npos) EXPECT_EQ(f.stock->GetCount(E::Efficiency, T::Uncommon), 2);
+        if (std::string(c.text).find("3~1~2") != std::string::npos) {
+            EXPECT_EQ(f.stock->GetCount(E::Efficiency, T::Uncommon), 2);
+        }
         EXPECT_EQ(f.stock->GetCount(E::MineSpeed, T::Common), 0);
     }
 }

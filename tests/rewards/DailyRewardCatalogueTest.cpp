@@ -20,7 +20,9 @@ TEST(DailyRewardCatalogue, GameCalendarHasAWeekOfRewardsThatRise) {
         EXPECT_FALSE(c.days[i].Title().empty());
         EXPECT_EQ(c.days[i].Title().find("{0}"), std::string::npos);
         for (const DailyRewardGrant& g : c.days[i].grants) {
-            if (best.count(g.kind)) EXPECT_GT(g.amount, best[g.kind]) << g.Describe();
+            if (best.count(g.kind)) {
+                EXPECT_GT(g.amount, best[g.kind]) << g.Describe();
+            }
             best[g.kind] = g.amount;
         }
     }

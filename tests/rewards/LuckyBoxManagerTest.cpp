@@ -201,7 +201,9 @@ TEST(LuckyBoxQueue, SetupQueuesEveryIntegerTierAndSkipsTheRest) {
         BoxFixture f;
         f.boxes->Setup(c.text);
         EXPECT_EQ(f.boxes->Showing(), c.shows);
-        if (c.shows) EXPECT_EQ(f.boxes->currentTier, c.shown);
+        if (c.shows) {
+            EXPECT_EQ(f.boxes->currentTier, c.shown);
+        }
         EXPECT_EQ(std::vector<Tier>(f.boxes->boxQueue.begin(), f.boxes->boxQueue.end()), c.queued);
     }
 }

@@ -51,7 +51,9 @@ struct OfflineRig {
             stats->ids = {"adsWatched", "vipPoints"};
             m->AddComponent<AnalyticsManager>();
             vip = scene.CreateObject("VIP")->AddComponent<VIPManager>();
-            vip->categoryTemplates = {VIPCategoryTemplate{VIPCategory::OfflineEarnings, {20}, {50, 100}, 0, "OFFLINE"}};
+            vip->categoryTemplates = {VIPCategoryTemplate{.category = VIPCategory::OfflineEarnings, .costs = {20},
+                                                          .values = {50, 100}, .name = "OFFLINE", .format = {},
+                                                          .nextLevelFormat = {}}};
             test::WithShippedBursts(scene.CreateObject("CoinBurster")->AddComponent<CoinBurster>());
             GenericAdManager* adapter = scene.CreateObject("GenericAdManager")->AddComponent<GenericAdManager>();
             scene.CreateObject("AdHub")->AddComponent<AdHub>()->mainNetworkAd = adapter;

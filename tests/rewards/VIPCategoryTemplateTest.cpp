@@ -82,7 +82,9 @@ TEST(VIPContentShipped, FourCategoriesOfTenLevelsPricedInAdverts) {
         EXPECT_EQ(std::fmod(t.costs[0], 20), 0);
         for (size_t l = 1; l < t.values.size(); ++l) {
             EXPECT_GT(t.values[l], t.values[l - 1]) << "level " << l;
-            if (l < t.values.size() - 1) EXPECT_GE(t.costs[l], t.costs[l - 1]) << "level " << l;
+            if (l < t.values.size() - 1) {
+                EXPECT_GE(t.costs[l], t.costs[l - 1]) << "level " << l;
+            }
         }
         EXPECT_FALSE(t.name.empty());
         EXPECT_NE(t.format.find("{0}"), std::string::npos);

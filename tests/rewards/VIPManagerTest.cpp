@@ -20,8 +20,10 @@ namespace {
 TEST(VIPManagerValue, LevelPicksTheValueAndACategoryWithoutTemplateIsZero) {
     Scene scene;
     VIPManager* vip = scene.CreateObject("VIP")->AddComponent<VIPManager>();
-    VIPCategoryTemplate debris{VIPCategory::Debris, {}, {1, 2, 3}, 1};
-    VIPCategoryTemplate repeated{VIPCategory::Debris, {}, {50}, 0};
+    VIPCategoryTemplate debris{.category = VIPCategory::Debris, .costs = {}, .values = {1, 2, 3},
+                               .currentLevel = 1, .name = {}, .format = {}, .nextLevelFormat = {}};
+    VIPCategoryTemplate repeated{.category = VIPCategory::Debris, .costs = {}, .values = {50},
+                                 .currentLevel = 0, .name = {}, .format = {}, .nextLevelFormat = {}};
     vip->SetTemplates({debris, repeated});
     EXPECT_EQ(vip->GetValue(VIPCategory::Debris), 2);  // the first template of a category wins
     EXPECT_EQ(vip->GetValue(VIPCategory::OfflineEarnings), 0);
@@ -62,8 +64,11 @@ struct VIPRig {
             list = scene.CreateObject("List");
             badge = scene.CreateObject("Badge");
             vip = scene.CreateObject("VIP")->AddComponent<VIPManager>();
-            vip->categoryTemplates = {VIPCategoryTemplate{VIPCategory::OfflineEarnings, {20, 40}, {50, 60, 70}, 0, "OFFLINE"},
-                                      VIPCategoryTemplate{VIPCategory::Debris, {60}, {1, 2}, 0, "DEBRIS"}};
+            vip->categoryTemplates = {
+                VIPCategoryTemplate{.category = VIPCategory::OfflineEarnings, .costs = {20, 40}, .values = {50, 60, 70},
+                                    .name = "OFFLINE", .format = {}, .nextLevelFormat = {}},
+                VIPCategoryTemplate{.category = VIPCategory::Debris, .costs = {60}, .values = {1, 2},
+                                    .name = "DEBRIS", .format = {}, .nextLevelFormat = {}}};
             vip->slotTemplate = VIPSlotPrefab::Recipe();
             vip->slotListParent = list;
             vip->notificationIcon = badge;

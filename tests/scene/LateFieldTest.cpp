@@ -117,8 +117,12 @@ TEST_F(LateFieldTest, ComesBackWithItsResearchedCargo) {
     const ResearchManager& research = *ResearchManager::Instance();
     const double capacity = game.cargoCapacity, speed = game.cargoSpeed;
     for (const ResearchItem& item : research.researchItems) {
-        if (item.researchType == ResearchType::CargoCap) EXPECT_EQ(capacity, item.GetMagnitude());
-        if (item.researchType == ResearchType::CargoSpeed) EXPECT_EQ(speed, item.GetMagnitude());
+        if (item.researchType == ResearchType::CargoCap) {
+            EXPECT_EQ(capacity, item.GetMagnitude());
+        }
+        if (item.researchType == ResearchType::CargoSpeed) {
+            EXPECT_EQ(speed, item.GetMagnitude());
+        }
     }
     EXPECT_GT(capacity, 1e7);  // the hold's last level, far above the first one's 50 t
     EXPECT_GT(speed, 5);

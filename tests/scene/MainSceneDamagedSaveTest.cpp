@@ -260,7 +260,9 @@ TEST(MainSceneDamagedSave, EachDamagedRecordCostsOnlyItself) {
         EXPECT_EQ(got.damageLines > 0, c.reported) << got.damageLines << " damage lines";
         // A damaged file is kept as it was, before the first save writes the mended game over it.
         ASSERT_EQ(got.keptCopies.size(), c.reported ? 1u : 0u);
-        if (c.reported) EXPECT_TRUE(SameBits(got.keptCopies[0], damaged));
+        if (c.reported) {
+            EXPECT_TRUE(SameBits(got.keptCopies[0], damaged));
+        }
         // What this run kept is what it wrote: the next start finds nothing damaged and the same game.
         const Loaded again = Play(got.written);
         EXPECT_EQ(again.damageLines, 0u);

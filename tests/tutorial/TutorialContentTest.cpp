@@ -94,7 +94,9 @@ TEST(TutorialContent, TheShippedTutorialTeachesFromTheFirstScanToTheFirstResearc
     for (const TutorialStage& s : c.stages) EXPECT_TRUE(s.bannerActive) << s.ID;
     // Every stage that asks the player to touch one thing circles it.
     for (const TutorialStage& s : c.stages)
-        if (s.ID == "scan" || s.ID == "build" || s.ID == "openResearch") EXPECT_TRUE(s.highlightDisplay) << s.bannerID;
+        if (s.ID == "scan" || s.ID == "build" || s.ID == "openResearch") {
+            EXPECT_TRUE(s.highlightDisplay) << s.bannerID;
+        }
 }
 
 TEST(TutorialContent, NamedHighlightsReadTheirObjectTypeAndRadius) {
