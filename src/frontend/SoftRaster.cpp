@@ -11,26 +11,35 @@ namespace {
 constexpr int kSub = 256;  // sub-pixel steps of a fixed-point coordinate
 constexpr int kHalf = kSub / 2;
 
-int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
-    const int64_t q = a / b;
-    return q * b > a ? q - 1 : q;
-}
-int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+#define DRIFT_INLINE inline __attribute__((always_inline))
 
-int64_t Fixed(float v) { return std::llround(double(std::clamp(v, -1.0e6f, 1.0e6f)) * kSub); }
+// floor(a / b) for b > 0: a quotient through the reciprocal, put right by comparisons (on the image its
+// error is far below one: a step at most) instead of a 64-bit division.
+DRIFT_INLINE int64_t FloorDiv(int64_t a, int64_t b, double inverse) {
+    int64_t q = int64_t(double(a) * inverse);
+    while (q * b > a) --q;
+    while ((q + 1) * b <= a) ++q;
+    return q;
+}
+
+DRIFT_INLINE int64_t Fixed(float v) {
+    const float t = std::clamp(v, -1.0e6f, 1.0e6f) * float(kSub) + 0.5f;
+    const int64_t i = int64_t(t);
+    return i - (float(i) > t);  // floor
+}
 
 // a * b / 255, rounded, for bytes.
-uint32_t Mul255(uint32_t a, uint32_t b) {
+DRIFT_INLINE uint32_t Mul255(uint32_t a, uint32_t b) {
     const uint32_t t = a * b + 128;
     return (t + (t >> 8)) >> 8;
 }
 
 // ImGui's packed colour (R in the low byte) as 0xAARRGGBB.
-uint32_t Argb(ImU32 c) { return (c & 0xFF00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu); }
+DRIFT_INLINE uint32_t Argb(ImU32 c) { return (c & 0xFF00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu); }
 
 // dst moved towards src (its alpha byte taken as 255) by a / 255 in all four channels: SDL's BLEND,
 // colour src*a + dst*(1-a) and alpha a + dst*(1-a). Two channels at a time, each divided by 255 rounded.
-uint32_t Lerp(uint32_t dst, uint32_t src, uint32_t a) {
+DRIFT_INLINE uint32_t Lerp(uint32_t dst, uint32_t src, uint32_t a) {
     const uint32_t inv = 255 - a;
     uint32_t rb = (src & 0xFF00FFu) * a + (dst & 0xFF00FFu) * inv;
     uint32_t ag = (((src >> 8) & 0xFF00FFu) | 0xFF0000u) * a + ((dst >> 8) & 0xFF00FFu) * inv;
@@ -39,7 +48,7 @@ uint32_t Lerp(uint32_t dst, uint32_t src, uint32_t a) {
     return rb | ag;
 }
 
-void Put(uint32_t& dst, uint32_t argb) {
+DRIFT_INLINE void Put(uint32_t& dst, uint32_t argb) {
     const uint32_t a = argb >> 24;
     if (a == 0) return;
     dst = a == 255 ? argb : Lerp(dst, argb, a);
@@ -63,14 +72,14 @@ void FillSpan(uint32_t* p, int n, uint32_t argb) {
     }
 }
 
-uint32_t Texel(const SoftRaster::Texture& t, int x, int y) {
+DRIFT_INLINE uint32_t Texel(const SoftRaster::Texture& t, int x, int y) {
     const uint32_t c = t.pixels[size_t(y) * size_t(t.pitch) + size_t(x)];
     if (!t.swapRedBlue) return c;
     return (c & 0xFF00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu);
 }
 
 // A texel (0xAARRGGBB) times a colour (0xAARRGGBB).
-uint32_t Modulate(uint32_t texel, uint32_t colour, bool whiteOnly) {
+DRIFT_INLINE uint32_t Modulate(uint32_t texel, uint32_t colour, bool whiteOnly) {
     const uint32_t a = Mul255(texel >> 24, colour >> 24);
     if (whiteOnly) return (a << 24) | (colour & 0xFFFFFFu);
     return (a << 24) | (Mul255((texel >> 16) & 0xFF, (colour >> 16) & 0xFF) << 16) |
@@ -78,7 +87,7 @@ uint32_t Modulate(uint32_t texel, uint32_t colour, bool whiteOnly) {
 }
 
 // The texel nearest to texture coordinate u (0..1 over size texels).
-int Nearest(float u, int size) { return std::min(int(std::max(u * float(size), 0.0f)), size - 1); }
+DRIFT_INLINE int Nearest(float u, int size) { return std::min(int(std::max(u * float(size), 0.0f)), size - 1); }
 
 uint32_t Sample(const SoftRaster::Texture* t, ImVec2 uv) {
     if (!t) return 0xFFFFFFFFu;
@@ -86,7 +95,7 @@ uint32_t Sample(const SoftRaster::Texture* t, ImVec2 uv) {
 }
 
 // Four texels filtered by weights wu, wv (0..256) between them.
-uint32_t BilinearTap(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, int wu, int wv, bool whiteOnly, bool swap) {
+DRIFT_INLINE uint32_t BilinearTap(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, int wu, int wv, bool whiteOnly, bool swap) {
     uint32_t out = 0;
     for (int shift = whiteOnly ? 24 : 0; shift < 32; shift += 8) {
         const int a = int(c00 >> shift & 0xFF), b = int(c10 >> shift & 0xFF);
@@ -99,7 +108,7 @@ uint32_t BilinearTap(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, int
 }
 
 // Pixel columns (or rows) whose centres lie in [lo, hi) of fixed-point coordinates.
-int FirstCentre(int64_t lo) { return int(CeilDiv(lo - kHalf, kSub)); }
+DRIFT_INLINE int FirstCentre(int64_t lo) { return int(-((kHalf - lo) >> 8)); }
 
 // An attribute's plane over the triangle: value at pixel (x, y) is at + dx * x + dy * y.
 struct Plane {
@@ -210,12 +219,14 @@ struct EdgeWalk {
     void Start(int64_t a, int64_t R0, int64_t d) {
         A = a, R = R0, dR = d;
         if (A > 0) {
-            q = CeilDiv(R0, A), r = q * A - R0;  // R = q*A - r, 0 <= r < A
-            dq = FloorDiv(d, A), dr = d - dq * A;
+            const double inverse = 1.0 / double(A);
+            q = -FloorDiv(-R0, A, inverse), r = q * A - R0;  // R = q*A - r, 0 <= r < A
+            dq = FloorDiv(d, A, inverse), dr = d - dq * A;
         } else if (A < 0) {
             const int64_t n = -A;
-            q = FloorDiv(-R0, n), r = -R0 - q * n;  // -R = q*n + r, 0 <= r < n
-            dq = FloorDiv(-d, n), dr = -d - dq * n;
+            const double inverse = 1.0 / double(n);
+            q = FloorDiv(-R0, n, inverse), r = -R0 - q * n;  // -R = q*n + r, 0 <= r < n
+            dq = FloorDiv(-d, n, inverse), dr = -d - dq * n;
         }
     }
     void Next() {
@@ -239,9 +250,9 @@ struct EdgeWalk {
 
 constexpr float kOne = 65536.0f;  // 16.16 fixed point of the stepped attributes
 
-int32_t Step(float v) { return int32_t(std::lrint(std::clamp(v, -3.0e4f, 3.0e4f) * kOne)); }
+DRIFT_INLINE int32_t Step(float v) { return int32_t(std::clamp(v, -3.0e4f, 3.0e4f) * kOne); }
 
-uint32_t Channel(int32_t v) { return uint32_t(std::clamp(v >> 16, 0, 255)); }
+DRIFT_INLINE uint32_t Channel(int32_t v) { return uint32_t(std::clamp(v >> 16, 0, 255)); }
 
 }  // namespace
 
@@ -335,6 +346,17 @@ void SoftRaster::Triangle(const ImDrawVert& a, const ImDrawVert& b, const ImDraw
         }
         int32_t u = Step(pu.At(fx, fy)), du = Step(pu.dx), w = Step(pv.At(fx, fy)), dw = Step(pv.dx);
         const int tw = texture->width - 1, th = texture->height - 1;
+        if (!varying && white) {
+            // Smooth lines: the colour times the coverage texel's alpha.
+            const uint32_t rgb = c0 & 0xFFFFFFu, alpha = c0 >> 24;
+            const uint32_t* px = texture->pixels;
+            const size_t pitch = size_t(texture->pitch);
+            for (int x = lo; x < hi; ++x, u += du, w += dw) {
+                const uint32_t t = px[size_t(std::clamp(w >> 16, 0, th)) * pitch + size_t(std::clamp(u >> 16, 0, tw))];
+                Put(row[x], Mul255(t >> 24, alpha) << 24 | rgb);
+            }
+            continue;
+        }
         for (int x = lo; x < hi; ++x, u += du, w += dw) {
             uint32_t col = fixedPart;
             if (varying)
