@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "frontend/OffscreenTarget.h"
@@ -198,8 +199,9 @@ void ImGuiSdlRenderer::Render(ImDrawData* data) {
     // queue is flushed before our next direct write.
     SDL_Surface* surface = software_ && !SDL_GetRenderTarget(renderer_) ? OffscreenTarget::SurfaceOf(renderer_) : nullptr;
     if (surface && (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface))) surface = nullptr;
-    SoftRaster raster({surface ? static_cast<uint32_t*>(surface->pixels) : nullptr, surface ? surface->pitch / 4 : 0,
-                       surface ? surface->w : 0, surface ? surface->h : 0});
+    const SoftRaster::Target target{surface ? static_cast<uint32_t*>(surface->pixels) : nullptr,
+                                    surface ? surface->pitch / 4 : 0, surface ? surface->w : 0, surface ? surface->h : 0};
+    jobs_.clear();
     bool queued = true;  // SDL may hold drawing not yet done (the sky's copy)
     SDL_Rect oldViewport;
     SDL_RenderGetViewport(renderer_, &oldViewport);
@@ -235,9 +237,10 @@ void ImGuiSdlRenderer::Render(ImDrawData* data) {
             if (pixels) {
                 if (queued) SDL_RenderFlush(renderer_);
                 queued = false;
-                raster.Draw(base, first, int(cmd.ElemCount), pixels, {clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
+                jobs_.push_back({base, first, int(cmd.ElemCount), pixels, {clip.x, clip.y, clip.x + clip.w, clip.y + clip.h}});
                 continue;
             }
+            DrawJobs(target);
             SDL_RenderSetClipRect(renderer_, &clip);
             queued = true;
             if (software_ && texture && texture == fontTexture_)
@@ -246,8 +249,31 @@ void ImGuiSdlRenderer::Render(ImDrawData* data) {
                 Submit(texture, base, vertices, first, int(cmd.ElemCount));
         }
     }
+    DrawJobs(target);
     SDL_RenderSetViewport(renderer_, &oldViewport);
     SDL_RenderSetClipRect(renderer_, oldClipOn ? &oldClip : nullptr);
+}
+
+// The picture in horizontal bands, one thread each, every band drawing all the commands clipped to
+// its rows: each pixel gets the same writes in the same order as from one thread, so the picture
+// does not depend on the number of bands.
+void ImGuiSdlRenderer::DrawJobs(const SoftRaster::Target& target) {
+    if (jobs_.empty()) return;
+    const int bands = std::clamp(target.height / 128, 1, kBands);
+    auto band = [&](int b) {
+        SoftRaster raster(target);
+        const int top = target.height * b / bands, bottom = target.height * (b + 1) / bands;
+        for (const Job& j : jobs_) {
+            SoftRaster::Clip clip = j.clip;
+            clip.y0 = std::max(clip.y0, top), clip.y1 = std::min(clip.y1, bottom);
+            if (clip.y0 < clip.y1) raster.Draw(j.vertices, j.indices, j.count, j.texture, clip);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int b = 1; b < bands; ++b) helpers.emplace_back(band, b);
+    band(0);
+    for (std::thread& t : helpers) t.join();
+    jobs_.clear();
 }
 
 }  // namespace drift

@@ -35,6 +35,16 @@ private:
     void SubmitWithOpaqueFills(SDL_Texture* texture, const ImDrawVert* base, int vertices, const unsigned short* indices,
                                int count);
     const SoftRaster::Texture* SoftTexture(SDL_Texture* texture) const;
+    struct Job {
+        const ImDrawVert* vertices;
+        const unsigned short* indices;
+        int count;
+        const SoftRaster::Texture* texture;
+        SoftRaster::Clip clip;
+    };
+    void DrawJobs(const SoftRaster::Target& target);
+    static constexpr int kBands = 4;
+    std::vector<Job> jobs_;
     struct KnownTexture {
         SDL_Texture* texture;
         SoftRaster::Texture pixels;
