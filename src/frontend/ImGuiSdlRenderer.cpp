@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -254,24 +255,29 @@ void ImGuiSdlRenderer::Render(ImDrawData* data) {
     SDL_RenderSetClipRect(renderer_, oldClipOn ? &oldClip : nullptr);
 }
 
-// The picture in horizontal bands, one thread each, every band drawing all the commands clipped to
-// its rows: each pixel gets the same writes in the same order as from one thread, so the picture
-// does not depend on the number of bands.
+// The picture in horizontal bands, taken one at a time by a few threads, every band drawing all the
+// commands clipped to its rows: each pixel gets the same writes in the same order as from one thread,
+// so the picture does not depend on the number of bands or threads. Bands are narrower than a
+// thread's share, so a thread that finishes a light band (sky) takes another.
 void ImGuiSdlRenderer::DrawJobs(const SoftRaster::Target& target) {
     if (jobs_.empty()) return;
-    const int bands = std::clamp(target.height / 128, 1, kBands);
-    auto band = [&](int b) {
+    const int bands = std::clamp(target.height / 32, 1, kBands);
+    const int threads = std::min(bands, kThreads);
+    std::atomic<int> next{0};
+    auto work = [&] {
         SoftRaster raster(target);
-        const int top = target.height * b / bands, bottom = target.height * (b + 1) / bands;
-        for (const Job& j : jobs_) {
-            SoftRaster::Clip clip = j.clip;
-            clip.y0 = std::max(clip.y0, top), clip.y1 = std::min(clip.y1, bottom);
-            if (clip.y0 < clip.y1) raster.Draw(j.vertices, j.indices, j.count, j.texture, clip);
+        for (int b = next++; b < bands; b = next++) {
+            const int top = target.height * b / bands, bottom = target.height * (b + 1) / bands;
+            for (const Job& j : jobs_) {
+                SoftRaster::Clip clip = j.clip;
+                clip.y0 = std::max(clip.y0, top), clip.y1 = std::min(clip.y1, bottom);
+                if (clip.y0 < clip.y1) raster.Draw(j.vertices, j.indices, j.count, j.texture, clip);
+            }
         }
     };
     std::vector<std::thread> helpers;
-    for (int b = 1; b < bands; ++b) helpers.emplace_back(band, b);
-    band(0);
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
     for (std::thread& t : helpers) t.join();
     jobs_.clear();
 }

@@ -43,7 +43,7 @@ private:
         SoftRaster::Clip clip;
     };
     void DrawJobs(const SoftRaster::Target& target);
-    static constexpr int kBands = 4;
+    static constexpr int kBands = 16, kThreads = 4;
     std::vector<Job> jobs_;
     struct KnownTexture {
         SDL_Texture* texture;

@@ -313,5 +313,63 @@ TEST(SoftRaster, ListsDrawnStraightLookLikeSdlsSoftwareDrawing) {
     EXPECT_EQ(at(straight, 20, 20), at(bySdl, 20, 20));
 }
 
+// An offscreen picture is drawn in bands by several threads: the same pixels as one raster drawing the
+// whole list (a tall picture, so it has four bands; shapes crossing the bands' borders).
+TEST(SoftRaster, APictureDrawnInBandsEqualsOneDrawnWhole) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGuiContext* context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    io.Fonts->AddFontDefault();
+    constexpr int kW = 160, kH = 512;
+    std::vector<uint8_t> banded;
+    Canvas whole(kW, kH, 0xFF0A1428u);
+    {
+        OffscreenTarget target(kW, kH);
+        ImGuiSdlRenderer backend(target.renderer());
+        ASSERT_TRUE(backend.CreateFontTexture());
+        io.DisplaySize = {float(kW), float(kH)};
+        ImGui::NewFrame();
+        SDL_SetRenderDrawColor(target.renderer(), 10, 20, 40, 255);
+        SDL_RenderClear(target.renderer());
+        ImDrawList list(ImGui::GetDrawListSharedData());
+        list._ResetForNewFrame();
+        list.Flags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AllowVtxOffset;
+        list.PushTextureID(io.Fonts->TexID);
+        list.PushClipRect({0, 0}, {float(kW), float(kH)});
+        for (int k = 0; k < 8; ++k) {
+            const float y = 20.0f + 61.3f * float(k);
+            list.AddCircleFilled({30.0f + 13.0f * float(k), y}, 37.5f, IM_COL32(40 * k, 200, 255 - 30 * k, 90 + 20 * k), 28);
+            list.AddRectFilled({5, y - 40}, {150, y + 27.6f}, IM_COL32(255, 120, 30, 70), 9);
+        }
+        list.AddLine({3, 2}, {157, 509}, IM_COL32(255, 255, 255, 200), 3.0f);
+        list.AddTriangleFilled({10, 120}, {150, 135.5f}, {80, 390.25f}, IM_COL32(90, 255, 90, 160));
+        backend.RenderList(list, kW, kH);
+        banded.resize(size_t(kW * kH * 4));
+        SDL_RenderReadPixels(target.renderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, banded.data(), kW * 4);
+        // The same commands through one raster over the whole picture (every texel they use is white).
+        SoftRaster raster({whole.px.data(), kW, kW, kH});
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            if (cmd.ElemCount == 0) continue;
+            const SoftRaster::Clip clip{int(cmd.ClipRect.x), int(cmd.ClipRect.y), int(cmd.ClipRect.z), int(cmd.ClipRect.w)};
+            raster.Draw(list.VtxBuffer.Data + cmd.VtxOffset, list.IdxBuffer.Data + cmd.IdxOffset, int(cmd.ElemCount),
+                        nullptr, clip);
+        }
+        ImGui::EndFrame();
+    }
+    ImGui::DestroyContext(context);
+    ImGui::SetCurrentContext(previous);
+    int differ = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const uint8_t* q = &banded[size_t((y * kW + x) * 4)];
+            const uint32_t rgb = (uint32_t(q[0]) << 16) | (uint32_t(q[1]) << 8) | q[2];
+            differ += rgb != (whole.At(x, y) & 0xFFFFFFu);
+        }
+    EXPECT_EQ(differ, 0);
+}
+
 }  // namespace
 }  // namespace drift
