@@ -263,15 +263,19 @@ void ImGuiSdlRenderer::DrawJobs(const SoftRaster::Target& target) {
     if (jobs_.empty()) return;
     const int bands = std::clamp(target.height / 32, 1, kBands);
     const int threads = std::min(bands, kThreads);
+    if (prepared_.size() < jobs_.size()) prepared_.resize(jobs_.size());
+    for (size_t k = 0; k < jobs_.size(); ++k)
+        SoftRaster::Prepare(jobs_[k].vertices, jobs_[k].indices, jobs_[k].count, prepared_[k]);
     std::atomic<int> next{0};
     auto work = [&] {
         SoftRaster raster(target);
         for (int b = next++; b < bands; b = next++) {
             const int top = target.height * b / bands, bottom = target.height * (b + 1) / bands;
-            for (const Job& j : jobs_) {
+            for (size_t k = 0; k < jobs_.size(); ++k) {
+                const Job& j = jobs_[k];
                 SoftRaster::Clip clip = j.clip;
                 clip.y0 = std::max(clip.y0, top), clip.y1 = std::min(clip.y1, bottom);
-                if (clip.y0 < clip.y1) raster.Draw(j.vertices, j.indices, j.count, j.texture, clip);
+                if (clip.y0 < clip.y1) raster.Draw(j.vertices, j.indices, prepared_[k], j.texture, clip);
             }
         }
     };

@@ -45,6 +45,7 @@ private:
     void DrawJobs(const SoftRaster::Target& target);
     static constexpr int kBands = 16, kThreads = 4;
     std::vector<Job> jobs_;
+    std::vector<SoftRaster::Prepared> prepared_;
     struct KnownTexture {
         SDL_Texture* texture;
         SoftRaster::Texture pixels;

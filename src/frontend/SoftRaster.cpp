@@ -129,7 +129,8 @@ void SoftRaster::Draw(const ImDrawVert* vertices, const ImDrawIdx* indices, int 
     clip.x1 = std::min(clip.x1, target_.width), clip.y1 = std::min(clip.y1, target_.height);
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
     for (int i = 0; i + 3 <= count;) {
-        if (i + 6 <= count && Rectangle(vertices, indices + i, texture, clip)) {
+        if (i + 6 <= count && IsQuad(vertices, indices + i)) {
+            Rectangle(vertices, indices + i, texture, clip);
             i += 6;
             continue;
         }
@@ -138,30 +139,78 @@ void SoftRaster::Draw(const ImDrawVert* vertices, const ImDrawIdx* indices, int 
     }
 }
 
+void SoftRaster::Prepare(const ImDrawVert* v, const ImDrawIdx* indices, int count, Prepared& out) {
+    out.pieces.clear();
+    out.chunks.clear();
+    Prepared::Chunk chunk{0, 0, 1e30f, -1e30f};
+    for (int i = 0; i + 3 <= count;) {
+        const bool quad = i + 6 <= count && IsQuad(v, indices + i);
+        out.pieces.push_back(uint32_t(i) << 1 | uint32_t(quad));
+        for (int k = 0; k < 3; ++k) {
+            const float y = v[indices[i + k]].pos.y;
+            chunk.y0 = std::min(chunk.y0, y), chunk.y1 = std::max(chunk.y1, y);
+        }
+        i += quad ? 6 : 3;
+        if (quad) chunk.y0 = std::min(chunk.y0, v[indices[i - 1]].pos.y), chunk.y1 = std::max(chunk.y1, v[indices[i - 1]].pos.y);
+        if (out.pieces.size() - chunk.begin == Prepared::kChunk) {
+            chunk.end = uint32_t(out.pieces.size());
+            out.chunks.push_back(chunk);
+            chunk = {chunk.end, chunk.end, 1e30f, -1e30f};
+        }
+    }
+    if (out.pieces.size() > chunk.begin) {
+        chunk.end = uint32_t(out.pieces.size());
+        out.chunks.push_back(chunk);
+    }
+}
+
+void SoftRaster::Draw(const ImDrawVert* vertices, const ImDrawIdx* indices, const Prepared& prepared,
+                      const Texture* texture, Clip clip) {
+    clip.x0 = std::max(clip.x0, 0), clip.y0 = std::max(clip.y0, 0);
+    clip.x1 = std::min(clip.x1, target_.width), clip.y1 = std::min(clip.y1, target_.height);
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+    // A chunk whose pieces all lie above or below the clip's rows is passed over (a pixel row's centre
+    // is half a pixel in: one pixel of margin each way is more than enough).
+    const float top = float(clip.y0) - 1, bottom = float(clip.y1) + 1;
+    for (const Prepared::Chunk& c : prepared.chunks) {
+        if (c.y1 < top || c.y0 > bottom) continue;
+        for (uint32_t p = c.begin; p < c.end; ++p) {
+            const uint32_t piece = prepared.pieces[p];
+            const ImDrawIdx* i = indices + (piece >> 1);
+            if (piece & 1) Rectangle(vertices, i, texture, clip);
+            else Triangle(vertices[i[0]], vertices[i[1]], vertices[i[2]], texture, clip);
+        }
+    }
+}
+
 // ImGui's quads: corners 0 1 2 3 clockwise from the first, triangles (0 1 2) (0 2 3), upright, one
 // colour, texture coordinates along the axes.
-bool SoftRaster::Rectangle(const ImDrawVert* v, const ImDrawIdx* i, const Texture* texture, const Clip& clip) {
+bool SoftRaster::IsQuad(const ImDrawVert* v, const ImDrawIdx* i) {
     if (i[3] != i[0] || i[4] != i[2]) return false;
     const ImDrawVert &p0 = v[i[0]], &p1 = v[i[1]], &p2 = v[i[2]], &p3 = v[i[5]];
     if (p0.pos.y != p1.pos.y || p1.pos.x != p2.pos.x || p2.pos.y != p3.pos.y || p3.pos.x != p0.pos.x) return false;
     if (p0.uv.y != p1.uv.y || p1.uv.x != p2.uv.x || p2.uv.y != p3.uv.y || p3.uv.x != p0.uv.x) return false;
-    if (p0.col != p1.col || p0.col != p2.col || p0.col != p3.col) return false;
+    return p0.col == p1.col && p0.col == p2.col && p0.col == p3.col;
+}
+
+void SoftRaster::Rectangle(const ImDrawVert* v, const ImDrawIdx* i, const Texture* texture, const Clip& clip) {
+    const ImDrawVert &p0 = v[i[0]], &p1 = v[i[1]], &p3 = v[i[5]];
     const float xa = p0.pos.x, xb = p1.pos.x, ya = p0.pos.y, yb = p3.pos.y;
-    if (xa == xb || ya == yb) return true;  // covers nothing
+    if (xa == xb || ya == yb) return;  // covers nothing
     const int x0 = std::max(clip.x0, FirstCentre(Fixed(std::min(xa, xb))));
     const int x1 = std::min(clip.x1, FirstCentre(Fixed(std::max(xa, xb))));
     const int y0 = std::max(clip.y0, FirstCentre(Fixed(std::min(ya, yb))));
     const int y1 = std::min(clip.y1, FirstCentre(Fixed(std::max(ya, yb))));
-    if (x0 >= x1 || y0 >= y1) return true;
+    if (x0 >= x1 || y0 >= y1) return;
     const uint32_t colour = Argb(p0.col);
     uint32_t* row = target_.pixels + size_t(y0) * size_t(target_.pitch);
     const int n = x1 - x0;
     const bool flat = !texture || (p0.uv.x == p1.uv.x && p0.uv.y == p3.uv.y);
     if (flat) {
         const uint32_t c = Modulate(Sample(texture, p0.uv), colour, texture && texture->whiteOnly);
-        if (c >> 24 == 0) return true;
+        if (c >> 24 == 0) return;
         for (int y = y0; y < y1; ++y, row += target_.pitch) FillSpan(row + x0, n, c);
-        return true;
+        return;
     }
     // Texel coordinates at the first pixel's centre, and their steps a pixel.
     const float su = (p1.uv.x - p0.uv.x) * float(texture->width) / (xb - xa);
@@ -179,7 +228,7 @@ bool SoftRaster::Rectangle(const ImDrawVert* v, const ImDrawIdx* i, const Textur
                     const uint32_t t = texture->swapRedBlue ? Texel(*texture, tx + k, ty + (y - y0)) : src[k];
                     Put(row[x0 + k], Modulate(t, colour, white));
                 }
-            return true;
+            return;
         }
     }
     // Stretched: each column's two texels and weight worked out once, then row by row.
@@ -207,7 +256,7 @@ bool SoftRaster::Rectangle(const ImDrawVert* v, const ImDrawIdx* i, const Textur
             Put(row[x0 + k], Modulate(t, colour, white));
         }
     }
-    return true;
+    return;
 }
 
 namespace {

@@ -31,16 +31,34 @@ public:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open
     };
 
+    // A list's triangles sorted once into pieces (a triangle, or a quad drawn as a rectangle) and runs
+    // of pieces with the rows they span, so a raster drawing a band of the picture passes over the
+    // runs outside it. Made for one set of vertices and indices.
+    struct Prepared {
+        static constexpr size_t kChunk = 32;
+        struct Chunk {
+            uint32_t begin, end;  // pieces
+            float y0, y1;
+        };
+        std::vector<uint32_t> pieces;  // first index << 1 | quad
+        std::vector<Chunk> chunks;
+    };
+    static void Prepare(const ImDrawVert* vertices, const ImDrawIdx* indices, int count, Prepared& out);
+
     explicit SoftRaster(Target target) : target_(target) {}
 
     // count indices (a multiple of three) into vertices; texture may be null (white).
     void Draw(const ImDrawVert* vertices, const ImDrawIdx* indices, int count, const Texture* texture, Clip clip);
+    // The same for prepared indices: the same pixels.
+    void Draw(const ImDrawVert* vertices, const ImDrawIdx* indices, const Prepared& prepared, const Texture* texture,
+              Clip clip);
 
     // Blending of one pixel, exposed for tests: colour 0xAARRGGBB over dst.
     static uint32_t Over(uint32_t dst, uint32_t colour);
 
 private:
-    bool Rectangle(const ImDrawVert* v, const ImDrawIdx* i, const Texture* texture, const Clip& clip);
+    static bool IsQuad(const ImDrawVert* v, const ImDrawIdx* i);
+    void Rectangle(const ImDrawVert* v, const ImDrawIdx* i, const Texture* texture, const Clip& clip);
     void Triangle(const ImDrawVert& a, const ImDrawVert& b, const ImDrawVert& c, const Texture* texture,
                   const Clip& clip);
     struct Column {
