@@ -145,13 +145,15 @@ void SoftRaster::Prepare(const ImDrawVert* v, const ImDrawIdx* indices, int coun
     Prepared::Chunk chunk{0, 0, 1e30f, -1e30f};
     for (int i = 0; i + 3 <= count;) {
         const bool quad = i + 6 <= count && IsQuad(v, indices + i);
-        out.pieces.push_back(uint32_t(i) << 1 | uint32_t(quad));
-        for (int k = 0; k < 3; ++k) {
+        Prepared::Piece piece{uint32_t(i) << 1 | uint32_t(quad), 1e30f, -1e30f};
+        for (int k : {0, 1, 2, 5}) {
+            if (k == 5 && !quad) break;
             const float y = v[indices[i + k]].pos.y;
-            chunk.y0 = std::min(chunk.y0, y), chunk.y1 = std::max(chunk.y1, y);
+            piece.y0 = std::min(piece.y0, y), piece.y1 = std::max(piece.y1, y);
         }
+        out.pieces.push_back(piece);
+        chunk.y0 = std::min(chunk.y0, piece.y0), chunk.y1 = std::max(chunk.y1, piece.y1);
         i += quad ? 6 : 3;
-        if (quad) chunk.y0 = std::min(chunk.y0, v[indices[i - 1]].pos.y), chunk.y1 = std::max(chunk.y1, v[indices[i - 1]].pos.y);
         if (out.pieces.size() - chunk.begin == Prepared::kChunk) {
             chunk.end = uint32_t(out.pieces.size());
             out.chunks.push_back(chunk);
@@ -175,9 +177,10 @@ void SoftRaster::Draw(const ImDrawVert* vertices, const ImDrawIdx* indices, cons
     for (const Prepared::Chunk& c : prepared.chunks) {
         if (c.y1 < top || c.y0 > bottom) continue;
         for (uint32_t p = c.begin; p < c.end; ++p) {
-            const uint32_t piece = prepared.pieces[p];
-            const ImDrawIdx* i = indices + (piece >> 1);
-            if (piece & 1) Rectangle(vertices, i, texture, clip);
+            const Prepared::Piece& piece = prepared.pieces[p];
+            if (piece.y1 < top || piece.y0 > bottom) continue;
+            const ImDrawIdx* i = indices + (piece.first >> 1);
+            if (piece.first & 1) Rectangle(vertices, i, texture, clip);
             else Triangle(vertices[i[0]], vertices[i[1]], vertices[i[2]], texture, clip);
         }
     }

@@ -40,7 +40,11 @@ public:
             uint32_t begin, end;  // pieces
             float y0, y1;
         };
-        std::vector<uint32_t> pieces;  // first index << 1 | quad
+        struct Piece {
+            uint32_t first;  // first index << 1 | quad
+            float y0, y1;
+        };
+        std::vector<Piece> pieces;
         std::vector<Chunk> chunks;
     };
     static void Prepare(const ImDrawVert* vertices, const ImDrawIdx* indices, int count, Prepared& out);
