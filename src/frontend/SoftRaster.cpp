@@ -112,7 +112,7 @@ DRIFT_INLINE int FirstCentre(int64_t lo) { return int(-((kHalf - lo) >> 8)); }
 
 // An attribute's plane over the triangle: value at pixel (x, y) is at + dx * x + dy * y.
 struct Plane {
-    float at = 0, dx = 0, dy = 0;
+    float at, dx, dy;  // left unset: set up only for the attributes that vary
     float At(float x, float y) const { return at + dx * x + dy * y; }
 };
 
