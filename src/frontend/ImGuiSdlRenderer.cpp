@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -280,7 +281,11 @@ void ImGuiSdlRenderer::DrawJobs(const SoftRaster::Target& target) {
         }
     };
     std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+    try {
+        for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No thread to be had: the bands left are drawn here.
+    }
     work();
     for (std::thread& t : helpers) t.join();
     jobs_.clear();

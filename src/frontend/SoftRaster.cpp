@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace drift {
 
@@ -62,8 +65,24 @@ void FillSpan(uint32_t* p, int n, uint32_t argb) {
         return;
     }
     const uint32_t inv = 255 - a;
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time in 16-bit lanes, the same sums and rounding as below.
+    const __m128i zero = _mm_setzero_si128(), inv16 = _mm_set1_epi16(short(inv)), half = _mm_set1_epi16(128);
+    const __m128i src = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(int(argb | 0xFF000000u)), zero),
+                                        _mm_set1_epi16(short(a)));
+    auto blend = [&](__m128i d) {
+        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(d, inv16), src);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, half), _mm_srli_epi16(x, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i lo = blend(_mm_unpacklo_epi8(d, zero)), hi = blend(_mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
     const uint32_t rb0 = (argb & 0xFF00FFu) * a, ag0 = (((argb >> 8) & 0xFFu) | 0xFF0000u) * a;
-    for (int i = 0; i < n; ++i) {
+    for (; i < n; ++i) {
         const uint32_t d = p[i];
         uint32_t rb = rb0 + (d & 0xFF00FFu) * inv, ag = ag0 + ((d >> 8) & 0xFF00FFu) * inv;
         rb = ((rb + 0x800080u + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;

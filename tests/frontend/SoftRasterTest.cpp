@@ -62,6 +62,29 @@ TEST(SoftRaster, BlendsLikeSdlsBlendToTheLevel) {
     }
 }
 
+TEST(SoftRaster, TranslucentFillsBlendEveryPixelAsOneDoes) {
+    // Rectangles of many widths and offsets (the fill works several pixels at a time) over a picture
+    // of varied colours: each pixel as SoftRaster::Over gives it.
+    Canvas c(40, 12);
+    for (int i = 0; i < c.w * c.h; ++i) c.px[size_t(i)] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+    const std::vector<uint32_t> before = c.px;
+    const ImU32 cols[] = {IM_COL32(250, 10, 128, 77), IM_COL32(3, 200, 99, 1), IM_COL32(255, 255, 255, 254)};
+    for (int row = 0; row < 12; ++row) {
+        const ImU32 col = cols[row % 3];
+        const float x0 = float(row % 5), x1 = x0 + 1 + float(row * 3);
+        const ImDrawVert v[] = {V(x0, float(row), col), V(x1, float(row), col), V(x1, float(row + 1), col),
+                                V(x0, float(row + 1), col)};
+        const ImDrawIdx idx[] = {0, 1, 2, 0, 2, 3};
+        c.Raster().Draw(v, idx, 6, nullptr, Whole(c));
+        for (int x = 0; x < c.w; ++x) {
+            const uint32_t was = before[size_t(row * c.w + x)];
+            const bool in = float(x) + 0.5f >= x0 && float(x) + 0.5f < x1;
+            const uint32_t argb = (col & 0xFF00FF00u) | ((col & 0xFFu) << 16) | ((col >> 16) & 0xFFu);
+            EXPECT_EQ(c.At(x, row), in ? SoftRaster::Over(was, argb) : was) << x << "," << row;
+        }
+    }
+}
+
 TEST(SoftRaster, AFanSharingEdgesCoversEachPixelOnceWithoutGaps) {
     // A polygon of 11 corners at fractional positions cut into a fan; half-transparent white over
     // black, so a pixel blended twice or left out stands out.
