@@ -286,7 +286,7 @@ namespace {
 // One edge's bound on a row's span, stepped exactly from row to row: the pixel centres X with
 // A*X >= R(y), R falling by 256*B a row, kept as a quotient and remainder of R by A.
 struct EdgeWalk {
-    int64_t A = 0, q = 0, r = 0, dq = 0, dr = 0, R = 0, dR = 0;
+    int64_t A, q, r, dq, dr, R, dR;  // set by Start (q to dr only where A is not 0)
     void Start(int64_t a, int64_t R0, int64_t d) {
         A = a, R = R0, dR = d;
         if (A > 0) {
