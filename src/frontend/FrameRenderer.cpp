@@ -40,6 +40,9 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& dataDir)
     backend_ = std::make_unique<ImGuiSdlRenderer>(renderer_);
     if (!backend_->CreateFontTexture()) throw std::runtime_error(std::string("font texture: ") + SDL_GetError());
     stars_ = std::make_unique<Starfield>(renderer_);
+    const int dot = Starfield::spriteSize();
+    backend_->AddSoftTexture(static_cast<SDL_Texture*>(stars_->softDot()), stars_->softDotPixels().data(), dot, dot, dot,
+                             true);
     list_ = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ContentLooks::Load(scene_.sprites(), dataDir);

@@ -6,7 +6,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <atomic>
+#include <system_error>
+#include <thread>
 #include <vector>
+
+#include "frontend/OffscreenTarget.h"
 
 namespace drift {
 
@@ -20,7 +25,12 @@ bool ImGuiSdlRenderer::CreateFontTexture() {
     unsigned char* alpha = nullptr;
     int w = 0, h = 0;
     io.Fonts->GetTexDataAsAlpha8(&alpha, &w, &h);
-    fontTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    // With the software renderer the texture is a streaming one, whose lock hands out the pixels SDL
+    // keeps (no copy), for drawing lists straight into an offscreen picture.
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    fontTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                     software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (!fontTexture_) return false;
     // White glyphs with the atlas's coverage as alpha, a band of rows at a time: the whole picture
     // exists only once, in the texture.
@@ -34,9 +44,34 @@ bool ImGuiSdlRenderer::CreateFontTexture() {
     }
     SDL_SetTextureBlendMode(fontTexture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(fontTexture_, SDL_ScaleModeLinear);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (software && SDL_LockTexture(fontTexture_, nullptr, &pixels, &pitch) == 0) {
+        // The software renderer's lock is its surface's own memory, which stays where it is; used only
+        // if it holds what was uploaded (the first row's coverage).
+        const uint32_t* px = static_cast<const uint32_t*>(pixels);
+        bool same = pitch >= 4 * w;
+        for (int x = 0; x < w && same; ++x) same = px[x] >> 24 == alpha[x];
+        SDL_UnlockTexture(fontTexture_);
+        if (same) AddSoftTexture(fontTexture_, px, w, h, pitch / 4, true);
+    }
     io.Fonts->SetTexID(static_cast<ImTextureID>(fontTexture_));
     io.Fonts->ClearTexData();  // the texture holds the glyphs now: no copy kept on this side
     return true;
+}
+
+void ImGuiSdlRenderer::AddSoftTexture(SDL_Texture* texture, const uint32_t* pixels, int width, int height, int pitch,
+                                      bool whiteOnly) {
+    if (!texture || !pixels) return;
+    SoftRaster::Texture t;
+    t.pixels = pixels, t.width = width, t.height = height, t.pitch = pitch, t.whiteOnly = whiteOnly;
+    softTextures_.push_back({texture, t});
+}
+
+const SoftRaster::Texture* ImGuiSdlRenderer::SoftTexture(SDL_Texture* texture) const {
+    for (const KnownTexture& k : softTextures_)
+        if (k.texture == texture) return &k.pixels;
+    return nullptr;
 }
 
 void ImGuiSdlRenderer::Submit(SDL_Texture* texture, const ImDrawVert* base, int vertices, const ImDrawIdx* indices,
@@ -160,6 +195,16 @@ void ImGuiSdlRenderer::Render(ImDrawData* data) {
 
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // An offscreen picture drawn into at the top level is written by our own rasteriser: SDL's software
+    // triangles cost about 70 instructions a pixel of their bounding box. Render targets (the blur,
+    // the galaxy's pictures) and textures without known pixels still go through SDL, in order: its
+    // queue is flushed before our next direct write.
+    SDL_Surface* surface = software_ && !SDL_GetRenderTarget(renderer_) ? OffscreenTarget::SurfaceOf(renderer_) : nullptr;
+    if (surface && (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface))) surface = nullptr;
+    const SoftRaster::Target target{surface ? static_cast<uint32_t*>(surface->pixels) : nullptr,
+                                    surface ? surface->pitch / 4 : 0, surface ? surface->w : 0, surface ? surface->h : 0};
+    jobs_.clear();
+    bool queued = true;  // SDL may hold drawing not yet done (the sky's copy)
     SDL_Rect oldViewport;
     SDL_RenderGetViewport(renderer_, &oldViewport);
     SDL_bool oldClipOn = SDL_RenderIsClipEnabled(renderer_);
@@ -185,20 +230,65 @@ void ImGuiSdlRenderer::Render(ImDrawData* data) {
             if (y2 > float(fbH)) y2 = float(fbH);
             if (x2 <= x1 || y2 <= y1) continue;
             SDL_Rect clip{int(x1), int(y1), int(x2 - x1), int(y2 - y1)};
-            SDL_RenderSetClipRect(renderer_, &clip);
 
             SDL_Texture* texture = static_cast<SDL_Texture*>(cmd.GetTexID());
             const ImDrawVert* base = vtx + cmd.VtxOffset;
             const int vertices = list->VtxBuffer.Size - int(cmd.VtxOffset);
             const ImDrawIdx* first = idx + cmd.IdxOffset;
+            const SoftRaster::Texture* pixels = surface && texture ? SoftTexture(texture) : nullptr;
+            if (pixels) {
+                if (queued) SDL_RenderFlush(renderer_);
+                queued = false;
+                jobs_.push_back({base, first, int(cmd.ElemCount), pixels, {clip.x, clip.y, clip.x + clip.w, clip.y + clip.h}});
+                continue;
+            }
+            DrawJobs(target);
+            SDL_RenderSetClipRect(renderer_, &clip);
+            queued = true;
             if (software_ && texture && texture == fontTexture_)
                 SubmitWithOpaqueFills(texture, base, vertices, first, int(cmd.ElemCount));
             else
                 Submit(texture, base, vertices, first, int(cmd.ElemCount));
         }
     }
+    DrawJobs(target);
     SDL_RenderSetViewport(renderer_, &oldViewport);
     SDL_RenderSetClipRect(renderer_, oldClipOn ? &oldClip : nullptr);
+}
+
+// The picture in horizontal bands, taken one at a time by a few threads, every band drawing all the
+// commands clipped to its rows: each pixel gets the same writes in the same order as from one thread,
+// so the picture does not depend on the number of bands or threads. Bands are narrower than a
+// thread's share, so a thread that finishes a light band (sky) takes another.
+void ImGuiSdlRenderer::DrawJobs(const SoftRaster::Target& target) {
+    if (jobs_.empty()) return;
+    const int bands = std::clamp(target.height / 32, 1, kBands);
+    const int threads = std::min(bands, kThreads);
+    if (prepared_.size() < jobs_.size()) prepared_.resize(jobs_.size());
+    for (size_t k = 0; k < jobs_.size(); ++k)
+        SoftRaster::Prepare(jobs_[k].vertices, jobs_[k].indices, jobs_[k].count, prepared_[k]);
+    std::atomic<int> next{0};
+    auto work = [&] {
+        SoftRaster raster(target);
+        for (int b = next++; b < bands; b = next++) {
+            const int top = target.height * b / bands, bottom = target.height * (b + 1) / bands;
+            for (size_t k = 0; k < jobs_.size(); ++k) {
+                const Job& j = jobs_[k];
+                SoftRaster::Clip clip = j.clip;
+                clip.y0 = std::max(clip.y0, top), clip.y1 = std::min(clip.y1, bottom);
+                if (clip.y0 < clip.y1) raster.Draw(j.vertices, j.indices, prepared_[k], j.texture, clip);
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No thread to be had: the bands left are drawn here.
+    }
+    work();
+    for (std::thread& t : helpers) t.join();
+    jobs_.clear();
 }
 
 }  // namespace drift

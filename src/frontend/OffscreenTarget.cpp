@@ -3,9 +3,25 @@
 #include <SDL.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace drift {
+
+namespace {
+std::mutex liveMutex;
+std::vector<std::pair<SDL_Renderer*, SDL_Surface*>> live;
+}  // namespace
+
+SDL_Surface* OffscreenTarget::SurfaceOf(SDL_Renderer* renderer) {
+    std::lock_guard lock(liveMutex);
+    for (const auto& [r, s] : live)
+        if (r == renderer) return s;
+    return nullptr;
+}
 
 OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
     // ARGB8888: the layout SDL's software blitters and blenders have fast paths for (with ABGR8888 a
@@ -17,9 +33,16 @@ OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_
         SDL_FreeSurface(surface_);
         throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
     }
+    std::lock_guard lock(liveMutex);
+    live.emplace_back(renderer_, surface_);
 }
 
 OffscreenTarget::~OffscreenTarget() {
+    {
+        std::lock_guard lock(liveMutex);
+        live.erase(std::remove_if(live.begin(), live.end(), [&](const auto& e) { return e.first == renderer_; }),
+                   live.end());
+    }
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }

@@ -19,10 +19,14 @@ public:
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Surface* surface() const { return surface_; }
     int width() const { return width_; }
     int height() const { return height_; }
     // The drawn pixels, row by row from the top, 4 bytes each (R, G, B, A).
     std::vector<uint8_t> ReadRgba() const;
+    // The memory picture behind a renderer made by a live OffscreenTarget (nullptr for any other), so
+    // drawing code handed only the renderer can write into the picture itself.
+    static SDL_Surface* SurfaceOf(SDL_Renderer* renderer);
 
 private:
     SDL_Surface* surface_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "frontend/Palette.h"
 #include "platform/engine/Camera.h"
@@ -47,6 +48,8 @@ std::vector<Blob> Clouds() {
 
 }  // namespace
 
+int Starfield::spriteSize() { return kSprite; }
+
 Starfield::Starfield(SDL_Renderer* renderer) : renderer_(renderer) {
     // One soft round sprite for every star.
     std::vector<uint32_t> px(kSprite * kSprite);
@@ -63,6 +66,7 @@ Starfield::Starfield(SDL_Renderer* renderer) : renderer_(renderer) {
         SDL_UpdateTexture(sprite_, nullptr, px.data(), kSprite * 4);
         SDL_SetTextureBlendMode(sprite_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(sprite_, SDL_ScaleModeLinear);
+        spritePixels_ = std::move(px);
     }
     for (int layer = 0; layer < 3; ++layer) {
         Lcg rng{uint32_t(0xC0FFEE + layer * 7919)};

@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -31,6 +32,9 @@ public:
     void DrawStars(ImDrawList* dl, int width, int height, const Camera* camera) const;
     // The soft round sprite the stars are made of; other drawers use it for dots and glows.
     ImTextureID softDot() const { return static_cast<ImTextureID>(sprite_); }
+    // The sprite's pixels (0xAARRGGBB, white with alpha), square, spriteSize() on a side.
+    const std::vector<uint32_t>& softDotPixels() const { return spritePixels_; }
+    static int spriteSize();
 
 private:
     struct Star {
@@ -42,6 +46,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* backdrop_ = nullptr;
     SDL_Texture* sprite_ = nullptr;
+    std::vector<uint32_t> spritePixels_;
     int bakedW_ = 0, bakedH_ = 0;
     std::array<std::vector<Star>, 3> layers_;
 };
