@@ -21,7 +21,7 @@
 namespace drift {
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& dataDir)
-    : renderer_(renderer), blur_(renderer), galaxy_(renderer) {
+    : renderer_(renderer), blur_(renderer), galaxy_(renderer), canvases_(renderer) {
     IMGUI_CHECKVERSION();
     ImGuiContext* previous = ImGui::GetCurrentContext();
     imgui_ = ImGui::CreateContext();
@@ -146,7 +146,7 @@ void FrameRenderer::Render(Scene& scene, int width, int height, double realTime)
     canvas.map = view_.canvas();
     Reset(*list_);
     scene_.DrawCanvases(scene, canvas);
-    Flush(*list_);
+    canvases_.Draw(*list_, *backend_, view_.width(), view_.height(), {ImGui::GetIO().Fonts->TexID, stars_->softDot()});
 
     ImGui::EndFrame();
     scene_.EndFrame();
