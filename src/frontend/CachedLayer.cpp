@@ -15,7 +15,7 @@ SDL_BlendMode Premultiplied() {
 }
 }  // namespace
 
-CachedLayer::CachedLayer(SDL_Renderer* renderer) : renderer_(renderer) {
+CachedLayer::CachedLayer(SDL_Renderer* renderer, Kind kind) : renderer_(renderer), kind_(kind) {
     SDL_RendererInfo info;
     supported_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE) &&
                  SDL_RenderTargetSupported(renderer_);
@@ -32,7 +32,8 @@ bool CachedLayer::Ensure(int width, int height) {
     width_ = width, height_ = height;
     if (!picture_) return false;
     // Put back one texel to one pixel: nearest is exact and the cheapest fetch.
-    if (SDL_SetTextureBlendMode(picture_, Premultiplied()) != 0 || SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest) != 0) {
+    const SDL_BlendMode mode = kind_ == Kind::Opaque ? SDL_BLENDMODE_NONE : Premultiplied();
+    if (SDL_SetTextureBlendMode(picture_, mode) != 0 || SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest) != 0) {
         SDL_DestroyTexture(picture_);
         picture_ = nullptr;
         supported_ = false;  // this renderer cannot blend premultiplied pictures
@@ -41,7 +42,8 @@ bool CachedLayer::Ensure(int width, int height) {
     return true;
 }
 
-bool CachedLayer::Redraw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height) {
+bool CachedLayer::Redraw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height,
+                         const std::function<void()>& under) {
     if (!Ensure(width, height)) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, picture_) != 0) return false;
@@ -50,9 +52,10 @@ bool CachedLayer::Redraw(ImDrawList& list, ImGuiSdlRenderer& backend, int width,
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    if (under) under();
     backend.RenderList(list, width, height);
     SDL_SetRenderTarget(renderer_, previous);
-    cover_ = TileCover::Of(list, width, height);
+    cover_ = kind_ == Kind::Opaque ? std::vector<TileRect>{{0, 0, width, height}} : TileCover::Of(list, width, height);
     xy_.clear(), uv_.clear(), indices_.clear();
     for (const TileRect& t : cover_) {
         const int base = int(xy_.size() / 2);
@@ -87,7 +90,11 @@ void CachedLayer::PutBack() {
 }
 
 void CachedLayer::Draw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height,
-                       std::initializer_list<ImTextureID> stable) {
+                       std::initializer_list<ImTextureID> stable, const std::function<void()>& under) {
+    const auto direct = [&] {
+        if (under) under();
+        backend.RenderList(list, width, height);
+    };
     list._PopUnusedDrawCmd();
     const bool keepable = supported_ && width > 0 && height > 0 &&
                           std::all_of(list.CmdBuffer.begin(), list.CmdBuffer.end(), [&](const ImDrawCmd& c) {
@@ -105,12 +112,12 @@ void CachedLayer::Draw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, i
         last_.Take(list);
         listW_ = width, listH_ = height;
         valid_ = false;
-        backend.RenderList(list, width, height);
+        direct();
         return;
     }
-    if (!valid_) valid_ = Redraw(list, backend, width, height);
+    if (!valid_) valid_ = Redraw(list, backend, width, height, under);
     if (!valid_) {
-        backend.RenderList(list, width, height);
+        direct();
         return;
     }
     PutBack();

@@ -7,6 +7,7 @@
 // The picture holds premultiplied colour (SDL's blending into a clear target gives exactly that) and
 // is put back with the premultiplied "over", so the result is the direct drawing's to within rounding.
 // The software renderer has no custom blend modes: there the layer is always drawn directly.
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -24,15 +25,19 @@ class ImGuiSdlRenderer;
 
 class CachedLayer {
 public:
-    explicit CachedLayer(SDL_Renderer* renderer);
+    // Over: the layer is blended over what lies below it. Opaque: it covers the whole output (the
+    // sky), drawn from `under` (straight onto the target) and the list; put back without blending.
+    enum class Kind { Over, Opaque };
+    explicit CachedLayer(SDL_Renderer* renderer, Kind kind = Kind::Over);
     ~CachedLayer();
     CachedLayer(const CachedLayer&) = delete;
     CachedLayer& operator=(const CachedLayer&) = delete;
 
     // Draws the finished list over a width x height output onto the current target. It is kept only
     // when every texture it uses is one of `stable` (textures whose pixels never change).
+    // `under` (Opaque only) must draw the same for the same output size.
     void Draw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height,
-              std::initializer_list<ImTextureID> stable);
+              std::initializer_list<ImTextureID> stable, const std::function<void()>& under = {});
     // Whether this renderer can keep a layer (render targets and the premultiplied blend).
     bool supported() const { return supported_; }
     // Times the picture was drawn anew, and frames put back from it.
@@ -41,9 +46,10 @@ public:
 
 private:
     bool Ensure(int width, int height);
-    bool Redraw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height);
+    bool Redraw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height, const std::function<void()>& under);
     void PutBack();
     SDL_Renderer* renderer_;
+    Kind kind_;
     SDL_Texture* picture_ = nullptr;
     int width_ = 0, height_ = 0;
     bool supported_ = false;

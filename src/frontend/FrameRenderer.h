@@ -59,7 +59,9 @@ private:
     std::unique_ptr<Starfield> stars_;
     BlurPass blur_;
     GalaxyZoomPass galaxy_;
-    CachedLayer canvases_;  // kept as a picture while unchanged (GL renderers only)
+    // Kept as pictures while unchanged (GL renderers only): the sky with its stars, the canvases.
+    CachedLayer sky_;
+    CachedLayer canvases_;
     SceneRenderer scene_;
     ViewMapping view_;
     std::unique_ptr<ImDrawList> list_;
