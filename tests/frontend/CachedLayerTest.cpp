@@ -56,6 +56,7 @@ struct ImGuiFonts {
     ~ImGuiFonts() { ImGui::DestroyContext(context); }
     // After the font texture is made: a frame sets up the lists' shared data (circles, the font).
     void Begin() {
+        ImGui::GetIO().IniFilename = nullptr;  // no settings file left behind
         ImGui::GetIO().DisplaySize = {float(kW), float(kH)};
         ImGui::NewFrame();
     }

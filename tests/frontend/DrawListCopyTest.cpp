@@ -13,6 +13,7 @@ struct ImGuiFixture : ::testing::Test {
     ImGuiContext* context = ImGui::CreateContext();
     ImGuiFixture() {
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no settings file left behind
     io.DisplaySize = {540, 960};
     unsigned char* px = nullptr;
     int w = 0, h = 0;

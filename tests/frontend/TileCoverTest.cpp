@@ -15,6 +15,7 @@ struct TileCoverTest : ::testing::Test {
     ImDrawList list{ImGui::GetDrawListSharedData()};
     TileCoverTest() {
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no settings file left behind
     io.DisplaySize = {540, 960};
     unsigned char* px = nullptr;
     int w = 0, h = 0;
