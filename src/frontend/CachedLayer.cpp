@@ -104,7 +104,7 @@ void CachedLayer::Draw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, i
         last_.Clear();
         listW_ = listH_ = 0;
         valid_ = false;
-        backend.RenderList(list, width, height);
+        direct();
         return;
     }
     if (!last_.Same(list) || width != listW_ || height != listH_) {

@@ -86,6 +86,16 @@ TEST(CachedLayer, TheSoftwareRendererDrawsTheLayerDirectlyEveryFrame) {
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Frame(target.renderer(), backend, list, IM_COL32(30, 40, 90, 255), &layer), direct) << "frame " << i;
     EXPECT_EQ(layer.redraws() + layer.reuses(), 0);
+
+    // An opaque layer (the sky) draws what lies under it first, every frame.
+    CachedLayer sky(target.renderer(), CachedLayer::Kind::Opaque);
+    for (int i = 0; i < 3; ++i) {
+        SDL_SetRenderDrawColor(target.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(target.renderer());
+        DrawLayer(list, IM_COL32(30, 40, 90, 255));
+        sky.Draw(list, backend, kW, kH, {ImGui::GetIO().Fonts->TexID}, [&] { DrawBelow(target.renderer()); });
+        EXPECT_EQ(Read(target.renderer()), direct) << "frame " << i;
+    }
 }
 
 // A GL renderer needs a display (under Xvfb: DISPLAY set); without one this is skipped.
