@@ -33,7 +33,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr const char* kTime = "/usr/bin/time";
-constexpr auto kSettle = 1500ms;   // after the window shows: the first frames, the splash fading
+// After the window shows: the splash stands 4 s and fades over 0.75 s; playing starts after it.
+constexpr auto kSettle = 5500ms;
 constexpr auto kInterval = 2000ms;  // each CPU measurement
 
 std::string ProgramPath() {

@@ -21,7 +21,7 @@
 namespace drift {
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& dataDir)
-    : renderer_(renderer), blur_(renderer), galaxy_(renderer) {
+    : renderer_(renderer), blur_(renderer), galaxy_(renderer), sky_(renderer, CachedLayer::Kind::Opaque), canvases_(renderer) {
     IMGUI_CHECKVERSION();
     ImGuiContext* previous = ImGui::GetCurrentContext();
     imgui_ = ImGui::CreateContext();
@@ -76,13 +76,15 @@ const SceneEffects::Fog* FogSeenBy(const SceneEffects& fx, const Camera* camera)
 
 void FrameRenderer::DrawWorld(Scene& scene, const Camera* camera, const DrawContext& base,
                               const SceneEffects::Fog* fog) {
-    stars_->DrawBackdrop(view_.width(), view_.height());
+    const int w = view_.width(), h = view_.height();
+    Reset(*list_);
+    stars_->DrawStars(list_.get(), w, h, camera);
+    sky_.Draw(*list_, *backend_, w, h, {stars_->softDot()}, [&] { stars_->DrawBackdrop(w, h); });
     DrawContext world = base;
     world.camera = camera;
     world.map = view_.World(camera);
     world.worldSpace = true;
     Reset(*list_);
-    stars_->DrawStars(list_.get(), view_.width(), view_.height(), camera);
     scene_.DrawField(scene, world);
     if (fog) FogPainter::Draw(fog->centre, fog->radius, world);
     scene_.DrawWorldInterface(world);
@@ -149,7 +151,7 @@ void FrameRenderer::Render(Scene& scene, int width, int height, double realTime)
     canvas.map = view_.canvas();
     Reset(*list_);
     scene_.DrawCanvases(scene, canvas);
-    Flush(*list_);
+    canvases_.Draw(*list_, *backend_, view_.width(), view_.height(), {ImGui::GetIO().Fonts->TexID, stars_->softDot()});
 
     ImGui::EndFrame();
     scene_.EndFrame();

@@ -12,6 +12,7 @@
 #include <imgui.h>
 
 #include "frontend/BlurPass.h"
+#include "frontend/CachedLayer.h"
 #include "frontend/FontSet.h"
 #include "frontend/GalaxyZoomPass.h"
 #include "frontend/SceneEffects.h"
@@ -42,6 +43,7 @@ public:
     // Every text drawn by the following frames is also reported into sink (nullptr: not reported).
     void RecordTexts(std::vector<DrawnText>* sink) { drawnTexts_ = sink; }
     const ViewMapping& view() const { return view_; }
+    const CachedLayer& canvasLayer() const { return canvases_; }
 
 private:
     // The sky, the field the camera sees with its fog, and the world-anchored interface.
@@ -57,6 +59,9 @@ private:
     std::unique_ptr<Starfield> stars_;
     BlurPass blur_;
     GalaxyZoomPass galaxy_;
+    // Kept as pictures while unchanged (GL renderers only): the sky with its stars, the canvases.
+    CachedLayer sky_;
+    CachedLayer canvases_;
     SceneRenderer scene_;
     ViewMapping view_;
     std::unique_ptr<ImDrawList> list_;

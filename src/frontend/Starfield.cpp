@@ -130,6 +130,9 @@ void Starfield::Bake(int width, int height) {
     }
     SDL_UpdateTexture(backdrop_, nullptr, px.data(), width * 4);
     SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    // Copied one texel to one pixel: nearest gives the same pixels as linear, and a software GL
+    // (llvmpipe) fetches one texel a pixel instead of four.
+    SDL_SetTextureScaleMode(backdrop_, SDL_ScaleModeNearest);
 }
 
 void Starfield::DrawBackdrop(int width, int height) {

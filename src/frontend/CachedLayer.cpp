@@ -1,0 +1,126 @@
+#include "frontend/CachedLayer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "frontend/ImGuiSdlRenderer.h"
+
+namespace drift {
+
+namespace {
+SDL_BlendMode Premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+}  // namespace
+
+CachedLayer::CachedLayer(SDL_Renderer* renderer, Kind kind) : renderer_(renderer), kind_(kind) {
+    SDL_RendererInfo info;
+    supported_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE) &&
+                 SDL_RenderTargetSupported(renderer_);
+}
+
+CachedLayer::~CachedLayer() {
+    if (picture_) SDL_DestroyTexture(picture_);
+}
+
+bool CachedLayer::Ensure(int width, int height) {
+    if (picture_ && width == width_ && height == height_) return true;
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    width_ = width, height_ = height;
+    if (!picture_) return false;
+    // Put back one texel to one pixel: nearest is exact and the cheapest fetch.
+    const SDL_BlendMode mode = kind_ == Kind::Opaque ? SDL_BLENDMODE_NONE : Premultiplied();
+    if (SDL_SetTextureBlendMode(picture_, mode) != 0 || SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest) != 0) {
+        SDL_DestroyTexture(picture_);
+        picture_ = nullptr;
+        supported_ = false;  // this renderer cannot blend premultiplied pictures
+        return false;
+    }
+    return true;
+}
+
+bool CachedLayer::Redraw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height,
+                         const std::function<void()>& under) {
+    if (!Ensure(width, height)) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, picture_) != 0) return false;
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    if (under) under();
+    backend.RenderList(list, width, height);
+    SDL_SetRenderTarget(renderer_, previous);
+    cover_ = kind_ == Kind::Opaque ? std::vector<TileRect>{{0, 0, width, height}} : TileCover::Of(list, width, height);
+    xy_.clear(), uv_.clear(), indices_.clear();
+    for (const TileRect& t : cover_) {
+        const int base = int(xy_.size() / 2);
+        const float x0 = float(t.x), y0 = float(t.y), x1 = float(t.x + t.w), y1 = float(t.y + t.h);
+        for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
+            xy_.insert(xy_.end(), {x, y});
+            uv_.insert(uv_.end(), {x / float(width), y / float(height)});
+        }
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    ++redraws_;
+    return true;
+}
+
+void CachedLayer::PutBack() {
+    if (indices_.empty()) return;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color white{255, 255, 255, 255};
+    std::vector<SDL_Color> colours(xy_.size() / 2, white);
+    SDL_RenderGeometryRaw(renderer_, picture_, xy_.data(), 2 * int(sizeof(float)), colours.data(), int(sizeof(SDL_Color)),
+                          uv_.data(), 2 * int(sizeof(float)), int(xy_.size() / 2), indices_.data(), int(indices_.size()),
+                          int(sizeof(int)));
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    ++reuses_;
+}
+
+void CachedLayer::Draw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height,
+                       std::initializer_list<ImTextureID> stable, const std::function<void()>& under) {
+    const auto direct = [&] {
+        if (under) under();
+        backend.RenderList(list, width, height);
+    };
+    list._PopUnusedDrawCmd();
+    const bool keepable = supported_ && width > 0 && height > 0 &&
+                          std::all_of(list.CmdBuffer.begin(), list.CmdBuffer.end(), [&](const ImDrawCmd& c) {
+                              return !c.UserCallback && std::find(stable.begin(), stable.end(), c.GetTexID()) != stable.end();
+                          });
+    if (!keepable) {
+        last_.Clear();
+        listW_ = listH_ = 0;
+        valid_ = false;
+        direct();
+        return;
+    }
+    if (!last_.Same(list) || width != listW_ || height != listH_) {
+        // Changing: drawn directly until it holds still.
+        last_.Take(list);
+        listW_ = width, listH_ = height;
+        valid_ = false;
+        direct();
+        return;
+    }
+    if (!valid_) valid_ = Redraw(list, backend, width, height, under);
+    if (!valid_) {
+        direct();
+        return;
+    }
+    PutBack();
+}
+
+}  // namespace drift
