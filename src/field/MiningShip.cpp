@@ -15,6 +15,7 @@
 #include "field/Outpost.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/WorldChain.h"
 #include "rewards/VIPManager.h"
 
 namespace drift {
@@ -203,8 +204,9 @@ MiningShip::Turn MiningShip::BeginTurn(Vec3 towards) const {
 bool MiningShip::StepTurn(Turn& turn, float driftSpeed, float dt) {
     turn.elapsed += dt;
     float k = turn.duration > 0 ? rotationCurve.Evaluate(std::min(turn.elapsed / turn.duration, 1.0f)) : 1.0f;
-    SetHeading(turn.from + turn.delta * k);
-    if (driftSpeed != 0) Drift(driftSpeed, dt, Position());
+    const WorldChain* space = ParentSpace();
+    SetHeadingIn(space, turn.from + turn.delta * k);
+    if (driftSpeed != 0) Drift(space, driftSpeed, dt, PositionIn(space));
     return turn.elapsed >= turn.duration;
 }
 
@@ -227,8 +229,9 @@ bool MiningShip::StepFlight(Flight& flight, float dt) {
         flight.progress += float(dt * rate / flight.distance);
     }
     float f = std::min(flight.progress, 1.0f);
-    gameObject().SetWorldPosition(mathf::Lerp(flight.from, flight.to, speedCurve.Evaluate(f)));
-    SetHeading(mathf::LerpAngle(flight.fromHeading, flight.toHeading, rotationCurve.Evaluate(f)));
+    const WorldChain* space = ParentSpace();
+    SetPositionIn(space, mathf::Lerp(flight.from, flight.to, speedCurve.Evaluate(f)));
+    SetHeadingIn(space, mathf::LerpAngle(flight.fromHeading, flight.toHeading, rotationCurve.Evaluate(f)));
     return flight.progress >= 1;
 }
 
@@ -239,20 +242,49 @@ void MiningShip::StepMining(float driftSpeed, float dt) {
     // parent's heading is read once too: SetHeading and Right() would each walk up the parents for it.
     GameObject& g = gameObject();
     const GameObject* parent = g.parent();
-    const Vec3 position = Position();
+    const WorldChain* space = ParentSpace();
+    const Vec3 position = PositionIn(space);
     const float bearing = BearingDegrees(position, target->Centre());
-    const float parentHeading = parent ? parent->WorldRotation() : 0.0f;
+    const float parentHeading = space ? space->WorldRotation() : parent ? parent->WorldRotation() : 0.0f;
     g.localRotation = parent ? bearing - parentHeading : bearing;
     if (driftSpeed != 0) {
         const float heading = parent ? parentHeading + g.localRotation : g.localRotation;
-        g.SetWorldPosition(position + RightAt(heading) * -(dt * driftSpeed));
+        SetPositionIn(space, position + RightAt(heading) * -(dt * driftSpeed));
     }
     if (laserImpact) laserImpact->localRotation += kImpactSpin * dt;
 }
 
-void MiningShip::Drift(float driftSpeed, float dt, Vec3 position) {
+void MiningShip::Drift(const WorldChain* space, float driftSpeed, float dt, Vec3 position) {
     if (driftSpeed == 0) return;
-    gameObject().SetWorldPosition(position + gameObject().Right() * -(dt * driftSpeed));
+    if (!space) {
+        gameObject().SetWorldPosition(position + gameObject().Right() * -(dt * driftSpeed));
+        return;
+    }
+    // Right() of the world rotation the space gives (the parent's heading plus the ship's own).
+    SetPositionIn(space, position + RightAt(space->WorldRotation() + gameObject().localRotation) * -(dt * driftSpeed));
+}
+
+const WorldChain* MiningShip::ParentSpace() const {
+    if (!dock || gameObject().parent() != &dock->gameObject()) return nullptr;
+    return dock->ShipSpace();
+}
+
+Vec3 MiningShip::PositionIn(const WorldChain* space) const {
+    return space ? space->TransformPoint(gameObject().localPosition) : Position();
+}
+
+void MiningShip::SetPositionIn(const WorldChain* space, Vec3 world) {
+    if (space)
+        gameObject().localPosition = space->InverseTransformPoint(world);
+    else
+        gameObject().SetWorldPosition(world);
+}
+
+void MiningShip::SetHeadingIn(const WorldChain* space, float degrees) {
+    if (space)
+        gameObject().localRotation = degrees - space->WorldRotation();
+    else
+        SetHeading(degrees);
 }
 
 bool MiningShip::StepUnload(float dt) {

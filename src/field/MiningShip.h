@@ -20,6 +20,7 @@ class Asteroid;
 struct FieldMultipliers;
 class LaserLine;
 class Outpost;
+class WorldChain;
 
 class MiningShip : public Component {
 public:
@@ -95,6 +96,12 @@ private:
     float Heading() const { return gameObject().WorldRotation(); }
     void SetHeading(float degrees) { gameObject().SetWorldRotation(degrees); }
     void ShowLaser(bool shown);
+    // The outpost's space when the ship flies under its outpost (as the recipe builds it), else
+    // nullptr; the three below then map through it instead of walking the parents, with the same bits.
+    const WorldChain* ParentSpace() const;
+    Vec3 PositionIn(const WorldChain* space) const;
+    void SetPositionIn(const WorldChain* space, Vec3 world);
+    void SetHeadingIn(const WorldChain* space, float degrees);
 
     void ChooseSpot();
     Turn BeginTurn(Vec3 towards) const;
@@ -104,7 +111,7 @@ private:
     void StepMining(float driftSpeed, float dt);
     bool StepUnload(float dt);
     // Moves the ship sideways from `position`, its world position now.
-    void Drift(float driftSpeed, float dt, Vec3 position);
+    void Drift(const WorldChain* space, float driftSpeed, float dt, Vec3 position);
 
     // The trip loop, one routine for the ship's whole life in the slot.
     Routine TripLoop();

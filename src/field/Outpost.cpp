@@ -1,6 +1,7 @@
 #include "field/Outpost.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <stdexcept>
 
@@ -288,6 +289,16 @@ void Outpost::OnDisable() {
 void Outpost::OnDestroy() { OnDisable(); }
 
 void Outpost::Start() { StartCargoRun(); }
+
+const WorldChain* Outpost::ShipSpace() const {
+    const int frame = time().frameCount;
+    if (frame != shipSpaceFrame_) {
+        shipSpaceFrame_ = frame;
+        shipSpaceTaken_ = shipSpace_.StillMatches() || shipSpace_.Take(gameObject());
+    }
+    assert(!shipSpaceTaken_ || shipSpace_.StillMatches());
+    return shipSpaceTaken_ ? &shipSpace_ : nullptr;
+}
 
 void Outpost::StartCargoRun() {
     if (!cargoBay || !mainShip) {

@@ -18,6 +18,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/WorldChain.h"
 #include "rewards/Augment.h"
 #include "rewards/IAugmentSlots.h"
 
@@ -124,6 +125,12 @@ public:
 
     std::string TypeName() const override { return "Outpost"; }
 
+    // This object's space, in which its ships fly: looked at once a frame and taken again when a
+    // level up to the world has changed. Nothing moves an outpost or its parents while the routines
+    // run (they are placed when built or loaded), so the ships of a frame share it; debug builds check
+    // that on every use. nullptr for a chain of parents deeper than WorldChain takes.
+    const WorldChain* ShipSpace() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -137,6 +144,9 @@ private:
     void StartCargoRun();
 
     bool delivering_ = false;
+    mutable WorldChain shipSpace_;
+    mutable int shipSpaceFrame_ = -1;
+    mutable bool shipSpaceTaken_ = false;
     RoutineHandle cargoRun_;
     ScopedSubscription<double> capacitySubscription_;
     ScopedSubscription<float> speedSubscription_;
