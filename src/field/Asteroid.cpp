@@ -66,7 +66,7 @@ void Asteroid::SetState(AsteroidState state) {
 
 Vec3 Asteroid::Centre() const {
     const GameObject& g = gameObject();
-    const int frame = time().frameCount;
+    const int frame = g.scene().time().frameCount;
     const bool moved = std::bit_cast<std::array<uint32_t, 3>>(g.localPosition) != std::bit_cast<std::array<uint32_t, 3>>(centreLocal_);
     if (frame != centreFrame_ || moved) {
         centre_ = g.WorldPosition();

@@ -30,6 +30,9 @@ constexpr float kDebrisChance = 0.01f;
 constexpr double kDebrisMinutes = 60;
 constexpr int kMaxDebrisGems = 5;
 
+// The scene's clock without Component::time()'s calls (read on every frame by every ship).
+const Time& Clock(const Component& c) { return c.gameObject().scene().time(); }
+
 // Every mining laser pulses in step: one sine a frame for all of them, not one a ship.
 float LaserWidth(double time) {
     thread_local float phase = std::numeric_limits<float>::quiet_NaN(), width = 0;
@@ -141,7 +144,7 @@ void MiningShip::OnDisable() { upgradeSubscription_.Reset(); }
 void MiningShip::OnDestroy() { upgradeSubscription_.Reset(); }
 
 void MiningShip::Update() {
-    nextCheck -= time().deltaTime;
+    nextCheck -= Clock(*this).deltaTime;
     if (nextCheck > 0) return;
     nextCheck = kDebrisCheckSeconds;
     CheckDebris();
@@ -237,7 +240,7 @@ bool MiningShip::StepFlight(Flight& flight, float dt) {
 
 void MiningShip::StepMining(float driftSpeed, float dt) {
     target->Mine(MiningRate() * dt, currentLoad, EffectiveEfficiency());
-    if (laser) laser->width = LaserWidth(time().time);
+    if (laser) laser->width = LaserWidth(Clock(*this).time);
     // Turning in place leaves the ship's world position as it was: it is read once for both. The
     // parent's heading is read once too: SetHeading and Right() would each walk up the parents for it.
     GameObject& g = gameObject();
@@ -309,10 +312,10 @@ Routine MiningShip::TripLoop() {
         Turn turn = BeginTurn(miningPos->WorldPosition());
         if (turn.duration > 0)
             do co_await NextFrame{};
-            while (!StepTurn(turn, 0, time().deltaTime));
+            while (!StepTurn(turn, 0, Clock(*this).deltaTime));
         Flight out = BeginFlight(miningPos->WorldPosition(), miningPos->WorldRotation());
         do co_await NextFrame{};
-        while (!StepFlight(out, time().deltaTime));
+        while (!StepFlight(out, Clock(*this).deltaTime));
 
         // Mine until the hold is full.
         state = ShipState::Mining;
@@ -321,7 +324,7 @@ Routine MiningShip::TripLoop() {
         float driftSpeed = lateralSpeeds[size_t(random().Range(0, int(lateralSpeeds.size())))];
         while (!currentLoad.Full()) {
             co_await NextFrame{};
-            StepMining(driftSpeed, time().deltaTime);
+            StepMining(driftSpeed, Clock(*this).deltaTime);
         }
 
         // Back to the docking point.
@@ -332,17 +335,17 @@ Routine MiningShip::TripLoop() {
         Turn back = BeginTurn(home);
         if (back.duration > 0)
             do co_await NextFrame{};
-            while (!StepTurn(back, driftSpeed, time().deltaTime));
+            while (!StepTurn(back, driftSpeed, Clock(*this).deltaTime));
         Flight in = BeginFlight(home, homeHeading);
         do co_await NextFrame{};
-        while (!StepFlight(in, time().deltaTime));
+        while (!StepFlight(in, Clock(*this).deltaTime));
         SetHeading(homeHeading);
         state = ShipState::Docked;
 
         // Unload into the outpost's hold, then start the next trip.
         while (!currentLoad.Empty()) {
             co_await NextFrame{};
-            StepUnload(time().deltaTime);
+            StepUnload(Clock(*this).deltaTime);
         }
     }
 }

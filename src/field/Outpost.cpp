@@ -290,14 +290,9 @@ void Outpost::OnDestroy() { OnDisable(); }
 
 void Outpost::Start() { StartCargoRun(); }
 
-const WorldChain* Outpost::ShipSpace() const {
-    const int frame = time().frameCount;
-    if (frame != shipSpaceFrame_) {
-        shipSpaceFrame_ = frame;
-        shipSpaceTaken_ = shipSpace_.StillMatches() || shipSpace_.Take(gameObject());
-    }
-    assert(!shipSpaceTaken_ || shipSpace_.StillMatches());
-    return shipSpaceTaken_ ? &shipSpace_ : nullptr;
+void Outpost::LookAtShipSpace() const {
+    shipSpaceFrame_ = time().frameCount;
+    shipSpaceTaken_ = shipSpace_.StillMatches() || shipSpace_.Take(gameObject());
 }
 
 void Outpost::StartCargoRun() {

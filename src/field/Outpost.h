@@ -8,6 +8,7 @@
 // ",", and the 5 augment slots joined by "#" (empty slot = empty text, fitted = "effect~tier"):
 //   4^2^Outpost #2^3,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^0~2####
 #include <array>
+#include <cassert>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,7 +130,11 @@ public:
     // level up to the world has changed. Nothing moves an outpost or its parents while the routines
     // run (they are placed when built or loaded), so the ships of a frame share it; debug builds check
     // that on every use. nullptr for a chain of parents deeper than WorldChain takes.
-    const WorldChain* ShipSpace() const;
+    const WorldChain* ShipSpace() const {
+        if (shipSpaceFrame_ != gameObject().scene().time().frameCount) LookAtShipSpace();
+        assert(!shipSpaceTaken_ || shipSpace_.StillMatches());
+        return shipSpaceTaken_ ? &shipSpace_ : nullptr;
+    }
 
 protected:
     void OnEnable() override;
@@ -139,6 +144,7 @@ protected:
 
 private:
     void FinishSetup(double cargoCapacity, BezierPoint* mainShipPoint);
+    void LookAtShipSpace() const;
     void RefreshAugmentDisplay();
     Routine CargoRun();
     void StartCargoRun();

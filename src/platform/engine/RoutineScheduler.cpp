@@ -134,9 +134,12 @@ void RoutineScheduler::Step(size_t index) {
 void RoutineScheduler::Tick() {
     ++ticking_;
     // Index loop: routines started during the pass are appended and wait for the next frame.
+    const int frame = time_.frameCount;
     for (size_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].stopped || slots_[i].startedFrame == time_.frameCount) continue;
-        if (!Ready(slots_[i])) continue;
+        Slot& s = slots_[i];
+        if (s.stopped || s.startedFrame == frame) continue;
+        // Most routines wait for the next frame, which has come.
+        if (s.handle.promise().wait.kind != RoutineWait::Kind::NextFrame && !Ready(s)) continue;
         Step(i);
     }
     --ticking_;

@@ -252,13 +252,17 @@ void Scene::Step(float dt, float realDt) {
     CollectUpdatables();
     // Index loops over a snapshot: the list is rebuilt only at the next frame.
     std::vector<Component*> list = updatables_;
+    // Component::isActiveAndEnabled, inline for the two passes over every component.
+    auto ActiveAndEnabled = [](const Component* c) {
+        return c->enabled_ && !c->destroyed_ && c->gameObject_ && c->gameObject_->activeInHierarchy();
+    };
     for (Component* c : list) {
-        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        if (c->started_ || !ActiveAndEnabled(c)) continue;
         c->started_ = true;
         c->Start();
     }
     for (Component* c : list)
-        if (c->started_ && !c->noUpdate_ && c->isActiveAndEnabled()) c->Update();
+        if (c->started_ && !c->noUpdate_ && ActiveAndEnabled(c)) c->Update();
     routines_.Tick();
     FlushDestroyed();
     input_.EndFrame();

@@ -22,8 +22,16 @@ public:
     // Every level still the same object with the same local fields (to the bit), and no new parent.
     bool StillMatches() const;
 
-    Vec3 TransformPoint(Vec3 local) const;
-    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformPoint(Vec3 local) const {
+        if (!movesOnly_) return TransformThroughLevels(local);
+        for (int i = 0; i < upCount_; ++i) local = local + up_[size_t(i)];
+        return local;
+    }
+    Vec3 InverseTransformPoint(Vec3 world) const {
+        if (!movesOnly_) return InverseThroughLevels(world);
+        for (int i = 0; i < downCount_; ++i) world = world - down_[size_t(i)];
+        return world;
+    }
     float WorldRotation() const { return rotation_; }
 
 private:
@@ -35,10 +43,18 @@ private:
         float ic = 1, is = 0;  // of -rotation
         bool scaled = false;   // a scale other than (1, 1, 1)
     };
+    Vec3 TransformThroughLevels(Vec3 local) const;
+    Vec3 InverseThroughLevels(Vec3 world) const;
+    void ListMoves();
+
     std::array<Level, kMaxLevels> levels_{};  // [0] the object, then its parents
     int count_ = 0;
-    bool moves_only_ = false;  // no level rotated or scaled: each level only adds its position
     float rotation_ = 0;
+    // No level rotated or scaled: each level only adds its position on the way up and subtracts it
+    // on the way down. The positions kept are those whose addition (subtraction) can change a bit.
+    bool movesOnly_ = false;
+    std::array<Vec3, kMaxLevels> up_{}, down_{};  // up_ from the object, down_ from the root
+    int upCount_ = 0, downCount_ = 0;
 };
 
 }  // namespace drift
