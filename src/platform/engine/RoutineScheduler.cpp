@@ -105,42 +105,49 @@ bool RoutineScheduler::Ready(Slot& s) {
 }
 
 void RoutineScheduler::Step(size_t index) {
-    uint64_t id = slots_[index].id;
+    Resume(index);
+    if (slots_[index].stopped) Compact();
+}
+
+void RoutineScheduler::Resume(size_t index) {
     Routine::Handle h = slots_[index].handle;
     slots_[index].running = true;
     ++running_;
     h.resume();
     --running_;
     // Nothing is erased while a step runs, so the index still holds; the vector may have grown.
-    Slot* s = &slots_[index];
-    (void)id;
-    s->running = false;
-    if (h.done()) {
-        if (auto err = h.promise().error) {
-            try {
-                std::rethrow_exception(err);
-            } catch (const std::exception& e) {
-                log_.Error(std::string("Routine failed: ") + e.what());
-            } catch (...) {
-                log_.Error("Routine failed with an unknown exception");
-            }
+    Slot& s = slots_[index];
+    s.running = false;
+    if (!h.done()) return;
+    if (auto err = h.promise().error) {
+        try {
+            std::rethrow_exception(err);
+        } catch (const std::exception& e) {
+            log_.Error(std::string("Routine failed: ") + e.what());
+        } catch (...) {
+            log_.Error("Routine failed with an unknown exception");
         }
-        s->stopped = true;
-        dirty_ = true;
     }
-    if (s->stopped) Compact();
+    s.stopped = true;
+    dirty_ = true;
 }
 
 void RoutineScheduler::Tick() {
     ++ticking_;
-    // Index loop: routines started during the pass are appended and wait for the next frame.
     const int frame = time_.frameCount;
+    // Index loop: routines started during the pass are appended and wait for the next frame. What is
+    // stopped meanwhile is erased after the pass (Compact waits for it).
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         if (s.stopped || s.startedFrame == frame) continue;
-        // Most routines wait for the next frame, which has come.
-        if (s.handle.promise().wait.kind != RoutineWait::Kind::NextFrame && !Ready(s)) continue;
-        Step(i);
+        // The two waits nearly every routine is in, checked here; the rest in Ready.
+        const RoutineWait& w = s.handle.promise().wait;
+        if (w.kind == RoutineWait::Kind::GameTime) {
+            if (!(time_.time + kTimeEpsilon >= w.until)) continue;
+        } else if (w.kind != RoutineWait::Kind::NextFrame && !Ready(s)) {
+            continue;
+        }
+        Resume(i);
     }
     --ticking_;
     if (dirty_) Compact();
