@@ -156,13 +156,18 @@ bool SameBits(const Asteroid::Shares& a, const Asteroid::Shares& b) {
 }
 }  // namespace
 
-Asteroid::Shares Asteroid::GetMinedSplit(double efficiency) const {
+Asteroid::Shares Asteroid::GetMinedSplit(double efficiency) const { return MinedSplit(efficiency).split; }
+
+const Asteroid::SplitMemo& Asteroid::MinedSplit(double efficiency) const {
     for (const SplitMemo& m : splits_)
-        if (m.set && SameBits(m.efficiency, efficiency) && SameBits(m.yields, resourceYields)) return m.split;
+        if (m.set && SameBits(m.efficiency, efficiency) && SameBits(m.yields, resourceYields)) return m;
     SplitMemo& m = splits_[nextSplit_];
     nextSplit_ = (nextSplit_ + 1) % kSplitMemos;
-    m = {efficiency, resourceYields, WorkOutSplit(resourceYields, efficiency), true};
-    return m.split;
+    m = {efficiency, resourceYields, WorkOutSplit(resourceYields, efficiency), 0, true};
+    double total = 0;
+    for (double s : m.split) total += s;
+    m.total = total;
+    return m;
 }
 
 Asteroid::Shares Asteroid::WorkOutSplit(const Shares& yields, double efficiency) {
@@ -180,10 +185,9 @@ Asteroid::Shares Asteroid::WorkOutSplit(const Shares& yields, double efficiency)
 }
 
 void Asteroid::Mine(double speed, MineralLoad& load, double efficiency) const {
-    Shares split = GetMinedSplit(efficiency);
-    double total = 0;
-    for (double s : split) total += s;
-    if (total <= 0) return;
+    const SplitMemo& memo = MinedSplit(efficiency);
+    if (memo.total <= 0) return;
+    Shares split = memo.split;
     for (double& s : split) s *= speed;
     load.AddMinerals(split);
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -38,6 +39,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     uint64_t id = ++nextId_;
+    if (owner) owner->ownedRoutines_ = true;
     h.promise().scheduler = this;
     h.promise().id = id;
     slots_.push_back({id, owner, h, time_.frameCount, false, false});
@@ -60,6 +62,8 @@ void RoutineScheduler::Stop(RoutineHandle h) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+    // A component that never had a routine (a laser switched off) has none to look for among them all.
+    if (owner && !owner->ownedRoutines_) return;
     bool any = false;
     for (auto& s : slots_) {
         if (s.owner == owner && !s.stopped) {
