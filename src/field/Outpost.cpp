@@ -324,8 +324,19 @@ Routine Outpost::CargoRun() {
             bool arrived = path.TraversePath(
                 float(cargoSpeed * time().deltaTime * FieldMultipliers::Of(scene()).cargoShipSpeedMult), next);
             if (cargoShip && path.SegmentCount() > 0) {
-                if (next != at) cargoShip->SetWorldRotation(BearingDegrees(at, next));
-                cargoShip->SetWorldPosition(next);
+                // The cargo ship flies in this object's space, as the mining ships do.
+                const WorldChain* space = cargoShip->parent() == &gameObject() ? ShipSpace() : nullptr;
+                if (next != at) {
+                    const float heading = BearingDegrees(at, next);
+                    if (space)
+                        cargoShip->localRotation = heading - space->WorldRotation();
+                    else
+                        cargoShip->SetWorldRotation(heading);
+                }
+                if (space)
+                    cargoShip->localPosition = space->InverseTransformPoint(next);
+                else
+                    cargoShip->SetWorldPosition(next);
                 at = next;
             }
             if (arrived) break;
