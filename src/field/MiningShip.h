@@ -24,14 +24,15 @@ class WorldChain;
 
 class MiningShip : public Component {
 public:
-    // --- State.
+    // --- State. The debris countdown first: the frame loop's Update reads it beside the component's
+    // own flags, in one cache line.
+    float nextCheck = 1;     // seconds to the next debris check
+    ShipState state = ShipState::Docked;
     int index = -1;  // catalogue ship in this slot; -1 = empty, ship hidden
     MineralLoad currentLoad;
     double speed = 1;        // units per second
     double miningSpeed = 1;  // tons per second
     double efficiency = 10;
-    ShipState state = ShipState::Docked;
-    float nextCheck = 1;     // seconds to the next debris check
     std::string shipSprite;  // picture of the ship in the field
 
     // --- Scene data.
