@@ -66,7 +66,7 @@ void Asteroid::SetState(AsteroidState state) {
 
 Vec3 Asteroid::Centre() const {
     const GameObject& g = gameObject();
-    const int frame = time().frameCount;
+    const int frame = g.scene().time().frameCount;
     const bool moved = std::bit_cast<std::array<uint32_t, 3>>(g.localPosition) != std::bit_cast<std::array<uint32_t, 3>>(centreLocal_);
     if (frame != centreFrame_ || moved) {
         centre_ = g.WorldPosition();
@@ -156,13 +156,18 @@ bool SameBits(const Asteroid::Shares& a, const Asteroid::Shares& b) {
 }
 }  // namespace
 
-Asteroid::Shares Asteroid::GetMinedSplit(double efficiency) const {
+Asteroid::Shares Asteroid::GetMinedSplit(double efficiency) const { return MinedSplit(efficiency).split; }
+
+const Asteroid::SplitMemo& Asteroid::MinedSplit(double efficiency) const {
     for (const SplitMemo& m : splits_)
-        if (m.set && SameBits(m.efficiency, efficiency) && SameBits(m.yields, resourceYields)) return m.split;
+        if (m.set && SameBits(m.efficiency, efficiency) && SameBits(m.yields, resourceYields)) return m;
     SplitMemo& m = splits_[nextSplit_];
     nextSplit_ = (nextSplit_ + 1) % kSplitMemos;
-    m = {efficiency, resourceYields, WorkOutSplit(resourceYields, efficiency), true};
-    return m.split;
+    m = {efficiency, resourceYields, WorkOutSplit(resourceYields, efficiency), 0, true};
+    double total = 0;
+    for (double s : m.split) total += s;
+    m.total = total;
+    return m;
 }
 
 Asteroid::Shares Asteroid::WorkOutSplit(const Shares& yields, double efficiency) {
@@ -180,10 +185,9 @@ Asteroid::Shares Asteroid::WorkOutSplit(const Shares& yields, double efficiency)
 }
 
 void Asteroid::Mine(double speed, MineralLoad& load, double efficiency) const {
-    Shares split = GetMinedSplit(efficiency);
-    double total = 0;
-    for (double s : split) total += s;
-    if (total <= 0) return;
+    const SplitMemo& memo = MinedSplit(efficiency);
+    if (memo.total <= 0) return;
+    Shares split = memo.split;
     for (double& s : split) s *= speed;
     load.AddMinerals(split);
 }

@@ -124,8 +124,10 @@ private:
     struct SplitMemo {
         double efficiency = 0;
         Shares yields{}, split{};
+        double total = 0;  // of split, summed in tier order
         bool set = false;
     };
+    const SplitMemo& MinedSplit(double efficiency) const;
     static constexpr size_t kSplitMemos = 8;
     static Shares WorkOutSplit(const Shares& yields, double efficiency);
 

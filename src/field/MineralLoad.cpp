@@ -14,10 +14,6 @@ double& MineralLoad::Slot(int tier) {
     }
 }
 
-double MineralLoad::TotalMinerals() const {
-    return commonMinerals + uncommonMinerals + rareMinerals + epicMinerals + legendaryMinerals;
-}
-
 void MineralLoad::Reset() {
     commonMinerals = uncommonMinerals = rareMinerals = epicMinerals = legendaryMinerals = 0;
 }
@@ -28,19 +24,31 @@ void MineralLoad::AddMinerals(double common, double uncommon, double rare, doubl
 
 void MineralLoad::AddMinerals(const Amounts& amounts) {
     if (Full()) return;
-    for (int tier = 4; tier >= 0; --tier) {
-        double& slot = Slot(tier);
-        slot += amounts[size_t(tier)];
-        double total = TotalMinerals();
-        if (total >= maxCapacity) {
-            // Set the slot from the others so the hold ends exactly at capacity. Rounding can leave
-            // the sum an ulp short, and a hold that never reads as full keeps its ship mining (or
-            // its cargo run waiting) forever, so close the gap; a step or two always does.
-            slot = maxCapacity - (total - slot);
-            for (int step = 0; step < 4 && TotalMinerals() < maxCapacity; ++step) slot += maxCapacity - TotalMinerals();
-            return;
-        }
-    }
+    // Legendary first. The total is ((((common + uncommon) + rare) + epic) + legendary): a tier's
+    // growth leaves the sums of the tiers before it as they were, so they are added once.
+    const double upToUncommon = commonMinerals + uncommonMinerals;
+    const double upToRare = upToUncommon + rareMinerals;
+    const double upToEpic = upToRare + epicMinerals;
+    legendaryMinerals += amounts[4];
+    if (CutAtCapacity(legendaryMinerals, upToEpic + legendaryMinerals)) return;
+    epicMinerals += amounts[3];
+    if (CutAtCapacity(epicMinerals, upToRare + epicMinerals + legendaryMinerals)) return;
+    rareMinerals += amounts[2];
+    if (CutAtCapacity(rareMinerals, upToUncommon + rareMinerals + epicMinerals + legendaryMinerals)) return;
+    uncommonMinerals += amounts[1];
+    if (CutAtCapacity(uncommonMinerals, TotalMinerals())) return;
+    commonMinerals += amounts[0];
+    CutAtCapacity(commonMinerals, TotalMinerals());
+}
+
+bool MineralLoad::CutAtCapacity(double& slot, double total) {
+    if (!(total >= maxCapacity)) return false;
+    // Set the slot from the others so the hold ends exactly at capacity. Rounding can leave the sum
+    // an ulp short, and a hold that never reads as full keeps its ship mining (or its cargo run
+    // waiting) forever, so close the gap; a step or two always does.
+    slot = maxCapacity - (total - slot);
+    for (int step = 0; step < 4 && TotalMinerals() < maxCapacity; ++step) slot += maxCapacity - TotalMinerals();
+    return true;
 }
 
 void MineralLoad::Remove(const Amounts& amounts) {

@@ -16,7 +16,9 @@ public:
     double maxCapacity = 0;
     double commonMinerals = 0, uncommonMinerals = 0, rareMinerals = 0, epicMinerals = 0, legendaryMinerals = 0;
 
-    double TotalMinerals() const;
+    double TotalMinerals() const {
+        return commonMinerals + uncommonMinerals + rareMinerals + epicMinerals + legendaryMinerals;
+    }
     bool Full() const { return maxCapacity <= TotalMinerals(); }
     bool Empty() const { return TotalMinerals() <= 0; }
 
@@ -42,6 +44,9 @@ public:
 
 private:
     double& Slot(int tier);
+    // After `slot` grew: whether the hold has reached its capacity (total is the hold's total now); if
+    // so the slot is cut so that the hold is exactly full.
+    bool CutAtCapacity(double& slot, double total);
 };
 
 }  // namespace drift

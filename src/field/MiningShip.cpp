@@ -15,6 +15,7 @@
 #include "field/Outpost.h"
 #include "fleet/ShipManager.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/WorldChain.h"
 #include "rewards/VIPManager.h"
 
 namespace drift {
@@ -28,6 +29,9 @@ constexpr float kDebrisCheckSeconds = 1;
 constexpr float kDebrisChance = 0.01f;
 constexpr double kDebrisMinutes = 60;
 constexpr int kMaxDebrisGems = 5;
+
+// The scene's clock without Component::time()'s calls (read on every frame by every ship).
+const Time& Clock(const Component& c) { return c.gameObject().scene().time(); }
 
 // Every mining laser pulses in step: one sine a frame for all of them, not one a ship.
 float LaserWidth(double time) {
@@ -140,7 +144,7 @@ void MiningShip::OnDisable() { upgradeSubscription_.Reset(); }
 void MiningShip::OnDestroy() { upgradeSubscription_.Reset(); }
 
 void MiningShip::Update() {
-    nextCheck -= time().deltaTime;
+    nextCheck -= Clock(*this).deltaTime;
     if (nextCheck > 0) return;
     nextCheck = kDebrisCheckSeconds;
     CheckDebris();
@@ -203,8 +207,9 @@ MiningShip::Turn MiningShip::BeginTurn(Vec3 towards) const {
 bool MiningShip::StepTurn(Turn& turn, float driftSpeed, float dt) {
     turn.elapsed += dt;
     float k = turn.duration > 0 ? rotationCurve.Evaluate(std::min(turn.elapsed / turn.duration, 1.0f)) : 1.0f;
-    SetHeading(turn.from + turn.delta * k);
-    if (driftSpeed != 0) Drift(driftSpeed, dt, Position());
+    const WorldChain* space = ParentSpace();
+    SetHeadingIn(space, turn.from + turn.delta * k);
+    if (driftSpeed != 0) Drift(space, driftSpeed, dt, PositionIn(space));
     return turn.elapsed >= turn.duration;
 }
 
@@ -227,32 +232,62 @@ bool MiningShip::StepFlight(Flight& flight, float dt) {
         flight.progress += float(dt * rate / flight.distance);
     }
     float f = std::min(flight.progress, 1.0f);
-    gameObject().SetWorldPosition(mathf::Lerp(flight.from, flight.to, speedCurve.Evaluate(f)));
-    SetHeading(mathf::LerpAngle(flight.fromHeading, flight.toHeading, rotationCurve.Evaluate(f)));
+    const WorldChain* space = ParentSpace();
+    SetPositionIn(space, mathf::Lerp(flight.from, flight.to, speedCurve.Evaluate(f)));
+    SetHeadingIn(space, mathf::LerpAngle(flight.fromHeading, flight.toHeading, rotationCurve.Evaluate(f)));
     return flight.progress >= 1;
 }
 
 void MiningShip::StepMining(float driftSpeed, float dt) {
     target->Mine(MiningRate() * dt, currentLoad, EffectiveEfficiency());
-    if (laser) laser->width = LaserWidth(time().time);
+    if (laser) laser->width = LaserWidth(Clock(*this).time);
     // Turning in place leaves the ship's world position as it was: it is read once for both. The
     // parent's heading is read once too: SetHeading and Right() would each walk up the parents for it.
     GameObject& g = gameObject();
     const GameObject* parent = g.parent();
-    const Vec3 position = Position();
+    const WorldChain* space = ParentSpace();
+    const Vec3 position = PositionIn(space);
     const float bearing = BearingDegrees(position, target->Centre());
-    const float parentHeading = parent ? parent->WorldRotation() : 0.0f;
+    const float parentHeading = space ? space->WorldRotation() : parent ? parent->WorldRotation() : 0.0f;
     g.localRotation = parent ? bearing - parentHeading : bearing;
     if (driftSpeed != 0) {
         const float heading = parent ? parentHeading + g.localRotation : g.localRotation;
-        g.SetWorldPosition(position + RightAt(heading) * -(dt * driftSpeed));
+        SetPositionIn(space, position + RightAt(heading) * -(dt * driftSpeed));
     }
     if (laserImpact) laserImpact->localRotation += kImpactSpin * dt;
 }
 
-void MiningShip::Drift(float driftSpeed, float dt, Vec3 position) {
+void MiningShip::Drift(const WorldChain* space, float driftSpeed, float dt, Vec3 position) {
     if (driftSpeed == 0) return;
-    gameObject().SetWorldPosition(position + gameObject().Right() * -(dt * driftSpeed));
+    if (!space) {
+        gameObject().SetWorldPosition(position + gameObject().Right() * -(dt * driftSpeed));
+        return;
+    }
+    // Right() of the world rotation the space gives (the parent's heading plus the ship's own).
+    SetPositionIn(space, position + RightAt(space->WorldRotation() + gameObject().localRotation) * -(dt * driftSpeed));
+}
+
+const WorldChain* MiningShip::ParentSpace() const {
+    if (!dock || gameObject().parent() != &dock->gameObject()) return nullptr;
+    return dock->ShipSpace();
+}
+
+Vec3 MiningShip::PositionIn(const WorldChain* space) const {
+    return space ? space->TransformPoint(gameObject().localPosition) : Position();
+}
+
+void MiningShip::SetPositionIn(const WorldChain* space, Vec3 world) {
+    if (space)
+        gameObject().localPosition = space->InverseTransformPoint(world);
+    else
+        gameObject().SetWorldPosition(world);
+}
+
+void MiningShip::SetHeadingIn(const WorldChain* space, float degrees) {
+    if (space)
+        gameObject().localRotation = degrees - space->WorldRotation();
+    else
+        SetHeading(degrees);
 }
 
 bool MiningShip::StepUnload(float dt) {
@@ -277,10 +312,10 @@ Routine MiningShip::TripLoop() {
         Turn turn = BeginTurn(miningPos->WorldPosition());
         if (turn.duration > 0)
             do co_await NextFrame{};
-            while (!StepTurn(turn, 0, time().deltaTime));
+            while (!StepTurn(turn, 0, Clock(*this).deltaTime));
         Flight out = BeginFlight(miningPos->WorldPosition(), miningPos->WorldRotation());
         do co_await NextFrame{};
-        while (!StepFlight(out, time().deltaTime));
+        while (!StepFlight(out, Clock(*this).deltaTime));
 
         // Mine until the hold is full.
         state = ShipState::Mining;
@@ -289,7 +324,7 @@ Routine MiningShip::TripLoop() {
         float driftSpeed = lateralSpeeds[size_t(random().Range(0, int(lateralSpeeds.size())))];
         while (!currentLoad.Full()) {
             co_await NextFrame{};
-            StepMining(driftSpeed, time().deltaTime);
+            StepMining(driftSpeed, Clock(*this).deltaTime);
         }
 
         // Back to the docking point.
@@ -300,17 +335,17 @@ Routine MiningShip::TripLoop() {
         Turn back = BeginTurn(home);
         if (back.duration > 0)
             do co_await NextFrame{};
-            while (!StepTurn(back, driftSpeed, time().deltaTime));
+            while (!StepTurn(back, driftSpeed, Clock(*this).deltaTime));
         Flight in = BeginFlight(home, homeHeading);
         do co_await NextFrame{};
-        while (!StepFlight(in, time().deltaTime));
+        while (!StepFlight(in, Clock(*this).deltaTime));
         SetHeading(homeHeading);
         state = ShipState::Docked;
 
         // Unload into the outpost's hold, then start the next trip.
         while (!currentLoad.Empty()) {
             co_await NextFrame{};
-            StepUnload(time().deltaTime);
+            StepUnload(Clock(*this).deltaTime);
         }
     }
 }

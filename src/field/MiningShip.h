@@ -20,17 +20,19 @@ class Asteroid;
 struct FieldMultipliers;
 class LaserLine;
 class Outpost;
+class WorldChain;
 
 class MiningShip : public Component {
 public:
-    // --- State.
+    // --- State. The debris countdown first: the frame loop's Update reads it beside the component's
+    // own flags, in one cache line.
+    float nextCheck = 1;     // seconds to the next debris check
+    ShipState state = ShipState::Docked;
     int index = -1;  // catalogue ship in this slot; -1 = empty, ship hidden
     MineralLoad currentLoad;
     double speed = 1;        // units per second
     double miningSpeed = 1;  // tons per second
     double efficiency = 10;
-    ShipState state = ShipState::Docked;
-    float nextCheck = 1;     // seconds to the next debris check
     std::string shipSprite;  // picture of the ship in the field
 
     // --- Scene data.
@@ -95,6 +97,12 @@ private:
     float Heading() const { return gameObject().WorldRotation(); }
     void SetHeading(float degrees) { gameObject().SetWorldRotation(degrees); }
     void ShowLaser(bool shown);
+    // The outpost's space when the ship flies under its outpost (as the recipe builds it), else
+    // nullptr; the three below then map through it instead of walking the parents, with the same bits.
+    const WorldChain* ParentSpace() const;
+    Vec3 PositionIn(const WorldChain* space) const;
+    void SetPositionIn(const WorldChain* space, Vec3 world);
+    void SetHeadingIn(const WorldChain* space, float degrees);
 
     void ChooseSpot();
     Turn BeginTurn(Vec3 towards) const;
@@ -104,7 +112,7 @@ private:
     void StepMining(float driftSpeed, float dt);
     bool StepUnload(float dt);
     // Moves the ship sideways from `position`, its world position now.
-    void Drift(float driftSpeed, float dt, Vec3 position);
+    void Drift(const WorldChain* space, float driftSpeed, float dt, Vec3 position);
 
     // The trip loop, one routine for the ship's whole life in the slot.
     Routine TripLoop();

@@ -1,6 +1,7 @@
 #include "field/Outpost.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <stdexcept>
 
@@ -289,6 +290,11 @@ void Outpost::OnDestroy() { OnDisable(); }
 
 void Outpost::Start() { StartCargoRun(); }
 
+void Outpost::LookAtShipSpace() const {
+    shipSpaceFrame_ = time().frameCount;
+    shipSpaceTaken_ = shipSpace_.StillMatches() || shipSpace_.Take(gameObject());
+}
+
 void Outpost::StartCargoRun() {
     if (!cargoBay || !mainShip) {
         log().Error("Outpost " + outpostName + ": no cargo route (bay or station bay missing)");
@@ -318,8 +324,19 @@ Routine Outpost::CargoRun() {
             bool arrived = path.TraversePath(
                 float(cargoSpeed * time().deltaTime * FieldMultipliers::Of(scene()).cargoShipSpeedMult), next);
             if (cargoShip && path.SegmentCount() > 0) {
-                if (next != at) cargoShip->SetWorldRotation(BearingDegrees(at, next));
-                cargoShip->SetWorldPosition(next);
+                // The cargo ship flies in this object's space, as the mining ships do.
+                const WorldChain* space = cargoShip->parent() == &gameObject() ? ShipSpace() : nullptr;
+                if (next != at) {
+                    const float heading = BearingDegrees(at, next);
+                    if (space)
+                        cargoShip->localRotation = heading - space->WorldRotation();
+                    else
+                        cargoShip->SetWorldRotation(heading);
+                }
+                if (space)
+                    cargoShip->localPosition = space->InverseTransformPoint(next);
+                else
+                    cargoShip->SetWorldPosition(next);
                 at = next;
             }
             if (arrived) break;

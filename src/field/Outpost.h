@@ -8,6 +8,7 @@
 // ",", and the 5 augment slots joined by "#" (empty slot = empty text, fitted = "effect~tier"):
 //   4^2^Outpost #2^3,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1^0~2####
 #include <array>
+#include <cassert>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/WorldChain.h"
 #include "rewards/Augment.h"
 #include "rewards/IAugmentSlots.h"
 
@@ -124,6 +126,16 @@ public:
 
     std::string TypeName() const override { return "Outpost"; }
 
+    // This object's space, in which its ships fly: looked at once a frame and taken again when a
+    // level up to the world has changed. Nothing moves an outpost or its parents while the routines
+    // run (they are placed when built or loaded), so the ships of a frame share it; debug builds check
+    // that on every use. nullptr for a chain of parents deeper than WorldChain takes.
+    const WorldChain* ShipSpace() const {
+        if (shipSpaceFrame_ != gameObject().scene().time().frameCount) LookAtShipSpace();
+        assert(!shipSpaceTaken_ || shipSpace_.StillMatches());
+        return shipSpaceTaken_ ? &shipSpace_ : nullptr;
+    }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -132,11 +144,15 @@ protected:
 
 private:
     void FinishSetup(double cargoCapacity, BezierPoint* mainShipPoint);
+    void LookAtShipSpace() const;
     void RefreshAugmentDisplay();
     Routine CargoRun();
     void StartCargoRun();
 
     bool delivering_ = false;
+    mutable WorldChain shipSpace_;
+    mutable int shipSpaceFrame_ = -1;
+    mutable bool shipSpaceTaken_ = false;
     RoutineHandle cargoRun_;
     ScopedSubscription<double> capacitySubscription_;
     ScopedSubscription<float> speedSubscription_;

@@ -116,8 +116,13 @@ bool ScanResults::TutorialAllows(const char* trigger) const {
 }
 
 void ScanResults::ApplyInteractable() {
-    if (scanButton) scanButton->interactable = !scanActive_ && TutorialAllows("scan");
-    if (buildButton) buildButton->interactable = affordable_ && TutorialAllows("build");
+    // The tutorial looked up once for both buttons (every panel asks on every frame).
+    const TutorialManager* tutorial = scene().Instance<TutorialManager>();
+    const bool anyStage = !tutorial || tutorial->TutorialCompleted();
+    const TutorialStage* stage = anyStage ? nullptr : tutorial->CurrentStage();
+    auto allows = [&](const char* trigger) { return anyStage || !stage || stage->ID == trigger; };
+    if (scanButton) scanButton->interactable = !scanActive_ && allows("scan");
+    if (buildButton) buildButton->interactable = affordable_ && allows("build");
 }
 
 // Stages move on without telling the panels.

@@ -65,6 +65,22 @@ TEST(MiningShipTrip, TurnsFliesMinesReturnsAndUnloadsInTheExpectedTimes) {
     EXPECT_TRUE(ship.Running());
 }
 
+// Ships map through their outpost's space, taken once a frame: a move and a turn of the outpost
+// between frames must show in the very next step, as a walk up the parents sees them.
+TEST(MiningShipTrip, AnOutpostMovedBetweenFramesIsFlownInAtOnce) {
+    ShipFixture f;
+    MiningShip& ship = *f.ship;
+    ship.lateralSpeeds.fill(0.25f);  // drifts while mining, so the step writes its position too
+    ASSERT_GT(f.RunUntil([&] { return ship.state == ShipState::Mining; }), 0);
+    GameObject& outpost = f.outpost->gameObject();
+    outpost.localPosition = {0.5f, -0.25f, 0};
+    outpost.localRotation = 30;
+    const Vec3 before = ship.gameObject().WorldPosition();
+    f.scene.Step(float(kFrame));
+    EXPECT_FLOAT_EQ(ship.gameObject().WorldRotation(), BearingDegrees(before, f.asteroid->Centre()));
+    EXPECT_NEAR(Vec3::Distance(ship.gameObject().WorldPosition(), before), 0.25 * kFrame, 1e-5);
+}
+
 TEST(MiningShipTrip, HoldFillsByTheAsteroidSplitAndUnloadsItUnchanged) {
     ShipFixture f(100, {0.5, 0.5, 0, 0, 0});
     ASSERT_GT(f.RunUntil([&] { return f.ship->state == ShipState::ToDock; }), 0);

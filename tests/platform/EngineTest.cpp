@@ -199,6 +199,64 @@ TEST(Lifecycle, FrameVisitsActiveComponentsInSceneOrderAfterEveryChange) {
     EXPECT_EQ(frame(), (Lines{}));
 }
 
+class Opener : public Component {
+public:
+    Opener(std::vector<std::string>* out, std::string tag) : out_(out), tag_(std::move(tag)) {}
+    void Start() override {
+        out_->push_back(tag_ + ".Start");
+        if (onStart) onStart();
+    }
+    void Update() override { out_->push_back(tag_); }
+    std::function<void()> onStart;
+
+private:
+    std::vector<std::string>* out_;
+    std::string tag_;
+};
+
+// The Start pass looks for unstarted components only while it knows of enabled ones: a component
+// enabled later, when everything else has long started, must still start, on the frame after it was
+// enabled (or in the same pass when an earlier Start enabled it), before its first Update.
+TEST(Lifecycle, AComponentEnabledLateStartsWhenAllElseHasStarted) {
+    Scene scene;
+    std::vector<std::string> log;
+    auto frame = [&] {
+        log.clear();
+        scene.Step(1 / 60.f);
+        return log;
+    };
+    using Lines = std::vector<std::string>;
+    scene.CreateObject("A")->AddComponent<Opener>(&log, "a");
+    Opener* b = scene.CreateObject("B")->AddComponent<Opener>(&log, "b");
+    Opener* c = scene.CreateObject("C")->AddComponent<Opener>(&log, "c");
+    b->SetEnabled(false);
+    c->SetEnabled(false);
+    EXPECT_EQ(frame(), (Lines{"a.Start", "a"}));
+    EXPECT_EQ(frame(), (Lines{"a"}));
+
+    b->SetEnabled(true);  // between frames
+    EXPECT_EQ(frame(), (Lines{"b.Start", "a", "b"}));
+
+    Opener* d = scene.CreateObject("D")->AddComponent<Opener>(&log, "d");
+    Opener* e = scene.CreateObject("E")->AddComponent<Opener>(&log, "e");
+    e->SetEnabled(false);
+    d->onStart = [&] { e->SetEnabled(true); };  // by an earlier Start of the same pass
+    EXPECT_EQ(frame(), (Lines{"d.Start", "e.Start", "a", "b", "d", "e"}));
+
+    struct Enabler : Component {
+        Component* target = nullptr;
+        void Update() override {
+            if (target) target->SetEnabled(true);
+            target = nullptr;
+        }
+    };
+    // During an Update, after c's turn in the pass: c starts on the next frame.
+    scene.CreateObject("F")->AddComponent<Enabler>()->target = c;
+    EXPECT_EQ(frame(), (Lines{"a", "b", "d", "e"}));
+    EXPECT_EQ(frame(), (Lines{"c.Start", "a", "b", "c", "d", "e"}));
+    EXPECT_EQ(frame(), (Lines{"a", "b", "c", "d", "e"}));
+}
+
 TEST(Transform, WorldPositionFollowsParentRotationAndScale) {
     Scene scene;
     GameObject* p = scene.CreateObject("P");

@@ -27,6 +27,8 @@ std::string Component::TypeName() const {
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    // The frame loop's Start pass looks for unstarted components only while it knows of some.
+    if (e && !started_ && gameObject_) scene().MarkActivationChanged();
     if (!gameObject_ || !gameObject_->activeInHierarchy() || scene().building()) return;
     if (e) {
         scene().WakeComponent(this);

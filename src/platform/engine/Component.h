@@ -61,6 +61,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineScheduler;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -68,6 +69,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool noUpdate_ = false;  // Update is the base one
+    bool ownedRoutines_ = false;  // a routine was started for it: stopping its routines has something to look for
 };
 
 }  // namespace drift

@@ -6,12 +6,6 @@ namespace drift {
 
 using P = Routine::promise_type;
 
-std::suspend_always P::await_transform(NextFrame) {
-    wait = {};
-    wait.kind = RoutineWait::Kind::NextFrame;
-    return {};
-}
-
 std::suspend_always P::await_transform(WaitSeconds w) {
     wait = {};
     wait.kind = RoutineWait::Kind::GameTime;

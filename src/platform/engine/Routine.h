@@ -57,7 +57,13 @@ public:
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        std::suspend_always await_transform(NextFrame);
+        // Inline, as nearly every routine waits for the next frame on every frame. The other fields
+        // are read only for their own kinds (each of which sets them); a predicate is let go.
+        std::suspend_always await_transform(NextFrame) {
+            wait.kind = RoutineWait::Kind::NextFrame;
+            if (wait.predicate) wait.predicate = nullptr;
+            return {};
+        }
         std::suspend_always await_transform(WaitSeconds w);
         std::suspend_always await_transform(WaitRealtime w);
         std::suspend_always await_transform(WaitFrames w);

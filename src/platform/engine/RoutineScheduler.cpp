@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -38,6 +39,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     uint64_t id = ++nextId_;
+    if (owner) owner->ownedRoutines_ = true;
     h.promise().scheduler = this;
     h.promise().id = id;
     slots_.push_back({id, owner, h, time_.frameCount, false, false});
@@ -60,6 +62,8 @@ void RoutineScheduler::Stop(RoutineHandle h) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+    // A component that never had a routine (a laser switched off) has none to look for among them all.
+    if (owner && !owner->ownedRoutines_) return;
     bool any = false;
     for (auto& s : slots_) {
         if (s.owner == owner && !s.stopped) {
@@ -105,39 +109,49 @@ bool RoutineScheduler::Ready(Slot& s) {
 }
 
 void RoutineScheduler::Step(size_t index) {
-    uint64_t id = slots_[index].id;
+    Resume(index);
+    if (slots_[index].stopped) Compact();
+}
+
+void RoutineScheduler::Resume(size_t index) {
     Routine::Handle h = slots_[index].handle;
     slots_[index].running = true;
     ++running_;
     h.resume();
     --running_;
     // Nothing is erased while a step runs, so the index still holds; the vector may have grown.
-    Slot* s = &slots_[index];
-    (void)id;
-    s->running = false;
-    if (h.done()) {
-        if (auto err = h.promise().error) {
-            try {
-                std::rethrow_exception(err);
-            } catch (const std::exception& e) {
-                log_.Error(std::string("Routine failed: ") + e.what());
-            } catch (...) {
-                log_.Error("Routine failed with an unknown exception");
-            }
+    Slot& s = slots_[index];
+    s.running = false;
+    if (!h.done()) return;
+    if (auto err = h.promise().error) {
+        try {
+            std::rethrow_exception(err);
+        } catch (const std::exception& e) {
+            log_.Error(std::string("Routine failed: ") + e.what());
+        } catch (...) {
+            log_.Error("Routine failed with an unknown exception");
         }
-        s->stopped = true;
-        dirty_ = true;
     }
-    if (s->stopped) Compact();
+    s.stopped = true;
+    dirty_ = true;
 }
 
 void RoutineScheduler::Tick() {
     ++ticking_;
-    // Index loop: routines started during the pass are appended and wait for the next frame.
+    const int frame = time_.frameCount;
+    // Index loop: routines started during the pass are appended and wait for the next frame. What is
+    // stopped meanwhile is erased after the pass (Compact waits for it).
     for (size_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].stopped || slots_[i].startedFrame == time_.frameCount) continue;
-        if (!Ready(slots_[i])) continue;
-        Step(i);
+        Slot& s = slots_[i];
+        if (s.stopped || s.startedFrame == frame) continue;
+        // The two waits nearly every routine is in, checked here; the rest in Ready.
+        const RoutineWait& w = s.handle.promise().wait;
+        if (w.kind == RoutineWait::Kind::GameTime) {
+            if (!(time_.time + kTimeEpsilon >= w.until)) continue;
+        } else if (w.kind != RoutineWait::Kind::NextFrame && !Ready(s)) {
+            continue;
+        }
+        Resume(i);
     }
     --ticking_;
     if (dirty_) Compact();

@@ -47,7 +47,8 @@ private:
     Slot* Find(uint64_t id);
     const Slot* Find(uint64_t id) const;
     bool Ready(Slot& s);
-    void Step(size_t index);  // resumes slots_[index]; the vector may grow meanwhile
+    void Step(size_t index);    // resumes slots_[index]; the vector may grow meanwhile
+    void Resume(size_t index);  // Step without erasing what stopped
     void Compact();
 
     const Time& time_;

@@ -230,11 +230,14 @@ void Scene::CollectUpdatables() {
     if (candidatesVersion_ != structureVersion_) CollectCandidates();
     if (collectedVersion_ == hierarchyVersion_) return;
     updatables_.clear();
+    pendingStarts_ = 0;
     size_t kept = 0;
     for (Component* c : candidates_) {
         if (c->started_ && c->noUpdate_) continue;
         candidates_[kept++] = c;
-        if (c->gameObject_->activeInHierarchy()) updatables_.push_back(c);
+        if (!c->gameObject_->activeInHierarchy()) continue;
+        updatables_.push_back(c);
+        if (!c->started_ && c->enabled_) ++pendingStarts_;
     }
     candidates_.resize(kept);
     collectedVersion_ = hierarchyVersion_;
@@ -252,13 +255,27 @@ void Scene::Step(float dt, float realDt) {
     CollectUpdatables();
     // Index loops over a snapshot: the list is rebuilt only at the next frame.
     std::vector<Component*> list = updatables_;
-    for (Component* c : list) {
-        if (c->started_ || !c->isActiveAndEnabled()) continue;
-        c->started_ = true;
-        c->Start();
+    // Component::isActiveAndEnabled, inline for the two passes over every component.
+    auto ActiveAndEnabled = [](const Component* c) {
+        return c->enabled_ && !c->destroyed_ && c->gameObject_ && c->gameObject_->activeInHierarchy();
+    };
+    // Only this pass starts components: once those of the list that are enabled have started (most
+    // frames), it has nothing to visit.
+    if (pendingStarts_ > 0) {
+        size_t left = 0;
+        for (Component* c : list) {
+            if (c->started_) continue;
+            if (!ActiveAndEnabled(c)) {
+                if (c->enabled_) ++left;
+                continue;
+            }
+            c->started_ = true;
+            c->Start();
+        }
+        pendingStarts_ = left;
     }
     for (Component* c : list)
-        if (c->started_ && !c->noUpdate_ && c->isActiveAndEnabled()) c->Update();
+        if (c->started_ && !c->noUpdate_ && ActiveAndEnabled(c)) c->Update();
     routines_.Tick();
     FlushDestroyed();
     input_.EndFrame();

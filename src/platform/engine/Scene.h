@@ -179,6 +179,10 @@ private:
     // nearly every frame of a busy field.
     std::vector<Component*> candidates_;
     std::vector<Component*> updatables_;
+    // Of updatables_, those not started yet and enabled: the frame's Start pass visits the list only
+    // while there are some. Enabling an unstarted component marks an activation change, so the list
+    // is counted again.
+    size_t pendingStarts_ = 0;
     uint64_t structureVersion_ = 1;
     uint64_t candidatesVersion_ = 0;
     uint64_t hierarchyVersion_ = 1;
