@@ -5,22 +5,13 @@
 #include <imgui.h>
 
 #include "frontend/DrawListCopy.h"
+#include "support/ImGuiFrame.h"
 
 namespace drift {
 namespace {
 
 struct ImGuiFixture : ::testing::Test {
-    ImGuiContext* context = ImGui::CreateContext();
-    ImGuiFixture() {
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;  // no settings file left behind
-    io.DisplaySize = {540, 960};
-    unsigned char* px = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsAlpha8(&px, &w, &h);  // a frame needs the font built
-    ImGui::NewFrame();
-    }
-    ~ImGuiFixture() override { ImGui::DestroyContext(context); }
+    test::ImGuiFrame imgui;
     // Two rectangles, the second under a narrower clip, as the canvases draw them.
     void Fill(ImDrawList& list, ImU32 colour = IM_COL32(200, 40, 40, 255), float x = 10, ImTextureID texture = nullptr,
               float clipRight = 200) {

@@ -6,26 +6,19 @@
 #include <imgui.h>
 
 #include "frontend/TileCover.h"
+#include "support/ImGuiFrame.h"
 
 namespace drift {
 namespace {
 
 struct TileCoverTest : ::testing::Test {
-    ImGuiContext* context = ImGui::CreateContext();
+    test::ImGuiFrame imgui;
     ImDrawList list{ImGui::GetDrawListSharedData()};
     TileCoverTest() {
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;  // no settings file left behind
-    io.DisplaySize = {540, 960};
-    unsigned char* px = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsAlpha8(&px, &w, &h);  // a frame needs the font built
-    ImGui::NewFrame();
         list._ResetForNewFrame();
         list.PushTextureID(nullptr);
         list.PushClipRect({0, 0}, {540, 960});
     }
-    ~TileCoverTest() override { ImGui::DestroyContext(context); }
     bool Covered(const std::vector<TileRect>& rects, int x, int y) {
         for (const TileRect& r : rects)
             if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return true;

@@ -130,12 +130,15 @@ TEST(Lifecycle, PauseReachesActiveComponents) {
 class Tracer : public Component {
 public:
     Tracer(std::vector<std::string>* out, std::string tag) : out_(out), tag_(std::move(tag)) {}
-    void Start() override { out_->push_back(tag_ + ".Start"); }
+    void Start() override {
+        out_->push_back(tag_ + ".Start");
+        if (onStart) onStart();
+    }
     void Update() override {
         out_->push_back(tag_);
         if (onUpdate) onUpdate();
     }
-    std::function<void()> onUpdate;
+    std::function<void()> onStart, onUpdate;
 
 private:
     std::vector<std::string>* out_;
@@ -151,17 +154,26 @@ private:
     std::string tag_;
 };
 
-// The frame visits the components of objects active at its start, depth first in sibling order,
-// whatever was switched, reordered or added before; what a frame switches on waits for the next one.
-TEST(Lifecycle, FrameVisitsActiveComponentsInSceneOrderAfterEveryChange) {
+using Lines = std::vector<std::string>;
+
+// A scene whose components log into `log`; Frame steps one frame and returns what it logged.
+struct FrameLog {
     Scene scene;
-    std::vector<std::string> log;
-    auto frame = [&] {
+    Lines log;
+    Lines Frame() {
         log.clear();
         scene.Step(1 / 60.f);
         return log;
-    };
-    using Lines = std::vector<std::string>;
+    }
+};
+
+// The frame visits the components of objects active at its start, depth first in sibling order,
+// whatever was switched, reordered or added before; what a frame switches on waits for the next one.
+TEST(Lifecycle, FrameVisitsActiveComponentsInSceneOrderAfterEveryChange) {
+    FrameLog f;
+    Scene& scene = f.scene;
+    std::vector<std::string>& log = f.log;
+    auto frame = [&] { return f.Frame(); };
     GameObject* a = scene.CreateObject("A");
     GameObject* a1 = a->CreateChild("A1");
     GameObject* b = scene.CreateObject("B");
@@ -199,36 +211,17 @@ TEST(Lifecycle, FrameVisitsActiveComponentsInSceneOrderAfterEveryChange) {
     EXPECT_EQ(frame(), (Lines{}));
 }
 
-class Opener : public Component {
-public:
-    Opener(std::vector<std::string>* out, std::string tag) : out_(out), tag_(std::move(tag)) {}
-    void Start() override {
-        out_->push_back(tag_ + ".Start");
-        if (onStart) onStart();
-    }
-    void Update() override { out_->push_back(tag_); }
-    std::function<void()> onStart;
-
-private:
-    std::vector<std::string>* out_;
-    std::string tag_;
-};
-
 // The Start pass looks for unstarted components only while it knows of enabled ones: a component
 // enabled later, when everything else has long started, must still start, on the frame after it was
 // enabled (or in the same pass when an earlier Start enabled it), before its first Update.
 TEST(Lifecycle, AComponentEnabledLateStartsWhenAllElseHasStarted) {
-    Scene scene;
-    std::vector<std::string> log;
-    auto frame = [&] {
-        log.clear();
-        scene.Step(1 / 60.f);
-        return log;
-    };
-    using Lines = std::vector<std::string>;
-    scene.CreateObject("A")->AddComponent<Opener>(&log, "a");
-    Opener* b = scene.CreateObject("B")->AddComponent<Opener>(&log, "b");
-    Opener* c = scene.CreateObject("C")->AddComponent<Opener>(&log, "c");
+    FrameLog f;
+    Scene& scene = f.scene;
+    std::vector<std::string>& log = f.log;
+    auto frame = [&] { return f.Frame(); };
+    scene.CreateObject("A")->AddComponent<Tracer>(&log, "a");
+    Tracer* b = scene.CreateObject("B")->AddComponent<Tracer>(&log, "b");
+    Tracer* c = scene.CreateObject("C")->AddComponent<Tracer>(&log, "c");
     b->SetEnabled(false);
     c->SetEnabled(false);
     EXPECT_EQ(frame(), (Lines{"a.Start", "a"}));
@@ -237,8 +230,8 @@ TEST(Lifecycle, AComponentEnabledLateStartsWhenAllElseHasStarted) {
     b->SetEnabled(true);  // between frames
     EXPECT_EQ(frame(), (Lines{"b.Start", "a", "b"}));
 
-    Opener* d = scene.CreateObject("D")->AddComponent<Opener>(&log, "d");
-    Opener* e = scene.CreateObject("E")->AddComponent<Opener>(&log, "e");
+    Tracer* d = scene.CreateObject("D")->AddComponent<Tracer>(&log, "d");
+    Tracer* e = scene.CreateObject("E")->AddComponent<Tracer>(&log, "e");
     e->SetEnabled(false);
     d->onStart = [&] { e->SetEnabled(true); };  // by an earlier Start of the same pass
     EXPECT_EQ(frame(), (Lines{"d.Start", "e.Start", "a", "b", "d", "e"}));

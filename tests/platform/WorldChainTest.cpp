@@ -19,7 +19,7 @@
 namespace drift::test {
 namespace {
 
-struct LevelSpec {
+struct LevelShape {
     Vec3 position;
     float rotation;
     Vec3 scale;
@@ -27,7 +27,7 @@ struct LevelSpec {
 
 struct ChainCase {
     std::string name;
-    std::vector<LevelSpec> levels;  // from the root down; the chain is taken of the last
+    std::vector<LevelShape> levels;  // from the root down; the chain is taken of the last
 };
 
 uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
