@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "field/AsteroidTemplate.h"
+#include "frontend/ImGuiContextScope.h"
 #include "frontend/ImGuiSdlRenderer.h"
 #include "frontend/OffscreenTarget.h"
 #include "frontend/Palette.h"
@@ -125,40 +126,12 @@ float GameIcon::TileCoverage(float x, float y, int size) {
     return std::clamp(0.5f - dist, 0.0f, 1.0f);
 }
 
-namespace {
-
-// An ImGui context of its own for the drawing (only its draw lists and the default font's white pixel
-// are used), the caller's put back after.
-class IconContext {
-public:
-    IconContext() : previous_(ImGui::GetCurrentContext()), context_(ImGui::CreateContext()) {
-        ImGui::SetCurrentContext(context_);
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.LogFilename = nullptr;
-        io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-        io.Fonts->AddFontDefault();
-    }
-    ~IconContext() {
-        ImGui::DestroyContext(context_);
-        ImGui::SetCurrentContext(previous_);
-    }
-    IconContext(const IconContext&) = delete;
-    IconContext& operator=(const IconContext&) = delete;
-
-private:
-    ImGuiContext* previous_;
-    ImGuiContext* context_;
-};
-
-}  // namespace
-
 std::vector<uint8_t> GameIcon::Render(int size) {
     if (size < 1 || size > 4096) throw std::runtime_error("icon size " + std::to_string(size) + " is out of range");
     const int big = size * kSupersample;
     OffscreenTarget target(big, big);
     SDL_Renderer* renderer = target.renderer();
-    IconContext context;
+    ImGuiContextScope context;
     ImGuiSdlRenderer backend(renderer);
     if (!backend.CreateFontTexture()) throw std::runtime_error(std::string("icon font texture: ") + SDL_GetError());
     ImGuiIO& io = ImGui::GetIO();

@@ -48,18 +48,12 @@ Button* SwitchRow(Scene& scene, GameObject* root, const std::string& name, float
     Text* label = UiFactory::Label(scene, row, "Caption", {-120, 0}, {440, 90}, 50, caption);
     label->alignment = TextAlignment::Left;
     label->raycastTarget = false;
-    Button* button = UiFactory::MakeButton(scene, row, "Switch", {330, 0}, {220, 100}, {0, 0, 0, 0});
-    // The pills only show the state; the switch behind them takes the tap.
-    const auto pill = [&](const char* pillName, Color colour, const char* text) {
-        Image* back = UiFactory::Picture(scene, &button->gameObject(), pillName, {}, {220, 100}, colour, "panel");
-        back->raycastTarget = false;
-        UiFactory::Label(scene, &back->gameObject(), "Label", {}, {220, 90}, 46, text)->raycastTarget = false;
-        return &back->gameObject();
-    };
-    on = pill("On", kOnColour, onText);
-    off = pill("Off", kOffColour, offText);
+    const UiFactory::Switch s =
+        UiFactory::MakeSwitch(scene, row, {"On", kOnColour, onText}, {"Off", kOffColour, offText});
+    on = s.first;
+    off = s.second;
     off->SetActive(false);
-    return button;
+    return s.button;
 }
 
 Button* LinkButton(Scene& scene, GameObject* root, const std::string& name, Vec2 at, float width,

@@ -32,17 +32,12 @@ GameObject* Row(Scene& scene, GameObject* root, const std::string& name, float y
 
 // An ON/OFF switch at the row's right end showing one of its two pills.
 Button* Switch(Scene& scene, GameObject* row, GameObject*& on, GameObject*& off) {
-    Button* button = UiFactory::MakeButton(scene, row, "Switch", {330, 0}, {220, 100}, {0, 0, 0, 0});
-    const auto pill = [&](const char* pillName, Color colour, const char* text) {
-        Image* back = UiFactory::Picture(scene, &button->gameObject(), pillName, {}, {220, 100}, colour, "panel");
-        back->raycastTarget = false;
-        UiFactory::Label(scene, &back->gameObject(), "Label", {}, {220, 90}, 46, text)->raycastTarget = false;
-        return &back->gameObject();
-    };
-    on = pill("On", kOnColour, "ON");
-    off = pill("Off", kOffColour, "OFF");
+    const UiFactory::Switch s =
+        UiFactory::MakeSwitch(scene, row, {"On", kOnColour, "ON"}, {"Off", kOffColour, "OFF"});
+    on = s.first;
+    off = s.second;
     on->SetActive(false);
-    return button;
+    return s.button;
 }
 }  // namespace
 

@@ -107,15 +107,11 @@ void StatisticsBuilder::BuildNotationRow(Scene& scene, GameObject* options, floa
     row->AddComponent<Image>()->color = kRowColour;
     Caption(scene, row, "Icon", {-400, 0}, {110, 90}, 40, "1e3", TextAlignment::Center, Color::White());
     Caption(scene, row, "Caption", {-120, 0}, {440, 90}, 50, "NUMBERS", TextAlignment::Left, Color::White());
-    Button* button = UiFactory::MakeButton(scene, row, "Switch", {330, 0}, {220, 100}, {0, 0, 0, 0});
-    const auto pill = [&](const char* name, const char* text) {
-        Image* back = UiFactory::Picture(scene, &button->gameObject(), name, {}, {220, 100}, kPillColour, "panel");
-        back->raycastTarget = false;
-        UiFactory::Label(scene, &back->gameObject(), "Label", {}, {220, 90}, 46, text)->raycastTarget = false;
-        return &back->gameObject();
-    };
-    GameObject* suffix = pill("Suffix", "1.5m");
-    GameObject* scientific = pill("Scientific", "1.50e6");
+    const UiFactory::Switch s = UiFactory::MakeSwitch(scene, row, {"Suffix", kPillColour, "1.5m"},
+                                                      {"Scientific", kPillColour, "1.50e6"});
+    Button* button = s.button;
+    GameObject* suffix = s.first;
+    GameObject* scientific = s.second;
     scientific->SetActive(false);
     GameObject* keeper = scene.Find("NumberNotation");
     if (NumberNotation* n = keeper ? keeper->GetComponent<NumberNotation>() : nullptr) {

@@ -49,6 +49,20 @@ Button* UiFactory::MakeButton(Scene& scene, GameObject* parent, const std::strin
     return b;
 }
 
+UiFactory::Switch UiFactory::MakeSwitch(Scene& scene, GameObject* row, const SwitchFace& first,
+                                        const SwitchFace& second) {
+    Button* button = MakeButton(scene, row, "Switch", {330, 0}, {220, 100}, {0, 0, 0, 0});
+    const auto face = [&](const SwitchFace& f) {
+        Image* back = Picture(scene, &button->gameObject(), f.name, {}, {220, 100}, f.colour, "panel");
+        back->raycastTarget = false;
+        Label(scene, &back->gameObject(), "Label", {}, {220, 90}, 46, f.text)->raycastTarget = false;
+        return &back->gameObject();
+    };
+    GameObject* a = face(first);
+    GameObject* b = face(second);
+    return {button, a, b};
+}
+
 Text* UiFactory::ScreenFrame(Scene& scene, UIScreen* screen, const std::string& title) {
     constexpr Color kScreenColour{0.07f, 0.09f, 0.14f, 0.97f};
     constexpr Color kCloseColour{0.70f, 0.20f, 0.20f, 1};

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/ImGuiContextScope.h"
 #include "frontend/ImGuiSdlRenderer.h"
 #include "frontend/OffscreenTarget.h"
 #include "frontend/SoftRaster.h"
@@ -257,13 +258,8 @@ TEST(SoftRaster, ATexturedTriangleSamplesTheNearestTexelAndInterpolatesColour) {
 // into an offscreen picture: the pictures agree but for edge pixels (SDL's strokes come out about a
 // pixel wider than their geometry, so a stroke's edge differs by up to the full step).
 TEST(SoftRaster, ListsDrawnStraightLookLikeSdlsSoftwareDrawing) {
-    ImGuiContext* previous = ImGui::GetCurrentContext();
-    ImGuiContext* context = ImGui::CreateContext();
-    ImGui::SetCurrentContext(context);
+    const ImGuiContextScope imgui;
     ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-    io.Fonts->AddFontDefault();
     constexpr int kW = 160, kH = 120;
 
     auto draw = [&](SDL_Renderer* renderer) {
@@ -308,8 +304,6 @@ TEST(SoftRaster, ListsDrawnStraightLookLikeSdlsSoftwareDrawing) {
         ASSERT_EQ(OffscreenTarget::SurfaceOf(target.renderer()), target.surface());
         straight = draw(target.renderer());
     }
-    ImGui::DestroyContext(context);
-    ImGui::SetCurrentContext(previous);
     WritePng(std::string(DRIFT_TEST_OUTPUT_DIR) + "/soft_raster_by_sdl.png", kW, kH, bySdl);
     WritePng(std::string(DRIFT_TEST_OUTPUT_DIR) + "/soft_raster_straight.png", kW, kH, straight);
 
@@ -339,13 +333,8 @@ TEST(SoftRaster, ListsDrawnStraightLookLikeSdlsSoftwareDrawing) {
 // An offscreen picture is drawn in bands by several threads: the same pixels as one raster drawing the
 // whole list (a tall picture, so it has four bands; shapes crossing the bands' borders).
 TEST(SoftRaster, APictureDrawnInBandsEqualsOneDrawnWhole) {
-    ImGuiContext* previous = ImGui::GetCurrentContext();
-    ImGuiContext* context = ImGui::CreateContext();
-    ImGui::SetCurrentContext(context);
+    const ImGuiContextScope imgui;
     ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-    io.Fonts->AddFontDefault();
     constexpr int kW = 160, kH = 512;
     std::vector<uint8_t> banded;
     Canvas whole(kW, kH, 0xFF0A1428u);
@@ -382,8 +371,6 @@ TEST(SoftRaster, APictureDrawnInBandsEqualsOneDrawnWhole) {
         }
         ImGui::EndFrame();
     }
-    ImGui::DestroyContext(context);
-    ImGui::SetCurrentContext(previous);
     int differ = 0;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {

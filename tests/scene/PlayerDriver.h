@@ -11,6 +11,8 @@
 #include "field/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
 #include "scene/MainScene.h"
 #include "support/RunUntil.h"
@@ -25,6 +27,12 @@ struct PlayerDriver {
     explicit PlayerDriver(uint64_t seed = 7) : scene(seed) {
         BuildMainScene(scene);
         scene.Step(kFrame);  // the save manager loads
+    }
+    // A new start of the game over preferences an earlier one kept.
+    PlayerDriver(uint64_t seed, const MemoryPrefs& kept) : scene(seed) {
+        dynamic_cast<MemoryPrefs&>(*scene.services().prefs).Replace(kept.Values());
+        BuildMainScene(scene);
+        scene.Step(kFrame);
     }
 
     GameManager& game() { return *GameManager::Instance(); }

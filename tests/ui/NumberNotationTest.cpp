@@ -71,10 +71,8 @@ TEST(NumberNotation, TheChoiceIsAPreferenceWrittenAtOnceAndReadAtStart) {
         p.Press(kRow + "/Switch");
         kept.Replace(dynamic_cast<MemoryPrefs&>(prefs).Values());
     }
-    Scene scene(7);
-    dynamic_cast<MemoryPrefs&>(*scene.services().prefs).Replace(kept.Values());
-    BuildMainScene(scene);
-    scene.Step(1.0f / 60);
+    PlayerDriver again(7, kept);
+    Scene& scene = again.scene;
     Scene::ActiveScope active(scene);
     EXPECT_TRUE(NumberNotation::Instance()->Scientific());
     EXPECT_EQ(CurrencyController::FormatToString(45600), "4.56e4");

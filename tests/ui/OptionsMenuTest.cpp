@@ -52,10 +52,8 @@ TEST(OptionsMenu, SwitchesPersistToThePreferencesAndAreReadBackAtTheNextStart) {
         p.Press(kScreen + "/Reminders/Switch");
         kept.Replace(dynamic_cast<MemoryPrefs&>(prefs).Values());
     }
-    Scene scene(7);
-    dynamic_cast<MemoryPrefs&>(*scene.services().prefs).Replace(kept.Values());
-    BuildMainScene(scene);
-    scene.Step(1.0f / 60);
+    PlayerDriver again(7, kept);
+    Scene& scene = again.scene;
     Scene::ActiveScope active(scene);
     EXPECT_TRUE(AudioManager::Instance()->MusicMuted());
     EXPECT_TRUE(AudioManager::Instance()->MusicChannelMuted());
@@ -84,10 +82,8 @@ TEST(OptionsMenu, FrameRateRowRoundTripsThroughThePreferences) {
         EXPECT_EQ(prefs.GetInt(OptionsMenu::kFrameRatePref, -1), 30);
         kept.Replace(dynamic_cast<MemoryPrefs&>(prefs).Values());
     }
-    Scene scene(7);
-    dynamic_cast<MemoryPrefs&>(*scene.services().prefs).Replace(kept.Values());
-    BuildMainScene(scene);
-    scene.Step(1.0f / 60);
+    PlayerDriver again(7, kept);
+    Scene& scene = again.scene;
     Scene::ActiveScope active(scene);
     OptionsMenu::Instance()->Open();
     EXPECT_TRUE(scene.Find(kScreen + "/FrameRate/Switch/Off")->activeSelf());
