@@ -1,8 +1,11 @@
 // The window program's running cost, measured on the real program: `drift` on a field of 20 outposts
 // x 12 ships (written once by drift_field_save), in a window under Xvfb (SDL's OpenGL renderer on
 // Mesa's llvmpipe when no GPU is there), and offscreen (SDL's dummy video, the software renderer).
-//   - CPU while playing: utime + stime of the program from /proc/PID/stat over a fixed interval,
-//     with the window focused (xdotool), at the preferred 60 and at 30 frames a second;
+//   - CPU with a screen open: utime + stime of the program from /proc/PID/stat over a fixed
+//     interval, with the window focused (xdotool), while the welcome-back dialog stands over the
+//     blurred field (the saved field has been away since it was written);
+//   - CPU while playing: the same after COLLECT is clicked, at the preferred 60 and at 30 frames a
+//     second;
 //   - CPU unfocused: the same after the focus has gone to the root window (the game pauses);
 //   - peak memory: GNU time's maximum resident size (it runs the program), and the resident size of
 //     the program's own memory (RssAnon, without the shared libraries) at the end.
@@ -36,6 +39,10 @@ constexpr const char* kTime = "/usr/bin/time";
 // After the window shows: the splash stands 4 s and fades over 0.75 s; playing starts after it.
 constexpr auto kSettle = 5500ms;
 constexpr auto kInterval = 2000ms;  // each CPU measurement
+// COLLECT on the welcome-back dialog, as a fraction of the window (540x960: 270, 624); then the
+// dimming and the blur ease out.
+constexpr double kCollectX = 0.5, kCollectY = 0.65;
+constexpr auto kAfterCollect = 1500ms;
 
 std::string ProgramPath() {
     const char* env = std::getenv("DRIFT_PROGRAM");
@@ -271,6 +278,20 @@ std::string WaitForWindow(const WindowTools& t) {
 
 void Focus(const WindowTools& t, const std::string& window) { Capture({t.xdotool, "windowfocus", window}, t.env); }
 
+// A left click at a fraction of the window's size.
+void Click(const WindowTools& t, const std::string& window, double fx, double fy) {
+    auto [out, status] = Capture({t.xdotool, "getwindowgeometry", "--shell", window}, t.env);
+    int width = 540, height = 960;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("WIDTH=", 0) == 0) width = std::stoi(line.substr(6));
+        if (line.rfind("HEIGHT=", 0) == 0) height = std::stoi(line.substr(7));
+    }
+    Capture({t.xdotool, "mousemove", "--window", window, std::to_string(int(width * fx)), std::to_string(int(height * fy)),
+             "click", "1"},
+            t.env);
+}
+
 std::string RootWindow(const WindowTools& t) {
     auto [out, status] = Capture({t.xdotool, "search", "--maxdepth", "0", "--name", ""}, t.env);
     return status == 0 ? out.substr(0, out.find('\n')) : "";
@@ -294,6 +315,9 @@ void Window(benchmark::State& state, int frameRate, bool unfocused) {
         }
         Focus(tools, window);
         std::this_thread::sleep_for(kSettle);
+        state.counters["screen_cpu_pct"] = CpuPercent(run.program);
+        Click(tools, window, kCollectX, kCollectY);
+        std::this_thread::sleep_for(kAfterCollect);
         state.counters["playing_cpu_pct"] = CpuPercent(run.program);
         if (unfocused) {
             Focus(tools, RootWindow(tools));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frontend/ImGuiSdlRenderer.h"
+#include "frontend/ListChange.h"
 
 namespace drift {
 
@@ -13,6 +14,28 @@ SDL_BlendMode Premultiplied() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
+
+// The whole target for the scope: no viewport, no clip; the caller's come back after.
+class WholeTarget {
+public:
+    explicit WholeTarget(SDL_Renderer* r) : r_(r), clipped_(SDL_RenderIsClipEnabled(r)) {
+        SDL_RenderGetViewport(r_, &viewport_);
+        SDL_RenderGetClipRect(r_, &clip_);
+        SDL_RenderSetViewport(r_, nullptr);
+        SDL_RenderSetClipRect(r_, nullptr);
+    }
+    ~WholeTarget() {
+        SDL_RenderSetViewport(r_, &viewport_);
+        SDL_RenderSetClipRect(r_, clipped_ ? &clip_ : nullptr);
+    }
+    WholeTarget(const WholeTarget&) = delete;
+    WholeTarget& operator=(const WholeTarget&) = delete;
+
+private:
+    SDL_Renderer* r_;
+    SDL_bool clipped_;
+    SDL_Rect viewport_{}, clip_{};
+};
 }  // namespace
 
 CachedLayer::CachedLayer(SDL_Renderer* renderer, Kind kind) : renderer_(renderer), kind_(kind) {
@@ -55,6 +78,45 @@ bool CachedLayer::Redraw(ImDrawList& list, ImGuiSdlRenderer& backend, int width,
     if (under) under();
     backend.RenderList(list, width, height);
     SDL_SetRenderTarget(renderer_, previous);
+    Cover(list, width, height);
+    ++redraws_;
+    return true;
+}
+
+bool CachedLayer::Patch(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height) {
+    const auto areas = ListChange::Between(last_, list, width, height);
+    if (!areas) return false;
+    long changed = 0;
+    for (const TileRect& a : *areas) changed += long(a.w) * long(a.h);
+    if (double(changed) > kMostPatched * double(width) * double(height)) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (!areas->empty()) {
+        if (SDL_SetRenderTarget(renderer_, picture_) != 0) return false;
+        Uint8 r, g, b, a;
+        SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+        SDL_BlendMode mode;
+        SDL_GetRenderDrawBlendMode(renderer_, &mode);
+        for (const TileRect& t : *areas) {
+            const SDL_Rect area{t.x, t.y, t.w, t.h};
+            {
+                // Cleared as the whole picture is before a redraw, then the list drawn there alone.
+                WholeTarget whole(renderer_);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+                SDL_RenderFillRect(renderer_, &area);
+                SDL_SetRenderDrawBlendMode(renderer_, mode);
+            }
+            backend.RenderList(list, width, height, &area);
+        }
+        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    Cover(list, width, height);
+    ++patches_;
+    return true;
+}
+
+void CachedLayer::Cover(const ImDrawList& list, int width, int height) {
     cover_ = kind_ == Kind::Opaque ? std::vector<TileRect>{{0, 0, width, height}} : TileCover::Of(list, width, height);
     xy_.clear(), uv_.clear(), indices_.clear();
     for (const TileRect& t : cover_) {
@@ -66,26 +128,16 @@ bool CachedLayer::Redraw(ImDrawList& list, ImGuiSdlRenderer& backend, int width,
         }
         indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    ++redraws_;
-    return true;
 }
 
 void CachedLayer::PutBack() {
     if (indices_.empty()) return;
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    const SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer_, &clip);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    WholeTarget whole(renderer_);
     const SDL_Color white{255, 255, 255, 255};
     std::vector<SDL_Color> colours(xy_.size() / 2, white);
     SDL_RenderGeometryRaw(renderer_, picture_, xy_.data(), 2 * int(sizeof(float)), colours.data(), int(sizeof(SDL_Color)),
                           uv_.data(), 2 * int(sizeof(float)), int(xy_.size() / 2), indices_.data(), int(indices_.size()),
                           int(sizeof(int)));
-    SDL_RenderSetViewport(renderer_, &viewport);
-    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     ++reuses_;
 }
 
@@ -107,20 +159,26 @@ void CachedLayer::Draw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, i
         direct();
         return;
     }
-    if (!last_.Same(list) || width != listW_ || height != listH_) {
-        // Changing: drawn directly until it holds still.
+    const bool sameOutput = width == listW_ && height == listH_;
+    if (sameOutput && last_.Same(list)) {
+        if (!valid_) valid_ = Redraw(list, backend, width, height, under);
+        if (!valid_) {
+            direct();
+            return;
+        }
+        PutBack();
+        return;
+    }
+    if (valid_ && sameOutput && kind_ == Kind::Over && Patch(list, backend, width, height)) {
         last_.Take(list);
-        listW_ = width, listH_ = height;
-        valid_ = false;
-        direct();
+        PutBack();
         return;
     }
-    if (!valid_) valid_ = Redraw(list, backend, width, height, under);
-    if (!valid_) {
-        direct();
-        return;
-    }
-    PutBack();
+    // Changing more: drawn directly until it holds still.
+    last_.Take(list);
+    listW_ = width, listH_ = height;
+    valid_ = false;
+    direct();
 }
 
 }  // namespace drift

@@ -3,7 +3,8 @@
 // at a time) kept as a picture. Each frame's draw list is compared with the last one; while it is
 // the same, the picture is put back (only over the tiles the layer touches) instead of drawing its
 // thousands of triangles again, which on a GL without a GPU (llvmpipe) is most of a frame. A list
-// that changes is drawn directly, and kept once it holds still for a frame.
+// that changes in a small part (the gold counter rolling) is drawn into the picture there alone
+// (ListChange); one that changes more is drawn directly, and kept once it holds still for a frame.
 // The picture holds premultiplied colour (SDL's blending into a clear target gives exactly that) and
 // is put back with the premultiplied "over", so the result is the direct drawing's to within rounding.
 // The software renderer has no custom blend modes: there the layer is always drawn directly.
@@ -43,10 +44,16 @@ public:
     // Times the picture was drawn anew, and frames put back from it.
     int redraws() const { return redraws_; }
     int reuses() const { return reuses_; }
+    // Times a small change was drawn into the picture.
+    int patches() const { return patches_; }
+    // A change covering more of the output than this is drawn directly instead.
+    static constexpr double kMostPatched = 0.25;
 
 private:
     bool Ensure(int width, int height);
     bool Redraw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height, const std::function<void()>& under);
+    bool Patch(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height);
+    void Cover(const ImDrawList& list, int width, int height);
     void PutBack();
     SDL_Renderer* renderer_;
     Kind kind_;
@@ -59,7 +66,7 @@ private:
     std::vector<TileRect> cover_;
     std::vector<float> xy_, uv_;
     std::vector<int> indices_;
-    int redraws_ = 0, reuses_ = 0;
+    int redraws_ = 0, reuses_ = 0, patches_ = 0;
 };
 
 }  // namespace drift

@@ -13,6 +13,9 @@ public:
     void Take(const ImDrawList& list);
     void Clear();
     bool empty() const { return cmds_.empty(); }
+    const std::vector<ImDrawVert>& vertices() const { return vtx_; }
+    const std::vector<ImDrawIdx>& indices() const { return idx_; }
+    const std::vector<ImDrawCmd>& commands() const { return cmds_; }
 
 private:
     std::vector<ImDrawVert> vtx_;

@@ -171,7 +171,7 @@ void ImGuiSdlRenderer::SubmitWithOpaqueFills(SDL_Texture* texture, const ImDrawV
     Submit(texture, base, vertices, indices + runStart, count - runStart);
 }
 
-void ImGuiSdlRenderer::RenderList(ImDrawList& list, int width, int height) {
+void ImGuiSdlRenderer::RenderList(ImDrawList& list, int width, int height, const SDL_Rect* within) {
     list._PopUnusedDrawCmd();
     ImDrawList* lists[] = {&list};
     ImDrawData data;
@@ -183,7 +183,9 @@ void ImGuiSdlRenderer::RenderList(ImDrawList& list, int width, int height) {
     data.DisplayPos = {0, 0};
     data.DisplaySize = {float(width), float(height)};
     data.FramebufferScale = {1, 1};
+    within_ = within;
     Render(&data);
+    within_ = nullptr;
 }
 
 void ImGuiSdlRenderer::Render(ImDrawData* data) {
@@ -230,6 +232,7 @@ void ImGuiSdlRenderer::Render(ImDrawData* data) {
             if (y2 > float(fbH)) y2 = float(fbH);
             if (x2 <= x1 || y2 <= y1) continue;
             SDL_Rect clip{int(x1), int(y1), int(x2 - x1), int(y2 - y1)};
+            if (within_ && !SDL_IntersectRect(&clip, within_, &clip)) continue;
 
             SDL_Texture* texture = static_cast<SDL_Texture*>(cmd.GetTexID());
             const ImDrawVert* base = vtx + cmd.VtxOffset;

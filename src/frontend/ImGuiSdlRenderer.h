@@ -8,6 +8,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 struct ImDrawData;
 struct ImDrawList;
 struct ImDrawVert;
@@ -24,8 +25,9 @@ public:
     // Builds the font atlas texture; call after the fonts are added, before the first frame.
     bool CreateFontTexture();
     void Render(ImDrawData* data);
-    // One finished draw list over an output of width x height pixels (its unused last command dropped).
-    void RenderList(ImDrawList& list, int width, int height);
+    // One finished draw list over an output of width x height pixels (its unused last command dropped),
+    // only inside `within` when given.
+    void RenderList(ImDrawList& list, int width, int height, const SDL_Rect* within = nullptr);
     // Pixels of a texture the lists use (0xAARRGGBB rows, pitch in pixels; kept alive by the caller) for
     // drawing straight into an offscreen picture; lists that use an unknown texture go through SDL.
     void AddSoftTexture(SDL_Texture* texture, const uint32_t* pixels, int width, int height, int pitch, bool whiteOnly);
@@ -51,6 +53,7 @@ private:
         SoftRaster::Texture pixels;
     };
     SDL_Renderer* renderer_;
+    const SDL_Rect* within_ = nullptr;
     bool software_ = false;
     std::vector<KnownTexture> softTextures_;
     std::vector<unsigned short> rebased_;

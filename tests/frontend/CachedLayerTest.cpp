@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frontend/CachedLayer.h"
@@ -16,17 +17,25 @@ namespace {
 
 constexpr int kW = 160, kH = 120;
 
+// What the layer shows: the top-left panel's colour, the top-right dot's, every shape moved across.
+struct Look {
+    ImU32 panel;
+    ImU32 dot = IM_COL32(250, 250, 250, 90);
+    float shift = 0;
+};
+
 // A layer like the canvases': opaque and translucent fills, anti-aliased edges, font-atlas text.
-void DrawLayer(ImDrawList& list, ImU32 panel) {
+void DrawLayer(ImDrawList& list, const Look& look) {
     list._ResetForNewFrame();
     list.Flags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex | ImDrawListFlags_AntiAliasedFill;
     list.PushTextureID(ImGui::GetIO().Fonts->TexID);
     list.PushClipRect({0, 0}, {float(kW), float(kH)});
-    list.AddRectFilled({8, 8}, {70, 40}, panel, 6);
-    list.AddRectFilled({40, 30}, {120, 90}, IM_COL32(40, 200, 90, 140), 10);
-    list.AddCircleFilled({130, 30}, 14.3f, IM_COL32(250, 250, 250, 90));
-    list.AddText({20, 95}, IM_COL32(255, 220, 80, 255), "825b per minute");
-    list.AddLine({5, 110}, {150, 60}, IM_COL32(255, 255, 255, 200), 2.5f);
+    const float x = look.shift;
+    list.AddRectFilled({x + 8, 8}, {x + 70, 40}, look.panel, 6);
+    list.AddRectFilled({x + 40, 30}, {x + 120, 90}, IM_COL32(40, 200, 90, 140), 10);
+    list.AddCircleFilled({x + 130, 30}, 14.3f, look.dot);
+    list.AddText({x + 20, 95}, IM_COL32(255, 220, 80, 255), "825b per minute");
+    list.AddLine({x + 5, 110}, {x + 150, 60}, IM_COL32(255, 255, 255, 200), 2.5f);
 }
 
 // What lies under the layer: a gradient, so the blend shows.
@@ -63,10 +72,10 @@ struct ImGuiFonts {
 };
 
 // One frame onto the renderer's target: below, then the layer (through the cache or directly).
-std::vector<uint8_t> Frame(SDL_Renderer* r, ImGuiSdlRenderer& backend, ImDrawList& list, ImU32 panel,
+std::vector<uint8_t> Frame(SDL_Renderer* r, ImGuiSdlRenderer& backend, ImDrawList& list, const Look& look,
                            CachedLayer* layer) {
     DrawBelow(r);
-    DrawLayer(list, panel);
+    DrawLayer(list, look);
     if (layer) layer->Draw(list, backend, kW, kH, {ImGui::GetIO().Fonts->TexID});
     else backend.RenderList(list, kW, kH);
     return Read(r);
@@ -82,9 +91,9 @@ TEST(CachedLayer, TheSoftwareRendererDrawsTheLayerDirectlyEveryFrame) {
     ImDrawList list(ImGui::GetDrawListSharedData());
     CachedLayer layer(target.renderer());
     EXPECT_FALSE(layer.supported());
-    const std::vector<uint8_t> direct = Frame(target.renderer(), backend, list, IM_COL32(30, 40, 90, 255), nullptr);
+    const std::vector<uint8_t> direct = Frame(target.renderer(), backend, list, Look{IM_COL32(30, 40, 90, 255)}, nullptr);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Frame(target.renderer(), backend, list, IM_COL32(30, 40, 90, 255), &layer), direct) << "frame " << i;
+        EXPECT_EQ(Frame(target.renderer(), backend, list, Look{IM_COL32(30, 40, 90, 255)}, &layer), direct) << "frame " << i;
     EXPECT_EQ(layer.redraws() + layer.reuses(), 0);
 
     // An opaque layer (the sky) draws what lies under it first, every frame.
@@ -92,21 +101,28 @@ TEST(CachedLayer, TheSoftwareRendererDrawsTheLayerDirectlyEveryFrame) {
     for (int i = 0; i < 3; ++i) {
         SDL_SetRenderDrawColor(target.renderer(), 0, 0, 0, 255);
         SDL_RenderClear(target.renderer());
-        DrawLayer(list, IM_COL32(30, 40, 90, 255));
+        DrawLayer(list, {IM_COL32(30, 40, 90, 255)});
         sky.Draw(list, backend, kW, kH, {ImGui::GetIO().Fonts->TexID}, [&] { DrawBelow(target.renderer()); });
         EXPECT_EQ(Read(target.renderer()), direct) << "frame " << i;
     }
 }
 
-// A GL renderer needs a display (under Xvfb: DISPLAY set); without one this is skipped.
+// A GL renderer needs a display (under Xvfb: DISPLAY set); without one this is skipped, unless
+// DRIFT_GL_TESTS asks for it (the test run under xvfb-run).
 TEST(CachedLayer, OnGlTheKeptPictureLooksLikeTheDirectDrawingAndFollowsAChange) {
-    if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display for a GL renderer";
+    const bool required = std::getenv("DRIFT_GL_TESTS") != nullptr;
+    if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (required) FAIL() << "no display for a GL renderer: " << SDL_GetError();
+        GTEST_SKIP() << "no display for a GL renderer";
+    }
     SDL_Window* window = SDL_CreateWindow("layer", 0, 0, kW, kH, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
     if (!r) {
+        const std::string error = SDL_GetError();
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        GTEST_SKIP() << "no GL renderer: " << SDL_GetError();
+        if (required) FAIL() << "no GL renderer: " << error;
+        GTEST_SKIP() << "no GL renderer: " << error;
     }
     {
         ImGuiFonts fonts;
@@ -122,7 +138,7 @@ TEST(CachedLayer, OnGlTheKeptPictureLooksLikeTheDirectDrawingAndFollowsAChange) 
         CachedLayer layer(r);
         ASSERT_TRUE(layer.supported());
 
-        const ImU32 blue = IM_COL32(30, 40, 90, 255), red = IM_COL32(200, 30, 30, 230);
+        const Look blue{IM_COL32(30, 40, 90, 255)}, red{IM_COL32(200, 30, 30, 230)};
         const std::vector<uint8_t> directBlue = Frame(r, *backend, list, blue, nullptr);
         const std::vector<uint8_t> directRed = Frame(r, *backend, list, red, nullptr);
         ASSERT_GT(MaxDifference(directBlue, directRed), 100);
@@ -135,11 +151,29 @@ TEST(CachedLayer, OnGlTheKeptPictureLooksLikeTheDirectDrawingAndFollowsAChange) 
         EXPECT_EQ(layer.reuses(), 2);
         EXPECT_EQ(SDL_GetRenderTarget(r), frame) << "the frame's target is given back";
 
-        EXPECT_EQ(Frame(r, *backend, list, red, &layer), directRed) << "a changed layer is drawn directly";
-        EXPECT_LE(MaxDifference(Frame(r, *backend, list, red, &layer), directRed), 2) << "and kept anew";
+        // A change in small parts (the panel's colour, then the far dot's too) is drawn into the kept
+        // picture there alone.
+        EXPECT_LE(MaxDifference(Frame(r, *backend, list, red, &layer), directRed), 2) << "a small change, drawn in";
+        EXPECT_EQ(layer.patches(), 1);
+        Look redAndDot = red;
+        redAndDot.dot = IM_COL32(250, 90, 20, 200);
+        const std::vector<uint8_t> directRedAndDot = Frame(r, *backend, list, redAndDot, nullptr);
+        EXPECT_LE(MaxDifference(Frame(r, *backend, list, redAndDot, &layer), directRedAndDot), 2) << "two far changes";
+        EXPECT_LE(MaxDifference(Frame(r, *backend, list, redAndDot, &layer), directRedAndDot), 2) << "and put back";
+        EXPECT_EQ(layer.patches(), 2);
+        EXPECT_EQ(layer.redraws(), 1);
+        EXPECT_EQ(layer.reuses(), 5);
+        EXPECT_EQ(SDL_GetRenderTarget(r), frame);
+
+        // A change all over (every shape moved) is drawn directly, then kept anew.
+        Look moved = red;
+        moved.shift = 3;
+        const std::vector<uint8_t> directMoved = Frame(r, *backend, list, moved, nullptr);
+        EXPECT_EQ(Frame(r, *backend, list, moved, &layer), directMoved) << "a large change is drawn directly";
+        EXPECT_EQ(layer.patches(), 2);
+        EXPECT_LE(MaxDifference(Frame(r, *backend, list, moved, &layer), directMoved), 2) << "and kept anew";
         EXPECT_EQ(layer.redraws(), 2);
-        EXPECT_LE(MaxDifference(Frame(r, *backend, list, red, &layer), directRed), 2);
-        EXPECT_EQ(layer.reuses(), 4);
+        EXPECT_EQ(layer.reuses(), 6);
 
         // A texture the layer was not told is stable: drawn directly, never kept.
         DrawBelow(r);
@@ -151,7 +185,7 @@ TEST(CachedLayer, OnGlTheKeptPictureLooksLikeTheDirectDrawingAndFollowsAChange) 
         DrawBelow(r);
         layer.Draw(list, *backend, kW, kH, {ImGui::GetIO().Fonts->TexID});
         EXPECT_EQ(layer.redraws(), 2);
-        EXPECT_EQ(layer.reuses(), 4);
+        EXPECT_EQ(layer.reuses(), 6);
         SDL_DestroyTexture(other);
         backend.reset();
         SDL_SetRenderTarget(r, nullptr);

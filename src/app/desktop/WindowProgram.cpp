@@ -4,6 +4,7 @@
 // Minimised or left, the game pauses and the loop blocks on events, redrawing only on an expose, a
 // resize or input. Quit (which saves) on close or SIGINT/SIGTERM.
 #include <SDL.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -44,6 +45,11 @@ struct Window {
     }
 };
 
+// Mesa's GL without a GPU (llvmpipe) starts a raster thread per core. The game's frames keep their
+// rate on a few, and every extra thread costs CPU waking and waiting each frame (on 15 cores about a
+// third of the playing cost). Only read by llvmpipe; a value the user set is kept.
+constexpr const char* kSoftwareGlThreads = "3";
+
 bool OpenWindow(Window& w, int width, int height) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     w.window = SDL_CreateWindow("Drift", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -61,6 +67,7 @@ bool OpenWindow(Window& w, int width, int height) {
 }  // namespace
 
 int RunWindow(const CommandLine& options, const std::function<bool()>& stopRequested) {
+    setenv("LP_NUM_THREADS", kSoftwareGlThreads, 0);  // before the video subsystem loads GL
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "drift: no window could be opened (%s); try drift --headless\n", SDL_GetError());
         return 1;
