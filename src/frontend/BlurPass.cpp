@@ -39,27 +39,39 @@ bool BlurPass::Ensure(int width, int height) {
     return true;
 }
 
-bool BlurPass::Begin(int width, int height) {
+bool BlurPass::Begin(int width, int height, float amount) {
     if (!SDL_RenderTargetSupported(renderer_) || !Ensure(width, height)) return false;
     previous_ = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, field_) != 0) return false;
+    amount_ = std::clamp(amount, 0.0f, 1.0f);
+    small_ = amount_ >= kWhole;
+    if (SDL_SetRenderTarget(renderer_, small_ ? quarter_ : field_) != 0) return false;
+    // The field keeps its coordinates; the target's scale makes it a quarter of the size.
+    if (small_) SDL_RenderSetScale(renderer_, float(std::max(width / 4, 1)) / float(width), float(std::max(height / 4, 1)) / float(height));
     active_ = true;
     return true;
 }
 
-void BlurPass::End(float amount) {
+void BlurPass::End() {
     if (!active_) return;
     active_ = false;
-    SDL_SetTextureBlendMode(field_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderTarget(renderer_, quarter_);
-    SDL_RenderCopy(renderer_, field_, nullptr, nullptr);
+    if (!small_) {
+        SDL_SetTextureBlendMode(field_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(renderer_, quarter_);
+        SDL_RenderCopy(renderer_, field_, nullptr, nullptr);
+    }
     SDL_SetTextureBlendMode(quarter_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderTarget(renderer_, eighth_);
+    SDL_SetRenderTarget(renderer_, eighth_);  // a texture target starts at scale 1
     SDL_RenderCopy(renderer_, quarter_, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, previous_);
+    if (small_) {
+        SDL_SetTextureBlendMode(eighth_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(eighth_, 255);
+        SDL_RenderCopy(renderer_, eighth_, nullptr, nullptr);
+        return;
+    }
     SDL_RenderCopy(renderer_, field_, nullptr, nullptr);
     SDL_SetTextureBlendMode(eighth_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(eighth_, Uint8(std::clamp(amount, 0.0f, 1.0f) * 255));
+    SDL_SetTextureAlphaMod(eighth_, Uint8(amount_ * 255));
     SDL_RenderCopy(renderer_, eighth_, nullptr, nullptr);
 }
 

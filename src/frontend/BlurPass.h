@@ -1,7 +1,8 @@
 #pragma once
 // The soft blur behind open screens: the field is drawn into a texture, which is then shown with a
 // downscaled copy of itself (linear filtering at an eighth of the size is a cheap, smooth blur)
-// faded in by the blur amount.
+// faded in by the blur amount. Once the blur all but hides the field (kWhole), the sharp field is
+// not needed: it is drawn straight at a quarter of the size, a sixteenth of the pixels.
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -14,10 +15,16 @@ public:
     BlurPass(const BlurPass&) = delete;
     BlurPass& operator=(const BlurPass&) = delete;
 
-    // Redirects drawing into the field texture; false (drawing stays direct) when the renderer cannot.
-    bool Begin(int width, int height);
-    // Back to the previous target, drawing the field with `amount` (0..1) of blur over it.
-    void End(float amount);
+    // From this amount on the sharp field shows through by at most 1 %.
+    static constexpr float kWhole = 0.99f;
+
+    // Redirects drawing into the field texture for `amount` (0..1) of blur; false (drawing stays
+    // direct) when the renderer cannot.
+    bool Begin(int width, int height, float amount);
+    // Back to the previous target, drawing the field with Begin's amount of blur over it.
+    void End();
+    // Whether this frame's field is drawn at a quarter of the size.
+    bool small() const { return small_; }
 
 private:
     bool Ensure(int width, int height);
@@ -28,7 +35,9 @@ private:
     SDL_Texture* eighth_ = nullptr;
     SDL_Texture* previous_ = nullptr;
     int width_ = 0, height_ = 0;
+    float amount_ = 0;
     bool active_ = false;
+    bool small_ = false;
 };
 
 }  // namespace drift

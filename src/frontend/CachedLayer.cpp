@@ -36,6 +36,33 @@ private:
     SDL_bool clipped_;
     SDL_Rect viewport_{}, clip_{};
 };
+
+// Drawing into the picture for the scope; then the caller's target again, with its scale (a texture
+// target's own scale, as the blur's small field has, is lost by switching) and its draw colour.
+class IntoPicture {
+public:
+    IntoPicture(SDL_Renderer* r, SDL_Texture* picture) : r_(r), previous_(SDL_GetRenderTarget(r)) {
+        SDL_RenderGetScale(r_, &scaleX_, &scaleY_);
+        SDL_GetRenderDrawColor(r_, &colour_[0], &colour_[1], &colour_[2], &colour_[3]);
+        ok_ = SDL_SetRenderTarget(r_, picture) == 0;
+    }
+    ~IntoPicture() {
+        SDL_SetRenderDrawColor(r_, colour_[0], colour_[1], colour_[2], colour_[3]);
+        if (!ok_) return;
+        SDL_SetRenderTarget(r_, previous_);
+        if (previous_) SDL_RenderSetScale(r_, scaleX_, scaleY_);
+    }
+    IntoPicture(const IntoPicture&) = delete;
+    IntoPicture& operator=(const IntoPicture&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    SDL_Renderer* r_;
+    SDL_Texture* previous_;
+    float scaleX_ = 1, scaleY_ = 1;
+    Uint8 colour_[4] = {};
+    bool ok_ = false;
+};
 }  // namespace
 
 CachedLayer::CachedLayer(SDL_Renderer* renderer, Kind kind) : renderer_(renderer), kind_(kind) {
@@ -68,16 +95,14 @@ bool CachedLayer::Ensure(int width, int height) {
 bool CachedLayer::Redraw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height,
                          const std::function<void()>& under) {
     if (!Ensure(width, height)) return false;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, picture_) != 0) return false;
-    Uint8 r, g, b, a;
-    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-    if (under) under();
-    backend.RenderList(list, width, height);
-    SDL_SetRenderTarget(renderer_, previous);
+    {
+        IntoPicture into(renderer_, picture_);
+        if (!into.ok()) return false;
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        if (under) under();
+        backend.RenderList(list, width, height);
+    }
     Cover(list, width, height);
     ++redraws_;
     return true;
@@ -89,11 +114,9 @@ bool CachedLayer::Patch(ImDrawList& list, ImGuiSdlRenderer& backend, int width, 
     long changed = 0;
     for (const TileRect& a : *areas) changed += long(a.w) * long(a.h);
     if (double(changed) > kMostPatched * double(width) * double(height)) return false;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     if (!areas->empty()) {
-        if (SDL_SetRenderTarget(renderer_, picture_) != 0) return false;
-        Uint8 r, g, b, a;
-        SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+        IntoPicture into(renderer_, picture_);
+        if (!into.ok()) return false;
         SDL_BlendMode mode;
         SDL_GetRenderDrawBlendMode(renderer_, &mode);
         for (const TileRect& t : *areas) {
@@ -108,8 +131,6 @@ bool CachedLayer::Patch(ImDrawList& list, ImGuiSdlRenderer& backend, int width, 
             }
             backend.RenderList(list, width, height, &area);
         }
-        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-        SDL_SetRenderTarget(renderer_, previous);
     }
     Cover(list, width, height);
     ++patches_;

@@ -132,9 +132,9 @@ void FrameRenderer::Render(Scene& scene, int width, int height, double realTime)
 
     DrawSecondaryPicture(scene, base);
     const bool transition = fx.transition > 0 && galaxy_.BeginFrame(view_.width(), view_.height());
-    const bool blurred = !transition && fx.blur > 0.01f && blur_.Begin(view_.width(), view_.height());
+    const bool blurred = !transition && fx.blur > 0.01f && blur_.Begin(view_.width(), view_.height(), fx.blur);
     DrawWorld(scene, camera, base, FogSeenBy(fx, camera));
-    if (blurred) blur_.End(fx.blur);
+    if (blurred) blur_.End();
     if (transition) {
         GaussianTest* effect = scene.Instance<GaussianTest>();
         galaxy_.EndFrame(fx.transition, effect ? effect->TakeSecondaryImage() : 0);

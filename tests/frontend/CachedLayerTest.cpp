@@ -5,12 +5,13 @@
 
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "frontend/CachedLayer.h"
 #include "frontend/ImGuiSdlRenderer.h"
 #include "frontend/OffscreenTarget.h"
+#include "frontend/GlWindow.h"
+#include "support/ImGuiFrame.h"
 
 namespace drift {
 namespace {
@@ -60,17 +61,6 @@ int MaxDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) 
     return most;
 }
 
-struct ImGuiFonts {
-    ImGuiContext* context = ImGui::CreateContext();
-    ~ImGuiFonts() { ImGui::DestroyContext(context); }
-    // After the font texture is made: a frame sets up the lists' shared data (circles, the font).
-    void Begin() {
-        ImGui::GetIO().IniFilename = nullptr;  // no settings file left behind
-        ImGui::GetIO().DisplaySize = {float(kW), float(kH)};
-        ImGui::NewFrame();
-    }
-};
-
 // One frame onto the renderer's target: below, then the layer (through the cache or directly).
 std::vector<uint8_t> Frame(SDL_Renderer* r, ImGuiSdlRenderer& backend, ImDrawList& list, const Look& look,
                            CachedLayer* layer) {
@@ -82,12 +72,12 @@ std::vector<uint8_t> Frame(SDL_Renderer* r, ImGuiSdlRenderer& backend, ImDrawLis
 }
 
 TEST(CachedLayer, TheSoftwareRendererDrawsTheLayerDirectlyEveryFrame) {
-    ImGuiFonts fonts;
+    test::ImGuiForBackend fonts;
     OffscreenTarget target(kW, kH);
     SDL_SetRenderDrawBlendMode(target.renderer(), SDL_BLENDMODE_BLEND);
     ImGuiSdlRenderer backend(target.renderer());
     ASSERT_TRUE(backend.CreateFontTexture()) << SDL_GetError();
-    fonts.Begin();
+    fonts.Begin(kW, kH);
     ImDrawList list(ImGui::GetDrawListSharedData());
     CachedLayer layer(target.renderer());
     EXPECT_FALSE(layer.supported());
@@ -107,33 +97,19 @@ TEST(CachedLayer, TheSoftwareRendererDrawsTheLayerDirectlyEveryFrame) {
     }
 }
 
-// A GL renderer needs a display (under Xvfb: DISPLAY set); without one this is skipped, unless
-// DRIFT_GL_TESTS asks for it (the test run under xvfb-run).
 TEST(CachedLayer, OnGlTheKeptPictureLooksLikeTheDirectDrawingAndFollowsAChange) {
-    const bool required = std::getenv("DRIFT_GL_TESTS") != nullptr;
-    if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (required) FAIL() << "no display for a GL renderer: " << SDL_GetError();
-        GTEST_SKIP() << "no display for a GL renderer";
-    }
-    SDL_Window* window = SDL_CreateWindow("layer", 0, 0, kW, kH, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
-    if (!r) {
-        const std::string error = SDL_GetError();
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (required) FAIL() << "no GL renderer: " << error;
-        GTEST_SKIP() << "no GL renderer: " << error;
-    }
+    test::GlWindow gl(kW, kH);
+    DRIFT_NEED_GL(gl);
+    SDL_Renderer* r = gl.renderer();
     {
-        ImGuiFonts fonts;
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        test::ImGuiForBackend fonts;
         // The frame goes to a texture of its own, as the blur's and the transition's do.
         SDL_Texture* frame = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
         ASSERT_NE(frame, nullptr);
         ASSERT_EQ(SDL_SetRenderTarget(r, frame), 0);
         auto backend = std::make_unique<ImGuiSdlRenderer>(r);
         ASSERT_TRUE(backend->CreateFontTexture());
-        fonts.Begin();
+        fonts.Begin(kW, kH);
         ImDrawList list(ImGui::GetDrawListSharedData());
         CachedLayer layer(r);
         ASSERT_TRUE(layer.supported());
@@ -191,9 +167,6 @@ TEST(CachedLayer, OnGlTheKeptPictureLooksLikeTheDirectDrawingAndFollowsAChange) 
         SDL_SetRenderTarget(r, nullptr);
         SDL_DestroyTexture(frame);
     }
-    SDL_DestroyRenderer(r);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

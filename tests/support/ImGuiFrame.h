@@ -21,4 +21,19 @@ struct ImGuiFrame {
     ImGuiFrame& operator=(const ImGuiFrame&) = delete;
 };
 
+// An ImGui context of its own for tests that draw through a renderer backend: the backend builds the
+// font texture first, then Begin starts the frame.
+struct ImGuiForBackend {
+    ImGuiContext* context = ImGui::CreateContext();
+    ~ImGuiForBackend() { ImGui::DestroyContext(context); }
+    ImGuiForBackend(const ImGuiForBackend&) = delete;
+    ImGuiForBackend& operator=(const ImGuiForBackend&) = delete;
+    ImGuiForBackend() = default;
+    void Begin(int width, int height) {
+        ImGui::GetIO().IniFilename = nullptr;
+        ImGui::GetIO().DisplaySize = {float(width), float(height)};
+        ImGui::NewFrame();
+    }
+};
+
 }  // namespace drift::test
