@@ -36,6 +36,7 @@ bool BlurPass::Ensure(int width, int height) {
         return false;
     }
     width_ = width, height_ = height;
+    smallKept_ = false;
     return true;
 }
 
@@ -44,6 +45,13 @@ bool BlurPass::Begin(int width, int height, float amount) {
     previous_ = SDL_GetRenderTarget(renderer_);
     amount_ = std::clamp(amount, 0.0f, 1.0f);
     small_ = amount_ >= kWhole;
+    smallKept_ = smallKept_ && small_;
+    reuse_ = smallKept_ && ++sinceDrawn_ < kSmallEvery;
+    if (reuse_) {
+        active_ = true;
+        return true;
+    }
+    sinceDrawn_ = 0;
     if (SDL_SetRenderTarget(renderer_, small_ ? quarter_ : field_) != 0) return false;
     // The field keeps its coordinates; the target's scale makes it a quarter of the size.
     if (small_) SDL_RenderSetScale(renderer_, float(std::max(width / 4, 1)) / float(width), float(std::max(height / 4, 1)) / float(height));
@@ -54,6 +62,10 @@ bool BlurPass::Begin(int width, int height, float amount) {
 void BlurPass::End() {
     if (!active_) return;
     active_ = false;
+    if (reuse_) {
+        SDL_RenderCopy(renderer_, eighth_, nullptr, nullptr);
+        return;
+    }
     if (!small_) {
         SDL_SetTextureBlendMode(field_, SDL_BLENDMODE_NONE);
         SDL_SetRenderTarget(renderer_, quarter_);
@@ -67,6 +79,7 @@ void BlurPass::End() {
         SDL_SetTextureBlendMode(eighth_, SDL_BLENDMODE_NONE);
         SDL_SetTextureAlphaMod(eighth_, 255);
         SDL_RenderCopy(renderer_, eighth_, nullptr, nullptr);
+        smallKept_ = true;
         return;
     }
     SDL_RenderCopy(renderer_, field_, nullptr, nullptr);

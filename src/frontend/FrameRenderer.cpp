@@ -133,7 +133,8 @@ void FrameRenderer::Render(Scene& scene, int width, int height, double realTime)
     DrawSecondaryPicture(scene, base);
     const bool transition = fx.transition > 0 && galaxy_.BeginFrame(view_.width(), view_.height());
     const bool blurred = !transition && fx.blur > 0.01f && blur_.Begin(view_.width(), view_.height(), fx.blur);
-    DrawWorld(scene, camera, base, FogSeenBy(fx, camera));
+    if (!blurred) blur_.Forget();
+    if (!blurred || blur_.drawField()) DrawWorld(scene, camera, base, FogSeenBy(fx, camera));
     if (blurred) blur_.End();
     if (transition) {
         GaussianTest* effect = scene.Instance<GaussianTest>();

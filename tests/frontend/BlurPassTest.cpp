@@ -80,20 +80,46 @@ TEST(BlurPass, OnGlAWholeBlurDrawsTheFieldSmallAndLooksLikeTheSharpFieldBlurred)
     const std::vector<uint8_t> sharp = Read(r);
     const std::vector<uint8_t> nearlyWhole = blurred(0.985f);
     EXPECT_FALSE(blur.small());
-    // A field whose sky is first seen small: drawn directly on the first frame, kept on the second
-    // (drawn into its picture, away from the small target and back), put back on the third.
+    // A field whose sky is first seen small: drawn directly on the first drawn frame, kept on the
+    // second (drawn into its picture, away from the small target and back), put back on the third.
     Field small(r, backend);
-    for (int frameNo = 0; frameNo < 3; ++frameNo) {
+    for (int frameNo = 0; frameNo < 6; ++frameNo) {
         ASSERT_TRUE(blur.Begin(kW, kH, 1));
         EXPECT_TRUE(blur.small());
-        small.Draw(r);
-        float sx = 0, sy = 0;
-        SDL_RenderGetScale(r, &sx, &sy);
-        EXPECT_FLOAT_EQ(sx, float(kW / 4) / kW) << "frame " << frameNo << ": the field's scale holds after the sky";
+        if (blur.drawField()) {
+            small.Draw(r);
+            float sx = 0, sy = 0;
+            SDL_RenderGetScale(r, &sx, &sy);
+            EXPECT_FLOAT_EQ(sx, float(kW / 4) / kW) << "frame " << frameNo << ": the field's scale holds after the sky";
+        }
         blur.End();
     }
     EXPECT_EQ(small.sky.redraws(), 1);
     const std::vector<uint8_t> whole = Read(r);
+
+    // Every other frame the last small field is shown again, without drawing one; a frame without
+    // the blur, or one not whole, makes the next whole frame draw anew.
+    const auto frameDraws = [&](float amount) {
+        EXPECT_TRUE(blur.Begin(kW, kH, amount));
+        const bool draws = blur.drawField();
+        if (draws) small.Draw(r);
+        blur.End();
+        return draws;
+    };
+    const std::vector<bool> want{true, false, true};
+    std::vector<bool> draws;
+    for (int i = 0; i < 3; ++i) draws.push_back(frameDraws(1));
+    EXPECT_EQ(draws, want);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    ASSERT_TRUE(blur.Begin(kW, kH, 1));
+    ASSERT_FALSE(blur.drawField());
+    blur.End();
+    EXPECT_EQ(Read(r), whole) << "the kept small field, shown again";
+    blur.Forget();
+    EXPECT_TRUE(frameDraws(1)) << "after a frame without the blur";
+    EXPECT_TRUE(frameDraws(0.5f)) << "not whole";
+    EXPECT_TRUE(frameDraws(1)) << "whole again";
     EXPECT_GT(MeanDifference(whole, sharp), 8) << "blurred";
     EXPECT_LT(MeanDifference(whole, nearlyWhole), 4) << "as the sharp field drawn and then blurred";
     EXPECT_EQ(SDL_GetRenderTarget(r), frame) << "the frame's target is given back";
