@@ -38,6 +38,7 @@ void FramePacer::Resume(double now) {
     deadline_ = now;
     lastPresent_ = -1;
     quickPresents_ = 0;
+    windowSum_ = 0, windowCount_ = 0;
     OnInput(now);
 }
 
@@ -64,6 +65,11 @@ double FramePacer::FramePresented(double now) {
         const bool quick = lastPresent_ >= 0 && now - lastPresent_ < kQuickPresent * period;
         quickPresents_ = quick ? quickPresents_ + 1 : 0;
         if (quickPresents_ >= kQuickPresentsToGiveUp) vsyncBroken_ = true;
+        if (lastPresent_ >= 0) windowSum_ += now - lastPresent_, ++windowCount_;
+        if (windowCount_ >= kRateWindow) {
+            if (windowSum_ / windowCount_ < kFastShare * period) vsyncBroken_ = true;
+            windowSum_ = 0, windowCount_ = 0;
+        }
         lastPresent_ = now;
         if (!vsyncBroken_) return deadline_ = now;
     }
@@ -77,7 +83,7 @@ double FramePacer::FramePresented(double now) {
 bool FramePacer::WantVsync(int refresh, double now) const { return !vsyncBroken_ && refresh == Rate(now); }
 
 void FramePacer::SetVsync(bool on) {
-    if (on != vsync_) quickPresents_ = 0, lastPresent_ = -1;
+    if (on != vsync_) quickPresents_ = 0, lastPresent_ = -1, windowSum_ = 0, windowCount_ = 0;
     vsync_ = on;
 }
 

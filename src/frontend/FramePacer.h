@@ -49,8 +49,12 @@ public:
     bool WantVsync(int refresh, double now) const;
     void SetVsync(bool on);
     bool vsync() const { return vsync_; }
-    // True once presents with vsync on came back far sooner than a refresh: it is off from then on.
+    // True once presents with vsync on came back far sooner than a refresh, or came over a second
+    // or two faster than the drawing rate (a display refreshing faster than it says, as Xvfb's
+    // 62.5 Hz for 60: some frames would run no step): it is off from then on.
     bool vsyncBroken() const { return vsyncBroken_; }
+    static constexpr int kRateWindow = 120;    // presents averaged
+    static constexpr double kFastShare = 0.98;  // of the period: faster than this is too fast
 
 private:
     int preferred_ = 60;
@@ -65,6 +69,8 @@ private:
     bool vsync_ = false;
     bool vsyncBroken_ = false;
     int quickPresents_ = 0;
+    double windowSum_ = 0;  // seconds between the presents of the current window
+    int windowCount_ = 0;
 };
 
 }  // namespace drift

@@ -178,5 +178,28 @@ TEST(FramePacer, VsyncOnlyAtTheDisplaysRateAndGivenUpWhenItDoesNotWait) {
     EXPECT_GT(next, late + 0.003);  // sleeps again
 }
 
+// A display that says 60 Hz but refreshes faster (Xvfb's 62.5) would draw frames that run no step:
+// over a couple of seconds the pacer sees it and sleeps to its own deadlines. A display a little
+// slower than it says (59.94 Hz) keeps vsync.
+TEST(FramePacer, VsyncFasterThanTheRateIsGivenUpAndSlightlySlowerIsKept) {
+    const struct {
+        double hz;
+        bool givenUp;
+    } cases[] = {{62.5, true}, {60, false}, {59.94, false}, {61.5, true}};
+    for (const auto& c : cases) {
+        FramePacer pacer(0);
+        pacer.SetVsync(true);
+        double t = 0;
+        for (int i = 0; i <= 2 * FramePacer::kRateWindow && !pacer.vsyncBroken(); ++i) {
+            t += 1 / c.hz;
+            pacer.FramePresented(t);
+        }
+        EXPECT_EQ(pacer.vsyncBroken(), c.givenUp) << c.hz << " Hz";
+        if (!c.givenUp) continue;
+        pacer.SetVsync(false);
+        EXPECT_GT(pacer.FramePresented(t + 0.001), t + 0.001) << c.hz << " Hz: sleeps to its deadline";
+    }
+}
+
 }  // namespace
 }  // namespace drift
