@@ -36,13 +36,14 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr const char* kTime = "/usr/bin/time";
-// After the window shows: the splash stands 4 s and fades over 0.75 s; playing starts after it.
-constexpr auto kSettle = 5500ms;
+// After the window shows: the splash stands 4 s and fades over 0.75 s; the welcome-back dialog comes
+// up then, and the blur behind it eases in over about a second.
+constexpr auto kSettle = 7000ms;
 constexpr auto kInterval = 2000ms;  // each CPU measurement
 // COLLECT on the welcome-back dialog, as a fraction of the window (540x960: 270, 624); then the
-// dimming and the blur ease out.
+// dimming and the blur ease out and the collected gold's coins fly to the counter.
 constexpr double kCollectX = 0.5, kCollectY = 0.65;
-constexpr auto kAfterCollect = 1500ms;
+constexpr auto kAfterCollect = 3000ms;
 
 std::string ProgramPath() {
     const char* env = std::getenv("DRIFT_PROGRAM");

@@ -18,7 +18,7 @@ public:
 
     // From this amount on the sharp field shows through by at most 1 %.
     static constexpr float kWhole = 0.99f;
-    static constexpr int kSmallEvery = 2;
+    static constexpr int kSmallEvery = 3;
 
     // Redirects drawing into the field texture for `amount` (0..1) of blur; false (drawing stays
     // direct) when the renderer cannot.

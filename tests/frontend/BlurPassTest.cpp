@@ -97,8 +97,8 @@ TEST(BlurPass, OnGlAWholeBlurDrawsTheFieldSmallAndLooksLikeTheSharpFieldBlurred)
     EXPECT_EQ(small.sky.redraws(), 1);
     const std::vector<uint8_t> whole = Read(r);
 
-    // Every other frame the last small field is shown again, without drawing one; a frame without
-    // the blur, or one not whole, makes the next whole frame draw anew.
+    // Between the frames that draw a small field the last one is shown again, without drawing one;
+    // a frame without the blur, or one not whole, makes the next whole frame draw anew.
     const auto frameDraws = [&](float amount) {
         EXPECT_TRUE(blur.Begin(kW, kH, amount));
         const bool draws = blur.drawField();
@@ -106,9 +106,11 @@ TEST(BlurPass, OnGlAWholeBlurDrawsTheFieldSmallAndLooksLikeTheSharpFieldBlurred)
         blur.End();
         return draws;
     };
-    const std::vector<bool> want{true, false, true};
-    std::vector<bool> draws;
-    for (int i = 0; i < 3; ++i) draws.push_back(frameDraws(1));
+    std::vector<bool> want, draws;
+    for (int i = 0; i <= BlurPass::kSmallEvery; ++i) {
+        want.push_back(i % BlurPass::kSmallEvery == 0);
+        draws.push_back(frameDraws(1));
+    }
     EXPECT_EQ(draws, want);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
