@@ -29,6 +29,8 @@ public:
     bool small() const { return small_; }
     // False when Begin kept the last small field for this frame: draw no field before End.
     bool drawField() const { return !reuse_; }
+    // Ends a frame that kept the last small field without showing it (the last frame stands).
+    void Drop() { active_ = false; }
     // A frame drawn without the blur: the kept small field is out of date.
     void Forget() { smallKept_ = false; }
 

@@ -162,6 +162,18 @@ void CachedLayer::PutBack() {
     ++reuses_;
 }
 
+bool CachedLayer::Keepable(const ImDrawList& list, int width, int height, std::initializer_list<ImTextureID> stable) const {
+    return supported_ && width > 0 && height > 0 &&
+           std::all_of(list.CmdBuffer.begin(), list.CmdBuffer.end(), [&](const ImDrawCmd& c) {
+               return !c.UserCallback && std::find(stable.begin(), stable.end(), c.GetTexID()) != stable.end();
+           });
+}
+
+bool CachedLayer::Unchanged(ImDrawList& list, int width, int height, std::initializer_list<ImTextureID> stable) const {
+    list._PopUnusedDrawCmd();
+    return valid_ && width == listW_ && height == listH_ && Keepable(list, width, height, stable) && last_.Same(list);
+}
+
 void CachedLayer::Draw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height,
                        std::initializer_list<ImTextureID> stable, const std::function<void()>& under) {
     const auto direct = [&] {
@@ -169,11 +181,7 @@ void CachedLayer::Draw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, i
         backend.RenderList(list, width, height);
     };
     list._PopUnusedDrawCmd();
-    const bool keepable = supported_ && width > 0 && height > 0 &&
-                          std::all_of(list.CmdBuffer.begin(), list.CmdBuffer.end(), [&](const ImDrawCmd& c) {
-                              return !c.UserCallback && std::find(stable.begin(), stable.end(), c.GetTexID()) != stable.end();
-                          });
-    if (!keepable) {
+    if (!Keepable(list, width, height, stable)) {
         last_.Clear();
         listW_ = listH_ = 0;
         valid_ = false;

@@ -39,6 +39,8 @@ public:
     // `under` (Opaque only) must draw the same for the same output size.
     void Draw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height,
               std::initializer_list<ImTextureID> stable, const std::function<void()>& under = {});
+    // Whether Draw would put back the kept picture as it is (the list the same as the last one).
+    bool Unchanged(ImDrawList& list, int width, int height, std::initializer_list<ImTextureID> stable) const;
     // Whether this renderer can keep a layer (render targets and the premultiplied blend).
     bool supported() const { return supported_; }
     // Times the picture was drawn anew, and frames put back from it.
@@ -50,6 +52,7 @@ public:
     static constexpr double kMostPatched = 0.25;
 
 private:
+    bool Keepable(const ImDrawList& list, int width, int height, std::initializer_list<ImTextureID> stable) const;
     bool Ensure(int width, int height);
     bool Redraw(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height, const std::function<void()>& under);
     bool Patch(ImDrawList& list, ImGuiSdlRenderer& backend, int width, int height);

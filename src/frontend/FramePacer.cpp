@@ -74,7 +74,13 @@ double FramePacer::FramePresented(double now) {
         if (!vsyncBroken_) return deadline_ = now;
     }
     lastPresent_ = now;
-    // The next frame is due a period after this one was; a frame that overran starts the next at once.
+    return NextDeadline(now, period);
+}
+
+double FramePacer::FrameKept(double now) { return NextDeadline(now, Period(now)); }
+
+// The next frame is due a period after this one was; a frame that overran starts the next at once.
+double FramePacer::NextDeadline(double now, double period) {
     deadline_ += period;
     if (deadline_ < now) deadline_ = now;
     return deadline_;

@@ -43,6 +43,9 @@ public:
     // The frame was presented at `now`: when the next one should start. With working vsync the
     // present itself waited, and the next frame starts at once.
     double FramePresented(double now);
+    // Nothing was presented this frame (it would have shown the last one again): the next is due a
+    // period after this one, as without vsync, and vsync's own timing is left as it was.
+    double FrameKept(double now);
 
     // Whether the loop should ask for vsync: only when the display's refresh is the drawing rate,
     // and only while vsync is seen to pace the frames.
@@ -57,6 +60,7 @@ public:
     static constexpr double kFastShare = 0.98;  // of the period: faster than this is too fast
 
 private:
+    double NextDeadline(double now, double period);
     int preferred_ = 60;
     int cap_ = 240;
     double lastInput_ = 0;

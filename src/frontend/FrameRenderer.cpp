@@ -106,7 +106,15 @@ void FrameRenderer::DrawSecondaryPicture(Scene& scene, const DrawContext& base) 
             render->Rendered(image);
 }
 
-void FrameRenderer::Render(Scene& scene, int width, int height, double realTime) {
+void FrameRenderer::DrawWarp(const SceneEffects& fx, const DrawContext& base) {
+    if (!(fx.transition > 0) || base.reducedMotion) return;
+    DrawContext warp = base;
+    Reset(*list_);
+    WarpPainter::Draw(GalaxyZoomPass::Rush(fx.transition), warp);
+    Flush(*list_);
+}
+
+bool FrameRenderer::Render(Scene& scene, int width, int height, double realTime, bool mayKeep) {
     ImGui::SetCurrentContext(imgui_);
     Scene::ActiveScope active(scene);
     view_ = ViewMapping::ForScene(width, height, scene);
@@ -129,33 +137,46 @@ void FrameRenderer::Render(Scene& scene, int width, int height, double realTime)
     base.renderer = renderer_;
     base.highContrast = scene.services().prefs && ReadabilityPrefs::HighContrast(*scene.services().prefs);
     base.reducedMotion = scene.services().prefs && ReadabilityPrefs::ReducedMotion(*scene.services().prefs);
+    const int w = view_.width(), h = view_.height();
+    const std::initializer_list<ImTextureID> stable{ImGui::GetIO().Fonts->TexID, stars_->softDot()};
+    DrawContext canvas = base;
+    canvas.map = view_.canvas();
+    const auto finish = [&](bool drawn) {
+        if (drawn) drawnW_ = w, drawnH_ = h;
+        ImGui::EndFrame();
+        scene_.EndFrame();
+        return drawn;
+    };
 
     DrawSecondaryPicture(scene, base);
-    const bool transition = fx.transition > 0 && galaxy_.BeginFrame(view_.width(), view_.height());
-    const bool blurred = !transition && fx.blur > 0.01f && blur_.Begin(view_.width(), view_.height(), fx.blur);
+    const bool transition = fx.transition > 0 && galaxy_.BeginFrame(w, h);
+    const bool blurred = !transition && fx.blur > 0.01f && blur_.Begin(w, h, fx.blur);
     if (!blurred) blur_.Forget();
-    if (!blurred || blur_.drawField()) DrawWorld(scene, camera, base, FogSeenBy(fx, camera));
+    if (blurred && !blur_.drawField()) {
+        // The last small field again: with the same screens over it, the last frame stands.
+        Reset(*list_);
+        scene_.DrawCanvases(scene, canvas);
+        if (mayKeep && !(fx.transition > 0) && w == drawnW_ && h == drawnH_ && canvases_.Unchanged(*list_, w, h, stable)) {
+            blur_.Drop();
+            return finish(false);
+        }
+        blur_.End();
+        DrawWarp(fx, base);
+        canvases_.Draw(*list_, *backend_, w, h, stable);
+        return finish(true);
+    }
+
+    DrawWorld(scene, camera, base, FogSeenBy(fx, camera));
     if (blurred) blur_.End();
     if (transition) {
         GaussianTest* effect = scene.Instance<GaussianTest>();
         galaxy_.EndFrame(fx.transition, effect ? effect->TakeSecondaryImage() : 0);
     }
-
-    if (fx.transition > 0 && !base.reducedMotion) {
-        DrawContext warp = base;
-        Reset(*list_);
-        WarpPainter::Draw(GalaxyZoomPass::Rush(fx.transition), warp);
-        Flush(*list_);
-    }
-
-    DrawContext canvas = base;
-    canvas.map = view_.canvas();
+    DrawWarp(fx, base);
     Reset(*list_);
     scene_.DrawCanvases(scene, canvas);
-    canvases_.Draw(*list_, *backend_, view_.width(), view_.height(), {ImGui::GetIO().Fonts->TexID, stars_->softDot()});
-
-    ImGui::EndFrame();
-    scene_.EndFrame();
+    canvases_.Draw(*list_, *backend_, w, h, stable);
+    return finish(true);
 }
 
 }  // namespace drift

@@ -37,8 +37,10 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // Draws the scene at the output size; realTime drives decoration that moves while paused.
-    void Render(Scene& scene, int width, int height, double realTime);
+    // Draws the scene at the output size; realTime drives decoration that moves while paused. With
+    // mayKeep, a frame that would show the last one again (a screen standing still over a blurred
+    // field that is not drawn this frame) is not drawn: false, and the caller presents nothing.
+    bool Render(Scene& scene, int width, int height, double realTime, bool mayKeep = false);
     SceneRenderer& scene() { return scene_; }
     // Every text drawn by the following frames is also reported into sink (nullptr: not reported).
     void RecordTexts(std::vector<DrawnText>* sink) { drawnTexts_ = sink; }
@@ -50,6 +52,7 @@ private:
     void DrawWorld(Scene& scene, const Camera* camera, const DrawContext& base, const SceneEffects::Fog* fog);
     // The transition's secondary camera into its picture, handed to the game.
     void DrawSecondaryPicture(Scene& scene, const DrawContext& base);
+    void DrawWarp(const SceneEffects& fx, const DrawContext& base);
     void Flush(ImDrawList& list);
     void Reset(ImDrawList& list);
     SDL_Renderer* renderer_;
@@ -66,6 +69,7 @@ private:
     ViewMapping view_;
     std::unique_ptr<ImDrawList> list_;
     std::vector<DrawnText>* drawnTexts_ = nullptr;
+    int drawnW_ = 0, drawnH_ = 0;  // the last drawn frame's output
 };
 
 }  // namespace drift

@@ -201,5 +201,21 @@ TEST(FramePacer, VsyncFasterThanTheRateIsGivenUpAndSlightlySlowerIsKept) {
     }
 }
 
+// A frame that presents nothing is paced by the period even under vsync (no present waited for it),
+// and does not count as a quick present.
+TEST(FramePacer, AFrameKeptWithoutPresentingWaitsAPeriodAndLeavesVsyncAlone) {
+    FramePacer pacer(0);
+    pacer.SetVsync(true);
+    double t = 1.0 / 60;
+    EXPECT_DOUBLE_EQ(pacer.FramePresented(t), t);
+    for (int i = 0; i < 12; ++i) {
+        const double next = pacer.FrameKept(t + 0.001);
+        EXPECT_NEAR(next, t + 1.0 / 60, 1e-9);
+        t = next;
+    }
+    EXPECT_FALSE(pacer.vsyncBroken());
+    EXPECT_DOUBLE_EQ(pacer.FramePresented(t + 1.0 / 60), t + 1.0 / 60) << "presents wait for vsync again";
+}
+
 }  // namespace
 }  // namespace drift

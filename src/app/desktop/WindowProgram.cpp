@@ -186,11 +186,12 @@ int RunWindow(const CommandLine& options, const std::function<bool()>& stopReque
                 if (reels) reels->Tick(dt);
                 scene.Step(dt, dt);
             }
-            frame.Render(scene, outW, outH, now);
+            // A frame that would show the last one again is neither drawn nor presented.
+            const bool drawn = frame.Render(scene, outW, outH, now, true);
             const bool vsync = pacer.WantVsync(w.refresh, now);
             if (vsync != pacer.vsync() && SDL_RenderSetVSync(w.renderer, vsync ? 1 : 0) == 0) pacer.SetVsync(vsync);
-            SDL_RenderPresent(w.renderer);
-            const double next = pacer.FramePresented(seconds(Clock::now()));
+            if (drawn) SDL_RenderPresent(w.renderer);
+            const double next = drawn ? pacer.FramePresented(seconds(Clock::now())) : pacer.FrameKept(seconds(Clock::now()));
             std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(next)));
         }
         if (recording) recording->Finish(scene);
