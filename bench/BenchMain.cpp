@@ -25,7 +25,7 @@ const std::vector<drift::BenchTarget> kTargets = {
     {"BM_HeadlessFirstState", "drift --headless to the reply of the first state, new game", "", 60, "ms"},
     {"BM_HeadlessFirstState", "peak memory of that run", "peak_MB", 64, "MB"},
     {"BM_WindowUnderXvfb", "window under Xvfb (OpenGL, llvmpipe), 20 outposts x 12 ships, 60 fps: CPU playing", "playing_cpu_pct", 62, "% of a core"},
-    {"BM_WindowUnderXvfb", "the same window with a screen open over the blurred field (the welcome-back dialog)", "screen_cpu_pct", 62, "% of a core"},
+    {"BM_WindowUnderXvfb", "the same window with the options screen open over the blurred field", "screen_cpu_pct", 62, "% of a core"},
     {"BM_WindowUnderXvfb", "the same window unfocused (game paused): CPU", "unfocused_cpu_pct", 1, "% of a core"},
     {"BM_WindowUnderXvfb30", "the same window at the 30 fps preference: CPU playing", "playing_cpu_pct", 58, "% of a core"},
     {"BM_WindowUnderXvfb", "peak memory under Xvfb, reported: llvmpipe's libLLVM and GL buffers (out of the game's reach) included", "peak_MB", 150, "MB"},

@@ -1,11 +1,11 @@
 // The window program's running cost, measured on the real program: `drift` on a field of 20 outposts
-// x 12 ships (written once by drift_field_save), in a window under Xvfb (SDL's OpenGL renderer on
-// Mesa's llvmpipe when no GPU is there), and offscreen (SDL's dummy video, the software renderer).
-//   - CPU with a screen open: utime + stime of the program from /proc/PID/stat over a fixed
-//     interval, with the window focused (xdotool), while the welcome-back dialog stands over the
-//     blurred field (the saved field has been away since it was written);
-//   - CPU while playing: the same after COLLECT is clicked, at the preferred 60 and at 30 frames a
-//     second;
+// x 12 ships (written fresh for each run by drift_field_save, so no welcome-back dialog comes up),
+// in a window under Xvfb (SDL's OpenGL renderer on Mesa's llvmpipe when no GPU is there), and
+// offscreen (SDL's dummy video, the software renderer).
+//   - CPU while playing: utime + stime of the program from /proc/PID/stat over a fixed interval,
+//     with the window focused (xdotool), at the preferred 60 and at 30 frames a second;
+//   - CPU with a screen open: the same once the options screen (the gear, clicked) stands over the
+//     blurred field;
 //   - CPU unfocused: the same after the focus has gone to the root window (the game pauses);
 //   - peak memory: GNU time's maximum resident size (it runs the program), and the resident size of
 //     the program's own memory (RssAnon, without the shared libraries) at the end.
@@ -36,14 +36,13 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr const char* kTime = "/usr/bin/time";
-// After the window shows: the splash stands 4 s and fades over 0.75 s; the welcome-back dialog comes
-// up then, and the blur behind it eases in over about a second.
-constexpr auto kSettle = 7000ms;
+// After the window shows: the splash stands 4 s and fades over 0.75 s; playing starts after it.
+constexpr auto kSettle = 6000ms;
 constexpr auto kInterval = 2000ms;  // each CPU measurement
-// COLLECT on the welcome-back dialog, as a fraction of the window (540x960: 270, 624); then the
-// dimming and the blur ease out and the collected gold's coins fly to the counter.
-constexpr double kCollectX = 0.5, kCollectY = 0.65;
-constexpr auto kAfterCollect = 3000ms;
+// The options gear at the top right, as a fraction of the window (540x960: 506, 84); then the screen
+// opens and the blur behind it eases in.
+constexpr double kGearX = 0.937, kGearY = 0.0875;
+constexpr auto kScreenSettle = 2000ms;
 
 std::string ProgramPath() {
     const char* env = std::getenv("DRIFT_PROGRAM");
@@ -139,24 +138,9 @@ Xvfb& Server() {
     return server;
 }
 
-// The saved field of 20 outposts x 12 ships, written once; empty when it could not be.
-const fs::path& Field(std::string& problem) {
-    static fs::path dir;
-    static std::string error;
-    if (dir.empty() && error.empty()) {
-        std::string pattern = (fs::temp_directory_path() / "drift-window-field-XXXXXX").string();
-        if (std::string(DRIFT_FIELD_SAVE).empty()) {
-            error = "this build has no drift_field_save (tests off)";
-        } else if (!mkdtemp(pattern.data())) {
-            error = "no temporary folder";
-        } else if (Capture({DRIFT_FIELD_SAVE, pattern, "20", "12"}, {}).second != 0) {
-            error = "drift_field_save failed";
-        } else {
-            dir = pattern;
-        }
-    }
-    problem = error;
-    return dir;
+// Why a field cannot be written here; empty when it can.
+std::string FieldProblem() {
+    return std::string(DRIFT_FIELD_SAVE).empty() ? "this build has no drift_field_save (tests off)" : "";
 }
 
 double CpuSeconds(pid_t pid) {
@@ -193,17 +177,20 @@ double CpuPercent(pid_t pid) {
     return (c1 - c0) / wall * 100;
 }
 
-// One run of the program on a copy of the field, under GNU time.
+// One run of the program on a field of its own, under GNU time.
 class Run {
 public:
-    Run(const fs::path& field, int frameRate, std::vector<std::string> env) {
+    Run(int frameRate, std::vector<std::string> env) {
         std::string pattern = (fs::temp_directory_path() / "drift-window-run-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             problem = "no temporary folder";
             return;
         }
         dir_ = pattern;
-        fs::copy(field, dir_ / "data", fs::copy_options::recursive);
+        if (Capture({DRIFT_FIELD_SAVE, (dir_ / "data").string(), "20", "12"}, {}).second != 0) {
+            problem = "drift_field_save failed";
+            return;
+        }
         fs::remove(dir_ / "data" / "drift.lock");
         if (frameRate != 60) SetFrameRate(frameRate);
         env.push_back("SDL_AUDIODRIVER=dummy");
@@ -301,13 +288,13 @@ std::string RootWindow(const WindowTools& t) {
 void Window(benchmark::State& state, int frameRate, bool unfocused) {
     const WindowTools tools = Tools();
     std::string problem = tools.problem;
-    const fs::path& field = problem.empty() ? Field(problem) : fs::path();
+    if (problem.empty()) problem = FieldProblem();
     if (!problem.empty()) {
         state.SkipWithError(("not measured: " + problem).c_str());
         return;
     }
     for (auto _ : state) {
-        Run run(field, frameRate, tools.env);
+        Run run(frameRate, tools.env);
         const std::string window = run.problem.empty() ? WaitForWindow(tools) : "";
         if (window.empty()) {
             run.Stop();
@@ -316,11 +303,11 @@ void Window(benchmark::State& state, int frameRate, bool unfocused) {
         }
         Focus(tools, window);
         std::this_thread::sleep_for(kSettle);
-        state.counters["screen_cpu_pct"] = CpuPercent(run.program);
-        Click(tools, window, kCollectX, kCollectY);
-        std::this_thread::sleep_for(kAfterCollect);
         state.counters["playing_cpu_pct"] = CpuPercent(run.program);
         if (unfocused) {
+            Click(tools, window, kGearX, kGearY);
+            std::this_thread::sleep_for(kScreenSettle);
+            state.counters["screen_cpu_pct"] = CpuPercent(run.program);
             Focus(tools, RootWindow(tools));
             std::this_thread::sleep_for(500ms);  // the pause saves
             state.counters["unfocused_cpu_pct"] = CpuPercent(run.program);
@@ -340,14 +327,13 @@ void BM_WindowUnderXvfb30(benchmark::State& state) { Window(state, 30, false); }
 
 // Offscreen: SDL's dummy video driver, the software renderer drawing into a window surface in memory.
 void BM_WindowOffscreen(benchmark::State& state) {
-    std::string problem;
-    const fs::path& field = Field(problem);
+    const std::string problem = FieldProblem();
     if (!problem.empty()) {
         state.SkipWithError(("not measured: " + problem).c_str());
         return;
     }
     for (auto _ : state) {
-        Run run(field, 60, {"SDL_VIDEODRIVER=dummy"});
+        Run run(60, {"SDL_VIDEODRIVER=dummy"});
         if (run.problem.empty()) std::this_thread::sleep_for(kSettle + kInterval);
         if (run.program > 0) state.counters["anon_MB"] = RssAnonMB(run.program);
         state.counters["peak_MB"] = run.Stop();
