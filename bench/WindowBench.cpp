@@ -36,8 +36,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr const char* kTime = "/usr/bin/time";
-// After the window shows: the splash stands 4 s and fades over 0.75 s; playing starts after it.
-constexpr auto kSettle = 6000ms;
+// After the window shows: the splash stands 4 s and fades over 0.75 s, and the HUD fades in over the
+// next seconds (its picture changes every frame until then); steady play from about 8 s.
+constexpr auto kSettle = 9000ms;
 constexpr auto kInterval = 2000ms;  // each CPU measurement
 // The options gear at the top right, as a fraction of the window (540x960: 506, 84); then the screen
 // opens and the blur behind it eases in.
