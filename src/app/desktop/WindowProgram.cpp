@@ -47,7 +47,7 @@ struct Window {
 
 // Mesa's GL without a GPU (llvmpipe) starts a raster thread per core. The game's frames keep their
 // rate on a few, and every extra thread costs CPU waking and waiting each frame (on 15 cores about a
-// third of the playing cost). Only read by llvmpipe; a value the user set is kept.
+// tenth of the playing cost). Only read by llvmpipe; a value the user set is kept.
 constexpr const char* kSoftwareGlThreads = "3";
 
 bool OpenWindow(Window& w, int width, int height) {
