@@ -9,6 +9,7 @@
 #include "frontend/BlurPass.h"
 #include "frontend/CachedLayer.h"
 #include "frontend/GlWindow.h"
+#include "frontend/TargetPixels.h"
 #include "frontend/ImGuiSdlRenderer.h"
 #include "support/ImGuiFrame.h"
 
@@ -43,18 +44,7 @@ struct Field {
     }
 };
 
-std::vector<uint8_t> Read(SDL_Renderer* r) {
-    std::vector<uint8_t> px(size_t(kW) * kH * 4);
-    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), kW * 4);
-    return px;
-}
-
-double MeanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    double sum = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (i % 4 != 3) sum += std::abs(int(a[i]) - int(b[i]));
-    return sum / double(a.size() / 4 * 3);
-}
+std::vector<uint8_t> Read(SDL_Renderer* r) { return test::ReadTarget(r, kW, kH); }
 
 TEST(BlurPass, OnGlAWholeBlurDrawsTheFieldSmallAndLooksLikeTheSharpFieldBlurred) {
     test::GlWindow gl(kW, kH);
@@ -122,8 +112,8 @@ TEST(BlurPass, OnGlAWholeBlurDrawsTheFieldSmallAndLooksLikeTheSharpFieldBlurred)
     EXPECT_TRUE(frameDraws(1)) << "after a frame without the blur";
     EXPECT_TRUE(frameDraws(0.5f)) << "not whole";
     EXPECT_TRUE(frameDraws(1)) << "whole again";
-    EXPECT_GT(MeanDifference(whole, sharp), 8) << "blurred";
-    EXPECT_LT(MeanDifference(whole, nearlyWhole), 4) << "as the sharp field drawn and then blurred";
+    EXPECT_GT(test::MeanDifference(whole, sharp), 8) << "blurred";
+    EXPECT_LT(test::MeanDifference(whole, nearlyWhole), 4) << "as the sharp field drawn and then blurred";
     EXPECT_EQ(SDL_GetRenderTarget(r), frame) << "the frame's target is given back";
     float sx = 0, sy = 0;
     SDL_RenderGetScale(r, &sx, &sy);

@@ -11,6 +11,7 @@
 #include "frontend/ImGuiSdlRenderer.h"
 #include "frontend/OffscreenTarget.h"
 #include "frontend/GlWindow.h"
+#include "frontend/TargetPixels.h"
 #include "support/ImGuiFrame.h"
 
 namespace drift {
@@ -48,18 +49,7 @@ void DrawBelow(SDL_Renderer* r) {
     }
 }
 
-std::vector<uint8_t> Read(SDL_Renderer* r) {
-    std::vector<uint8_t> px(size_t(kW) * kH * 4);
-    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), kW * 4);
-    return px;
-}
-
-int MaxDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    int most = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (i % 4 != 3) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
-    return most;
-}
+std::vector<uint8_t> Read(SDL_Renderer* r) { return test::ReadTarget(r, kW, kH); }
 
 // One frame onto the renderer's target: below, then the layer (through the cache or directly).
 std::vector<uint8_t> Frame(SDL_Renderer* r, ImGuiSdlRenderer& backend, ImDrawList& list, const Look& look,
@@ -117,25 +107,25 @@ TEST(CachedLayer, OnGlTheKeptPictureLooksLikeTheDirectDrawingAndFollowsAChange) 
         const Look blue{IM_COL32(30, 40, 90, 255)}, red{IM_COL32(200, 30, 30, 230)};
         const std::vector<uint8_t> directBlue = Frame(r, *backend, list, blue, nullptr);
         const std::vector<uint8_t> directRed = Frame(r, *backend, list, red, nullptr);
-        ASSERT_GT(MaxDifference(directBlue, directRed), 100);
+        ASSERT_GT(test::MaxDifference(directBlue, directRed), 100);
 
         EXPECT_EQ(Frame(r, *backend, list, blue, &layer), directBlue) << "a new layer is drawn directly";
         EXPECT_EQ(layer.redraws(), 0);
-        EXPECT_LE(MaxDifference(Frame(r, *backend, list, blue, &layer), directBlue), 2) << "kept, then put back";
-        EXPECT_LE(MaxDifference(Frame(r, *backend, list, blue, &layer), directBlue), 2) << "put back again";
+        EXPECT_LE(test::MaxDifference(Frame(r, *backend, list, blue, &layer), directBlue), 2) << "kept, then put back";
+        EXPECT_LE(test::MaxDifference(Frame(r, *backend, list, blue, &layer), directBlue), 2) << "put back again";
         EXPECT_EQ(layer.redraws(), 1);
         EXPECT_EQ(layer.reuses(), 2);
         EXPECT_EQ(SDL_GetRenderTarget(r), frame) << "the frame's target is given back";
 
         // A change in small parts (the panel's colour, then the far dot's too) is drawn into the kept
         // picture there alone.
-        EXPECT_LE(MaxDifference(Frame(r, *backend, list, red, &layer), directRed), 2) << "a small change, drawn in";
+        EXPECT_LE(test::MaxDifference(Frame(r, *backend, list, red, &layer), directRed), 2) << "a small change, drawn in";
         EXPECT_EQ(layer.patches(), 1);
         Look redAndDot = red;
         redAndDot.dot = IM_COL32(250, 90, 20, 200);
         const std::vector<uint8_t> directRedAndDot = Frame(r, *backend, list, redAndDot, nullptr);
-        EXPECT_LE(MaxDifference(Frame(r, *backend, list, redAndDot, &layer), directRedAndDot), 2) << "two far changes";
-        EXPECT_LE(MaxDifference(Frame(r, *backend, list, redAndDot, &layer), directRedAndDot), 2) << "and put back";
+        EXPECT_LE(test::MaxDifference(Frame(r, *backend, list, redAndDot, &layer), directRedAndDot), 2) << "two far changes";
+        EXPECT_LE(test::MaxDifference(Frame(r, *backend, list, redAndDot, &layer), directRedAndDot), 2) << "and put back";
         EXPECT_EQ(layer.patches(), 2);
         EXPECT_EQ(layer.redraws(), 1);
         EXPECT_EQ(layer.reuses(), 5);
@@ -147,7 +137,7 @@ TEST(CachedLayer, OnGlTheKeptPictureLooksLikeTheDirectDrawingAndFollowsAChange) 
         const std::vector<uint8_t> directMoved = Frame(r, *backend, list, moved, nullptr);
         EXPECT_EQ(Frame(r, *backend, list, moved, &layer), directMoved) << "a large change is drawn directly";
         EXPECT_EQ(layer.patches(), 2);
-        EXPECT_LE(MaxDifference(Frame(r, *backend, list, moved, &layer), directMoved), 2) << "and kept anew";
+        EXPECT_LE(test::MaxDifference(Frame(r, *backend, list, moved, &layer), directMoved), 2) << "and kept anew";
         EXPECT_EQ(layer.redraws(), 2);
         EXPECT_EQ(layer.reuses(), 6);
 
