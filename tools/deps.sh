@@ -2,9 +2,11 @@
 # Installs the Debian packages Drift needs, only those missing. Sourced by ./run and ./test.
 DRIFT_PACKAGES=(cmake ninja-build g++ clang libclang-rt-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libcurl4-openssl-dev libnotify-dev time python3
-  desktop-file-utils appstream dpkg-dev
-  xvfb xauth libgl1-mesa-dri)  # an X server without a screen and Mesa's software GL, for the GL tests
-# What tools/bench adds: a window remote, for the window's CPU rows.
+  desktop-file-utils appstream dpkg-dev)
+# What ./test and tools/bench add: an X server without a screen and Mesa's software GL, for the GL tests
+# and the window's rows.
+DRIFT_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri)
+# What tools/bench adds besides: a window remote, for the window's CPU rows.
 DRIFT_BENCH_PACKAGES=(xdotool)
 
 drift_install_deps() {
