@@ -55,14 +55,7 @@ FrameRenderer::~FrameRenderer() {
     ImGui::DestroyContext(imgui_);
 }
 
-void FrameRenderer::Reset(ImDrawList& list) {
-    list._ResetForNewFrame();
-    // Textured lines: smooth lines of any width from two triangles a segment.
-    list.Flags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex |
-                 ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AllowVtxOffset;
-    list.PushTextureID(ImGui::GetIO().Fonts->TexID);
-    list.PushClipRect({0, 0}, {float(view_.width()), float(view_.height())});
-}
+void FrameRenderer::Reset(ImDrawList& list) { ImGuiSdlRenderer::StartList(list, view_.width(), view_.height()); }
 
 void FrameRenderer::Flush(ImDrawList& list) { backend_->RenderList(list, view_.width(), view_.height()); }
 
@@ -106,14 +99,6 @@ void FrameRenderer::DrawSecondaryPicture(Scene& scene, const DrawContext& base) 
             render->Rendered(image);
 }
 
-void FrameRenderer::DrawWarp(const SceneEffects& fx, const DrawContext& base) {
-    if (!(fx.transition > 0) || base.reducedMotion) return;
-    DrawContext warp = base;
-    Reset(*list_);
-    WarpPainter::Draw(GalaxyZoomPass::Rush(fx.transition), warp);
-    Flush(*list_);
-}
-
 bool FrameRenderer::Render(Scene& scene, int width, int height, double realTime, bool mayKeep) {
     ImGui::SetCurrentContext(imgui_);
     Scene::ActiveScope active(scene);
@@ -153,28 +138,31 @@ bool FrameRenderer::Render(Scene& scene, int width, int height, double realTime,
     const bool blurred = !transition && fx.blur > 0.01f && blur_.Begin(w, h, fx.blur);
     if (!blurred) blur_.Forget();
     if (blurred && !blur_.drawField()) {
-        // The last small field again: with the same screens over it, the last frame stands.
+        // The last small field again (no transition: the blur is not drawn during one); with the
+        // same screens over it, the last frame stands.
         Reset(*list_);
         scene_.DrawCanvases(scene, canvas);
-        if (mayKeep && !(fx.transition > 0) && w == drawnW_ && h == drawnH_ && canvases_.Unchanged(*list_, w, h, stable)) {
+        if (mayKeep && w == drawnW_ && h == drawnH_ && canvases_.Unchanged(*list_, w, h, stable)) {
             blur_.Drop();
             return finish(false);
         }
         blur_.End();
-        DrawWarp(fx, base);
-        canvases_.Draw(*list_, *backend_, w, h, stable);
-        return finish(true);
+    } else {
+        DrawWorld(scene, camera, base, FogSeenBy(fx, camera));
+        if (blurred) blur_.End();
+        if (transition) {
+            GaussianTest* effect = scene.Instance<GaussianTest>();
+            galaxy_.EndFrame(fx.transition, effect ? effect->TakeSecondaryImage() : 0);
+        }
+        if (fx.transition > 0 && !base.reducedMotion) {
+            DrawContext warp = base;
+            Reset(*list_);
+            WarpPainter::Draw(GalaxyZoomPass::Rush(fx.transition), warp);
+            Flush(*list_);
+        }
+        Reset(*list_);
+        scene_.DrawCanvases(scene, canvas);
     }
-
-    DrawWorld(scene, camera, base, FogSeenBy(fx, camera));
-    if (blurred) blur_.End();
-    if (transition) {
-        GaussianTest* effect = scene.Instance<GaussianTest>();
-        galaxy_.EndFrame(fx.transition, effect ? effect->TakeSecondaryImage() : 0);
-    }
-    DrawWarp(fx, base);
-    Reset(*list_);
-    scene_.DrawCanvases(scene, canvas);
     canvases_.Draw(*list_, *backend_, w, h, stable);
     return finish(true);
 }

@@ -52,7 +52,6 @@ private:
     void DrawWorld(Scene& scene, const Camera* camera, const DrawContext& base, const SceneEffects::Fog* fog);
     // The transition's secondary camera into its picture, handed to the game.
     void DrawSecondaryPicture(Scene& scene, const DrawContext& base);
-    void DrawWarp(const SceneEffects& fx, const DrawContext& base);
     void Flush(ImDrawList& list);
     void Reset(ImDrawList& list);
     SDL_Renderer* renderer_;

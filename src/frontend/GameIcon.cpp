@@ -143,11 +143,7 @@ std::vector<uint8_t> GameIcon::Render(int size) {
     SDL_SetRenderDrawColor(renderer, 4, 5, 15, 255);
     SDL_RenderClear(renderer);
     ImDrawList list(ImGui::GetDrawListSharedData());
-    list._ResetForNewFrame();
-    list.Flags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex |
-                 ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AllowVtxOffset;
-    list.PushTextureID(io.Fonts->TexID);
-    list.PushClipRect({0, 0}, {float(big), float(big)});
+    ImGuiSdlRenderer::StartList(list, big, big);
     Draw(&list, size, float(kSupersample));
     backend.RenderList(list, big, big);
     ImGui::EndFrame();

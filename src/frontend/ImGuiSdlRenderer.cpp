@@ -171,6 +171,14 @@ void ImGuiSdlRenderer::SubmitWithOpaqueFills(SDL_Texture* texture, const ImDrawV
     Submit(texture, base, vertices, indices + runStart, count - runStart);
 }
 
+void ImGuiSdlRenderer::StartList(ImDrawList& list, int width, int height) {
+    list._ResetForNewFrame();
+    list.Flags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex |
+                 ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AllowVtxOffset;
+    list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    list.PushClipRect({0, 0}, {float(width), float(height)});
+}
+
 void ImGuiSdlRenderer::RenderList(ImDrawList& list, int width, int height, const SDL_Rect* within) {
     list._PopUnusedDrawCmd();
     ImDrawList* lists[] = {&list};

@@ -22,6 +22,9 @@ public:
     ImGuiSdlRenderer(const ImGuiSdlRenderer&) = delete;
     ImGuiSdlRenderer& operator=(const ImGuiSdlRenderer&) = delete;
 
+    // Readies a list for a width x height output the way the game draws: smooth textured lines (any
+    // width from two triangles a segment) and smooth fills, the font atlas, a clip of the output.
+    static void StartList(ImDrawList& list, int width, int height);
     // Builds the font atlas texture; call after the fonts are added, before the first frame.
     bool CreateFontTexture();
     void Render(ImDrawData* data);

@@ -37,11 +37,7 @@ struct Field {
         list.AddRectFilled({100, 20}, {140, 100}, IM_COL32(60, 220, 250, 255));
         backend.RenderList(list, kW, kH);
     }
-    void Start() {
-        list._ResetForNewFrame();
-        list.PushTextureID(ImGui::GetIO().Fonts->TexID);
-        list.PushClipRect({0, 0}, {float(kW), float(kH)});
-    }
+    void Start() { ImGuiSdlRenderer::StartList(list, kW, kH); }
 };
 
 std::vector<uint8_t> Read(SDL_Renderer* r) { return test::ReadTarget(r, kW, kH); }

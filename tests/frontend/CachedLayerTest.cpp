@@ -28,10 +28,7 @@ struct Look {
 
 // A layer like the canvases': opaque and translucent fills, anti-aliased edges, font-atlas text.
 void DrawLayer(ImDrawList& list, const Look& look) {
-    list._ResetForNewFrame();
-    list.Flags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex | ImDrawListFlags_AntiAliasedFill;
-    list.PushTextureID(ImGui::GetIO().Fonts->TexID);
-    list.PushClipRect({0, 0}, {float(kW), float(kH)});
+    ImGuiSdlRenderer::StartList(list, kW, kH);
     const float x = look.shift;
     list.AddRectFilled({x + 8, 8}, {x + 70, 40}, look.panel, 6);
     list.AddRectFilled({x + 40, 30}, {x + 120, 90}, IM_COL32(40, 200, 90, 140), 10);

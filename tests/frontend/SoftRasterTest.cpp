@@ -270,11 +270,7 @@ TEST(SoftRaster, ListsDrawnStraightLookLikeSdlsSoftwareDrawing) {
         SDL_SetRenderDrawColor(renderer, 10, 20, 40, 255);
         SDL_RenderClear(renderer);
         ImDrawList list(ImGui::GetDrawListSharedData());
-        list._ResetForNewFrame();
-        list.Flags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex |
-                     ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AllowVtxOffset;
-        list.PushTextureID(io.Fonts->TexID);
-        list.PushClipRect({0, 0}, {float(kW), float(kH)});
+        ImGuiSdlRenderer::StartList(list, kW, kH);
         list.AddRectFilled({8, 8}, {70, 50}, IM_COL32(200, 60, 60, 255), 6);
         list.AddRectFilled({40, 30}, {120, 90}, IM_COL32(60, 200, 90, 140));
         list.AddCircleFilled({110, 40}, 22, IM_COL32(240, 220, 80, 200), 24);
